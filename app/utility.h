@@ -1,0 +1,62 @@
+#pragma once
+
+// Shared values and helpers of the whole program. Nothing here uses Qt, so
+// the bank, the quiz engine and the command-line tool can link it alone.
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bank/question.h"
+
+// An error whose message is shown to the user exactly as it stands (the
+// default error report only appends a full stop).
+class VantorError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::string_view AppVersion = "1.0 beta";
+inline constexpr std::string_view AppDate = "October 6th 2007";
+
+// The running executable's folder, always ending with "/". Set once at
+// start-up, before anything reads it.
+extern std::string ExePath;
+
+// The question bank in file order; a record's position is its bank index.
+// Filled once at start-up, read-only afterwards.
+extern TQuestionList QuestionList;
+
+// The folder of the running executable with a trailing "/".
+std::string ExecutableFolder();
+
+// Data locations, each a fixed relative path appended to exePath.
+std::string BankFilePath(const std::string &exePath);
+std::string PicturePath(const std::string &exePath, const std::string &imageName);
+std::string ReportFilePath(const std::string &exePath);
+
+// Hands a document path or an address to the desktop's default program.
+// The outcome is not examined. The owner, parameters, directory and show
+// command of the original call have no counterpart on this desktop, so only
+// the file name is passed on.
+void ShellOpen(const std::string &fileName);
+
+// Replaces what ShellOpen does (the program installs the desktop opener at
+// start-up; tests install a recorder). Returns the previous opener.
+using ShellOpener = std::function<void(const std::string &)>;
+ShellOpener SetShellOpener(ShellOpener opener);
+
+// The bank's single-byte Windows-1252 text as UTF-8, for display and JSON.
+// The five bytes Windows-1252 leaves undefined map to the C1 controls.
+std::string Cp1252ToUtf8(std::string_view text);
+
+// The text of the default error report: the message with a full stop
+// appended when its last character sorts above ".".
+std::string ErrorReportText(std::string_view message);
+
+// The default error report's title: the executable's file name without its
+// folder, cut at its first ".", all but the first character in lower case.
+std::string ApplicationTitle(std::string_view executablePath);

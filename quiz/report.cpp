@@ -1,0 +1,1 @@
+#include "quiz/report.h"

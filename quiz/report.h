@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bank/question.h"
+
+// Writes the answer review report for userAnswers ("index:answer" entries)
+// to path: four CR LF lines per entry. Throws VantorError with the user's
+// message ("Invalid filename", "Disk full", ...) on any failed write or close.
+void WriteAnswerReport(const std::string &path, const std::vector<std::string> &userAnswers,
+                       const TQuestionList &bank);
+
+// Writes the report to its place below exePath and hands it to ShellOpen;
+// a report that failed to write is not opened.
+void ProduceUserQuestionKey(const std::string &exePath,
+                            const std::vector<std::string> &userAnswers,
+                            const TQuestionList &bank);

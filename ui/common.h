@@ -1,0 +1,50 @@
+#pragma once
+
+// What every window shares: the default error report, the wrapper that keeps
+// exceptions from unwinding through Qt, and the bank text conversion.
+
+#include <QApplication>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+enum class MessageKind { Error, Information };
+
+// Shows a message to the user. The default shows a modal message box with
+// one OK button; tests install a recorder so nothing blocks.
+using MessagePresenter = std::function<void(MessageKind kind, const QString &text)>;
+MessagePresenter SetMessagePresenter(MessagePresenter presenter);
+
+// The default error report: the message, with a full stop appended when it
+// ends above ".", in a critical box titled after the executable.
+void ReportError(std::string_view message);
+void ShowInformation(const QString &text);
+
+// Runs one handler body; an error that escapes it is reported and the
+// program goes on, so no exception ever unwinds through Qt.
+template <typename Body>
+void Guarded(Body &&body) noexcept
+{
+    try {
+        std::forward<Body>(body)();
+    } catch (const std::exception &error) {
+        ReportError(error.what());
+    } catch (...) {
+        ReportError("Unknown error");
+    }
+}
+
+// A bank text (Windows-1252 bytes) for display.
+QString FromBank(std::string_view text);
+
+// The application object. notify() only catches what a handler let through
+// by mistake; every handler reports its own errors through Guarded.
+class VantorApplication : public QApplication
+{
+public:
+    VantorApplication(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+};

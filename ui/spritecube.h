@@ -1,0 +1,2 @@
+#pragma once
+// The turning cube of ball sprites, without Qt.
