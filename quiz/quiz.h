@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,13 @@ public:
 
 private:
     void SetQuestion();
+    // Index of the next question, chosen uniformly from those still eligible.
+    int DrawQuestionIndex();
+    void PlaceAnswers(const TQuestionObject &question, QuestionView &view);
+    // Rebuilds the remaining candidates when Difficulty changed since the
+    // last draw; false when none is left.
+    bool EnsureCandidates();
+    int Random(int n);
 
     const TQuestionList &bank_;
     std::string exePath_;
@@ -105,5 +113,12 @@ private:
     std::vector<std::string> usedQuestions_;
     std::vector<std::string> userAnswers_;
     QuestionView view_;
-    // The helper may add private state for fast drawing here.
+
+    std::mt19937 generator_;
+    // Bank indices that may still be drawn in this quiz at candidatesLevel_.
+    // Kept so a draw costs the same however large the bank is.
+    std::vector<int> candidates_;
+    int candidatesLevel_ = 0;
+    // Bank indices drawn in this quiz, sorted numerically.
+    std::vector<int> drawn_;
 };

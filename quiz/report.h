@@ -11,6 +11,9 @@
 void WriteAnswerReport(const std::string &path, const std::vector<std::string> &userAnswers,
                        const TQuestionList &bank);
 
+// The user's message for a failed file operation with this errno value.
+std::string FileErrorMessage(int errorNumber);
+
 // Writes the report to its place below exePath and hands it to ShellOpen;
 // a report that failed to write is not opened.
 void ProduceUserQuestionKey(const std::string &exePath,
