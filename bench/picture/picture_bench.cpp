@@ -1,0 +1,207 @@
+// What showing a question picture costs: the visible 281 x 176 region of a
+// 24-megapixel photo against a full decode of the same file with plain
+// libjpeg, and against a picture that is only as big as the box.
+//
+// --smoke shrinks the large pictures so that the test suite can run every
+// benchmark once quickly.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <jpeglib.h>
+
+#include "jpegwriter.h"
+#include "ui/jpegpicture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int LargeWidth = 6000;
+int LargeHeight = 4000;
+
+// A smooth gradient with fine noise, so that the entropy-coded data is about
+// as dense as in a photograph.
+RgbRowSource PhotoLike(int width, int height)
+{
+    return [=](int y, std::span<std::uint8_t> rgb) {
+        std::uint32_t state = 2463534242u ^ static_cast<std::uint32_t>(y) * 2654435761u;
+        for (int x = 0; x < width; ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            const int noise = static_cast<int>(state % 41) - 20;
+            const int base[3] = {x * 200 / width + 20, y * 180 / height + 40, (x + y) * 160 / (width + height) + 60};
+            for (int c = 0; c < 3; ++c)
+                rgb[x * 3 + c] = static_cast<std::uint8_t>(std::clamp(base[c] + noise, 0, 255));
+        }
+    };
+}
+
+class Pictures
+{
+public:
+    Pictures()
+    {
+        std::string pattern = (fs::temp_directory_path() / "vantor-picture-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        folder_ = pattern;
+    }
+    ~Pictures() { fs::remove_all(folder_); }
+
+    // Writes each picture on first use, so a filtered run writes only what
+    // it reads.
+    const std::string &Get(const std::string &name, const JpegWriteOptions &options)
+    {
+        auto found = paths_.find(name);
+        if (found != paths_.end())
+            return found->second;
+        const std::string path = (folder_ / name).string();
+        WriteJpeg(path, options, PhotoLike(options.Width, options.Height));
+        return paths_.emplace(name, path).first->second;
+    }
+
+private:
+    fs::path folder_;
+    std::map<std::string, std::string> paths_;
+};
+
+std::unique_ptr<Pictures> TheFiles;
+
+const std::string &LargeBaseline()
+{
+    return TheFiles->Get("large-baseline.jpg", {.Width = LargeWidth, .Height = LargeHeight, .Quality = 90});
+}
+
+const std::string &LargeProgressive()
+{
+    return TheFiles->Get("large-progressive.jpg",
+                         {.Width = LargeWidth, .Height = LargeHeight, .Progressive = true, .Quality = 90});
+}
+
+const std::string &BoxSized()
+{
+    return TheFiles->Get("box.jpg", {.Width = 281, .Height = 176, .Quality = 90});
+}
+
+struct FileCloser
+{
+    void operator()(std::FILE *file) const { std::fclose(file); }
+};
+
+// The reference: every row of the picture decoded to RGB, as a plain
+// libjpeg program would do it (errors end the process, which is fine here).
+std::uint64_t DecodeWholePicture(const std::string &path)
+{
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, file.get());
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    std::vector<JSAMPLE> rgb(static_cast<std::size_t>(cinfo.output_width) * cinfo.output_height * 3);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = rgb.data() + static_cast<std::size_t>(cinfo.output_scanline) * cinfo.output_width * 3;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return rgb[rgb.size() / 2];
+}
+
+void RegionOf(benchmark::State &state, const std::string &path)
+{
+    for (auto _ : state) {
+        JpegRegion picture = LoadJpegRegion(path);
+        benchmark::DoNotOptimize(picture.Rgb.data());
+    }
+}
+
+void WholeOf(benchmark::State &state, const std::string &path)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DecodeWholePicture(path));
+}
+
+void BM_RegionOfLargeBaseline(benchmark::State &state) { RegionOf(state, LargeBaseline()); }
+void BM_WholeLargeBaseline(benchmark::State &state) { WholeOf(state, LargeBaseline()); }
+void BM_RegionOfBoxSizedPicture(benchmark::State &state) { RegionOf(state, BoxSized()); }
+void BM_RegionOfLargeProgressive(benchmark::State &state) { RegionOf(state, LargeProgressive()); }
+void BM_WholeLargeProgressive(benchmark::State &state) { WholeOf(state, LargeProgressive()); }
+
+BENCHMARK(BM_RegionOfLargeBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeLargeBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegionOfBoxSizedPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegionOfLargeProgressive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeLargeProgressive)->Unit(benchmark::kMillisecond);
+
+// Prints the table as usual, then how the region decodes compare. The ratios
+// use CPU time, which other work on a shared machine disturbs less.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                cpuTimes_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("CPU time ratios\n");
+        PrintRatio("whole / region, large baseline", "BM_WholeLargeBaseline", "BM_RegionOfLargeBaseline");
+        PrintRatio("large baseline region / box-sized picture", "BM_RegionOfLargeBaseline",
+                   "BM_RegionOfBoxSizedPicture");
+        PrintRatio("whole / region, large progressive", "BM_WholeLargeProgressive", "BM_RegionOfLargeProgressive");
+    }
+
+private:
+    void PrintRatio(const char *label, const std::string &numerator, const std::string &denominator)
+    {
+        if (cpuTimes_.count(numerator) && cpuTimes_.count(denominator) && cpuTimes_[denominator] > 0)
+            std::printf("%-45s %8.1f\n", label, cpuTimes_[numerator] / cpuTimes_[denominator]);
+    }
+
+    std::map<std::string, double> cpuTimes_;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--smoke") == 0) {
+            LargeWidth = 600;
+            LargeHeight = 400;
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", argv[i]);
+            return 1;
+        }
+    }
+    std::printf("Large pictures: %d x %d\n", LargeWidth, LargeHeight);
+    TheFiles = std::make_unique<Pictures>();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    TheFiles.reset();
+    benchmark::Shutdown();
+    return 0;
+}
