@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,15 @@ private:
     int line_;
 };
 
+// A BankError from the operating system (opening or reading the file) rather
+// than from the bank's content, so the tool can tell a broken bank from an
+// unreadable one.
+class BankFileError : public BankError
+{
+public:
+    using BankError::BankError;
+};
+
 // Appends the records of the bank file at path to list, in file order.
 // A missing file (or a folder in its place) leaves the list as it was.
 // Throws BankError; the records of the lines before the failure stay.
@@ -27,3 +37,56 @@ void LoadQuestions(const std::string &path, TQuestionList &list);
 
 // Reads a level field; throws VantorError "'%s' is not a valid integer value".
 std::int32_t ReadLevel(std::string_view field);
+
+// What the parser saw of one record besides the record itself.
+struct BankRecordInfo
+{
+    int Line = 0;          // 1-based line of the file
+    int AnswerMarkers = 0; // "*" markers on the line, including ignored ones
+};
+
+// Receives each record as soon as its line is read, in file order.
+using BankRecordSink = std::function<void(TQuestionObject &&, const BankRecordInfo &)>;
+
+// Builds the record of one line (line ends and carriage returns already
+// removed). Throws VantorError for an invalid level. answerMarkers, when
+// given, receives the number of answer markers on the line.
+TQuestionObject ParseQuestionLine(std::string_view line, int *answerMarkers = nullptr);
+
+// The one bank parser: splits bytes into lines and lines into records.
+// Feed it the file in blocks of any size, then call Finish(). Errors are
+// BankErrors carrying the line they arose on; records before them have
+// already gone to the sink.
+class BankParser
+{
+public:
+    explicit BankParser(BankRecordSink sink);
+
+    // Parses the next bytes of the file. Returns false once the file has
+    // ended (control-Z seen); later bytes are ignored.
+    bool Feed(std::string_view bytes);
+    // Ends the file: a last line without a line end still counts.
+    void Finish();
+    // The 1-based line currently being read.
+    int Line() const { return line_; }
+
+private:
+    void TakeLine(std::string_view line);
+
+    BankRecordSink sink_;
+    std::string partial_; // start of a line that runs on into the next block
+    int line_ = 1;
+    bool ended_ = false;
+};
+
+// Parses a whole bank held in memory.
+void ParseBank(std::string_view bytes, const BankRecordSink &sink);
+
+// Reads the bank from an open descriptor until its end. Read failures throw
+// BankFileError with the line being read.
+void ReadBank(int fd, const BankRecordSink &sink);
+
+// Reads the bank file at path. A missing file or a folder in its place gives
+// no records and no error; a file that cannot be opened throws BankFileError
+// with line 0.
+void ReadBankFile(const std::string &path, const BankRecordSink &sink);
