@@ -1,11 +1,533 @@
 #include "ui/main.h"
 #include "ui_main.h"
 
+#include "app/utility.h"
+#include "bank/bank.h"
+#include "quiz/report.h"
+#include "ui/about.h"
+#include "ui/checkversion.h"
+#include "ui/common.h"
+#include "ui/jpegpicture.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
 TfrmMain *frmMain = nullptr;
 
-TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfrmMain>())
+namespace {
+
+constexpr QPoint PanelPlace{0, 58};
+constexpr QSize PictureBox{281, 176};
+constexpr int PictureRight = 289;
+constexpr int PictureTop = 59;
+// The window's width where the platform reports no frame around it.
+constexpr int ClientWidth = 784;
+
+// An image taken out of its strip: drawn onto white of the strip's size, so
+// transparent parts merge with the white panels.
+QPixmap OnWhite(const QString &resource, QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, QImage(resource));
+    painter.end();
+    return QPixmap::fromImage(picture);
+}
+
+QPixmap Artwork(const QString &name, QSize size)
+{
+    return OnWhite(QStringLiteral(":/art/") + name, size);
+}
+
+int Tag(const QObject *control)
+{
+    return control->property("tag").toInt();
+}
+
+QPixmap RegionPixmap(const JpegRegion &region)
+{
+    const QImage rows(region.Rgb.data(), region.RegionWidth, region.RegionHeight,
+                      qsizetype(region.RegionWidth) * 3, QImage::Format_RGB888);
+    // fromImage copies, so the decoded buffer may go.
+    return QPixmap::fromImage(rows);
+}
+
+} // namespace
+
+void RegisterProgramFonts()
+{
+    for (const char *file : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"}) {
+        const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(file);
+        if (QFile::exists(path))
+            QFontDatabase::addApplicationFont(path);
+    }
+}
+
+QFont ProgramFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Sans Serif")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+TfrmMain::TfrmMain(QWidget *parent) : TfrmMain(ExecutableFolder(), ClockSeed, parent) {}
+
+TfrmMain::TfrmMain(std::string exePath, SeedSource seeds, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      ui(std::make_unique<Ui::TfrmMain>())
 {
     ui->setupUi(this);
+    setFixedSize(784, 374);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+    // Keys reach the window itself when no control holds the focus.
+    setFocusPolicy(Qt::NoFocus);
+    ApplyFonts();
+    LoadImageStrips();
+    ConnectHandlers();
+    FormCreate(std::move(exePath), std::move(seeds));
 }
 
 TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::LoadImageStrips()
+{
+    for (int i = 0; i < 8; ++i)
+        ilSelection[i] = Artwork(QStringLiteral("selection_%1.png").arg(i), {180, 156});
+    for (int i = 0; i < 2; ++i) {
+        ilStars[i] = Artwork(QStringLiteral("star_%1.png").arg(i), {19, 18});
+        ilAwards[i] = Artwork(QStringLiteral("award_%1.png").arg(i), {203, 230});
+    }
+    ui->Image1->setPixmap(Artwork(QStringLiteral("header.png"), {790, 52}));
+    ui->Image2->setPixmap(Artwork(QStringLiteral("footer.png"), {790, 80}));
+    ui->Image3->setPixmap(Artwork(QStringLiteral("title.png"), {667, 227}));
+}
+
+void TfrmMain::ApplyFonts()
+{
+    setFont(ProgramFont(11));
+    ui->lStatus->setFont(ProgramFont(19));
+    ui->lQuestion->setFont(ProgramFont(19));
+    ui->lCustomCount->setFont(ProgramFont(16));
+    ui->lScore->setFont(ProgramFont(133));
+    for (QLabel *answer : {ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5})
+        answer->setFont(ProgramFont(16));
+
+    QPalette onFooter = ui->lStatus->palette();
+    onFooter.setColor(QPalette::WindowText, Qt::white);
+    ui->lStatus->setPalette(onFooter);
+
+    // Labels size themselves to their text; lQuestion keeps its fixed box.
+    for (QLabel *label : {ui->lStatus, ui->Label1, ui->lCustomCount, ui->lScore, ui->Label2,
+                          ui->Label3, ui->lCorrect, ui->lIncorrect})
+        label->adjustSize();
+}
+
+void TfrmMain::ConnectHandlers()
+{
+    connect(ui->sbNewQuiz, &QPushButton::clicked, this, &TfrmMain::sbNewQuizClick);
+    connect(ui->SpeedButton2, &QPushButton::clicked, this, &TfrmMain::SpeedButton2Click);
+    connect(ui->SpeedButton3, &QPushButton::clicked, this, &TfrmMain::SpeedButton3Click);
+    connect(ui->bCustomStart, &QPushButton::clicked, this, &TfrmMain::bCustomStartClick);
+    connect(ui->bCustomBack, &QPushButton::clicked, this, &TfrmMain::bCustomBackClick);
+    connect(ui->bNext, &QPushButton::clicked, this, &TfrmMain::bNextClick);
+    connect(ui->bShowResults, &QPushButton::clicked, this, &TfrmMain::bShowResultsClick);
+    connect(ui->bClose, &QPushButton::clicked, this, &TfrmMain::bCloseClick);
+    connect(ui->tbCustom, &QSlider::valueChanged, this, &TfrmMain::tbCustomChange);
+    // toggled also follows the arrow keys, which select a radio button too.
+    for (QRadioButton *choice : {ui->rbEasy, ui->rbHard}) {
+        connect(choice, &QRadioButton::toggled, this, [this, choice](bool checked) {
+            if (checked)
+                rbEasyClick(Tag(choice));
+        });
+    }
+    // Pictures and labels have no click signal: the window watches them.
+    for (QLabel *clickable :
+         {ui->iQuick, ui->iMedium, ui->iHard, ui->iCustom, ui->iA1, ui->iA2, ui->iA3, ui->iA4,
+          ui->iA5, ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5})
+        clickable->installEventFilter(this);
+    for (QLabel *tile : {ui->iQuick, ui->iMedium, ui->iHard, ui->iCustom})
+        tile->setMouseTracking(true);
+}
+
+void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)
+{
+    Guarded([&] {
+        setWindowTitle(QStringLiteral("Vantor %1 / %2")
+                           .arg(QLatin1String(AppVersion.data(), qsizetype(AppVersion.size())),
+                                QLatin1String(AppDate.data(), qsizetype(AppDate.size()))));
+        ExePath = std::move(exePath);
+        QuestionList = TQuestionList{};
+        engine = std::make_unique<TQuizEngine>(QuestionList, ExePath, BankFilePath(ExePath),
+                                               std::move(seeds));
+        HoverTile = 0;
+        engine->Difficulty = 1;
+
+        AnswerLabels = {ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5};
+        AnswerStars = {ui->iA1, ui->iA2, ui->iA3, ui->iA4, ui->iA5};
+        ModeTiles = {ui->iQuick, ui->iMedium, ui->iHard, ui->iCustom};
+        for (QLabel *tile : ModeTiles)
+            tile->setPixmap(ilSelection[Tag(tile) + 4]);
+        for (QLabel *star : AnswerStars)
+            star->setPixmap(ilStars[0]);
+
+        LoadQuestions(BankFilePath(ExePath), QuestionList);
+
+        for (QWidget *panel : {ui->pQuiz, ui->pFinished, ui->pNewQuiz, ui->pCustom})
+            panel->move(PanelPlace);
+    });
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    // Centred once, on the first showing; later the user's place stays.
+    if (!centred) {
+        centred = true;
+        if (const QScreen *where = screen())
+            move(where->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *control = qobject_cast<QLabel *>(watched);
+    if (!control)
+        return QWidget::eventFilter(watched, event);
+    const int tag = Tag(control);
+    const bool isTile = std::find(ModeTiles.begin(), ModeTiles.end(), control) != ModeTiles.end();
+
+    if (event->type() == QEvent::MouseMove && isTile) {
+        Guarded([&] { iQuickMouseMove(tag); });
+        return false;
+    }
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    // A click ends on the control it began on, like a button's.
+    if (mouse->button() != Qt::LeftButton || !control->rect().contains(mouse->position().toPoint()))
+        return false;
+
+    if (isTile) {
+        switch (tag) {
+        case 0: iQuickClick(); break;
+        case 1: iMediumClick(); break;
+        case 2: iHardClick(); break;
+        default: iCustomClick(); break;
+        }
+    } else if (std::find(AnswerStars.begin(), AnswerStars.end(), control) != AnswerStars.end()) {
+        iA1Click(tag);
+    } else {
+        lAnswer1Click(tag);
+    }
+    return true;
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent *event)
+{
+    Guarded([&] { FormKeyPress(*event); });
+}
+
+bool TfrmMain::WindowHasFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus == nullptr || focus == this;
+}
+
+void TfrmMain::FormKeyPress(QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers chord =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int key = event.key();
+
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (!ui->pQuiz->isHidden() && ui->bNext->isEnabled())
+            bNextClick();
+        return;
+    }
+    if (chord == Qt::NoModifier && PressMnemonic(key))
+        return;
+    // Digits are for the window alone: a control holding the focus keeps
+    // them. The row's own shown flag decides, as rows of a question with
+    // fewer answers are hidden.
+    if (key >= Qt::Key_1 && key <= Qt::Key_5 && chord == Qt::NoModifier && WindowHasFocus()) {
+        const int slot = key - Qt::Key_1;
+        if (!AnswerLabels[slot]->isHidden())
+            lAnswer1Click(slot);
+        return;
+    }
+    event.ignore();
+}
+
+// The bare letter of a caption's mnemonic acts like Alt with it (Qt handles
+// the Alt form), while the control is shown and enabled.
+bool TfrmMain::PressMnemonic(int key)
+{
+    QAbstractButton *target = nullptr;
+    switch (key) {
+    case Qt::Key_N: target = ui->sbNewQuiz; break;
+    case Qt::Key_A: target = ui->SpeedButton2; break;
+    case Qt::Key_E: target = ui->rbEasy; break;
+    case Qt::Key_H: target = ui->rbHard; break;
+    default: return false;
+    }
+    if (!target->isVisible() || !target->isEnabled())
+        return false;
+    if (target->focusPolicy() != Qt::NoFocus)
+        target->setFocus(Qt::ShortcutFocusReason);
+    target->click();
+    return true;
+}
+
+void TfrmMain::sbNewQuizClick()
+{
+    Guarded([&] {
+        ui->pFinished->hide();
+        ui->pNewQuiz->show();
+    });
+}
+
+void TfrmMain::SpeedButton2Click()
+{
+    Guarded([&] {
+        if (frmAbout)
+            frmAbout->exec();
+    });
+}
+
+void TfrmMain::SpeedButton3Click()
+{
+    Guarded([&] {
+        ShowVersionCheck(std::string(AppVersion), std::string(AppDate), "orv.dat");
+    });
+}
+
+void TfrmMain::iQuickClick()
+{
+    Guarded([&] { StartQuiz(25); });
+}
+
+void TfrmMain::iMediumClick()
+{
+    Guarded([&] { StartQuiz(50); });
+}
+
+void TfrmMain::iHardClick()
+{
+    Guarded([&] { StartQuiz(75); });
+}
+
+void TfrmMain::iCustomClick()
+{
+    Guarded([&] {
+        ui->pNewQuiz->hide();
+        ui->pCustom->show();
+    });
+}
+
+void TfrmMain::iQuickMouseMove(int tile)
+{
+    Guarded([&] {
+        if (tileHighlighted && tile == HoverTile)
+            return;
+        ModeTiles[HoverTile]->setPixmap(ilSelection[HoverTile + 4]);
+        HoverTile = tile;
+        ModeTiles[tile]->setPixmap(ilSelection[tile]);
+        tileHighlighted = true;
+    });
+}
+
+void TfrmMain::rbEasyClick(int difficulty)
+{
+    Guarded([&] { engine->Difficulty = difficulty; });
+}
+
+void TfrmMain::tbCustomChange(int position)
+{
+    Guarded([&] { SetLabelText(ui->lCustomCount, QString::number(position)); });
+}
+
+void TfrmMain::bCustomStartClick()
+{
+    Guarded([&] { StartQuiz(ui->tbCustom->value()); });
+}
+
+void TfrmMain::bCustomBackClick()
+{
+    Guarded([&] {
+        ui->pCustom->hide();
+        ui->pNewQuiz->show();
+    });
+}
+
+void TfrmMain::lAnswer1Click(int slot)
+{
+    Guarded([&] { ChooseAnswer(slot); });
+}
+
+void TfrmMain::iA1Click(int slot)
+{
+    Guarded([&] { ChooseAnswer(slot); });
+}
+
+void TfrmMain::bNextClick()
+{
+    Guarded([&] {
+        if (engine->AdvanceQuiz()) {
+            ShowQuizResult();
+        } else {
+            ShowQuestionView();
+            setFocus(Qt::OtherFocusReason);
+        }
+    });
+}
+
+void TfrmMain::bShowResultsClick()
+{
+    Guarded([&] { ProduceUserQuestionKey(ExePath, engine->UserAnswers(), QuestionList); });
+}
+
+void TfrmMain::bCloseClick()
+{
+    Guarded([&] {
+        ui->pFinished->hide();
+        ui->iAward->hide();
+    });
+}
+
+void TfrmMain::StartQuiz(int count)
+{
+    // Asked first: a refused quiz leaves the user on the panel they were on.
+    try {
+        engine->InitialiseQuiz(count);
+    } catch (const QuizRefused &refusal) {
+        ShowInformation(QString::fromStdString(refusal.what()));
+        return;
+    }
+    ui->pNewQuiz->hide();
+    ui->sbNewQuiz->setEnabled(false);
+    ui->pCustom->hide();
+    ui->pQuiz->show();
+    ui->lStatus->show();
+    for (int slot = 0; slot < 5; ++slot)
+        SetRowLook(slot, false);
+    highlightedRow = -1;
+    ShowQuestionView();
+    // The window takes the digits and Enter; no control on pQuiz can.
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::ChooseAnswer(int slot)
+{
+    ClearHighlightedRow();
+    engine->SelectAnswer(slot);
+    SetRowLook(slot, true);
+    highlightedRow = slot;
+    ui->bNext->setEnabled(true);
+}
+
+void TfrmMain::ShowQuestionView()
+{
+    Guarded([&] {
+        const QuestionView &view = engine->View();
+        ui->bNext->setEnabled(false);
+        ui->lQuestion->setText(FromBank(view.QuestionText));
+        for (std::size_t slot = 0; slot < 5; ++slot) {
+            SetLabelText(AnswerLabels[slot], FromBank(view.SlotTexts[slot]));
+            AnswerLabels[slot]->setVisible(view.SlotVisible[slot]);
+            AnswerStars[slot]->setVisible(view.SlotVisible[slot]);
+        }
+        SetLabelText(ui->lStatus, FromBank(view.StatusText));
+        // A picture that fails to load ends the display here: the previous
+        // picture and highlighted row stay as they were.
+        ShowQuestionPicture(view);
+        ClearHighlightedRow();
+    });
+}
+
+void TfrmMain::ShowQuestionPicture(const QuestionView &view)
+{
+    if (!view.PicturePath) {
+        ui->iQuestion->hide();
+        return;
+    }
+    const JpegRegion region =
+        LoadJpegRegion(*view.PicturePath, PictureBox.width(), PictureBox.height());
+    ui->iQuestion->setPixmap(RegionPixmap(region));
+    // Pictures narrower than the box end at its right edge, wider ones are
+    // cut on the right after being shifted left.
+    ui->iQuestion->setGeometry(QRect(QPoint(PictureRight - region.Width, PictureTop), PictureBox));
+    ui->iQuestion->show();
+}
+
+void TfrmMain::ShowQuizResult()
+{
+    Guarded([&] {
+        const QuizResult result = engine->Result();
+        ui->pQuiz->hide();
+        ui->pFinished->show();
+        ui->lStatus->hide();
+        ui->sbNewQuiz->setEnabled(true);
+
+        SetLabelText(ui->lCorrect, QString::number(result.Correct));
+        SetLabelText(ui->lIncorrect, QString::number(result.Incorrect));
+
+        const QString score = QString::number(result.Percent) + QLatin1Char('%');
+        // The score ends 5 pixels short of the window's outer right edge.
+        const int outerWidth = std::max(frameGeometry().width(), ClientWidth);
+        const int textWidth = QFontMetrics(ui->lScore->font()).horizontalAdvance(score);
+        ui->lScore->move(outerWidth - textWidth - 5, ui->lScore->y());
+        SetLabelText(ui->lScore, score);
+
+        switch (result.award) {
+        case Award::First:
+            ui->iAward->setPixmap(ilAwards[0]);
+            ui->iAward->show();
+            break;
+        case Award::Second:
+            ui->iAward->setPixmap(ilAwards[1]);
+            ui->iAward->show();
+            break;
+        case Award::None:
+            ui->iAward->hide();
+            break;
+        }
+    });
+}
+
+void TfrmMain::SetRowLook(int slot, bool highlighted)
+{
+    QLabel *label = AnswerLabels[slot];
+    QFont font = label->font();
+    font.setBold(highlighted);
+    label->setFont(font);
+    label->adjustSize();
+    AnswerStars[slot]->setPixmap(ilStars[highlighted ? 1 : 0]);
+}
+
+void TfrmMain::ClearHighlightedRow()
+{
+    if (highlightedRow >= 0)
+        SetRowLook(highlightedRow, false);
+    highlightedRow = -1;
+}
+
+void TfrmMain::SetLabelText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
