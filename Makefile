@@ -7,14 +7,25 @@ JOBS     ?= $(shell nproc)
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
             libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
             nlohmann-json3-dev fonts-wine
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test bench clean
+# Fuzzing: each target runs FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600).
+FUZZ_SECONDS ?= 20
+FUZZERS  := fuzz_bank fuzz_level fuzz_versionlines fuzz_jpeg
+
+.PHONY: all deps fuzz-deps install-packages configure build run test bench sanitize fuzz clean
 
 all: build
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
+	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
+
+fuzz-deps:
+	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES) $(FUZZ_PACKAGES)"
+
+install-packages:
+	@missing=$$(for p in $(WANTED); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
@@ -36,7 +47,32 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	$(BUILD)/bench/vantor_bench
+	@for b in $$(find $(BUILD)/bench -maxdepth 2 -type f -name 'bench_*' -perm -u+x | sort); do \
+	    echo "== $$b"; $$b || exit 1; \
+	done
+
+# The whole test suite under AddressSanitizer and UBSan, in its own folder.
+sanitize: deps
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON
+	cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && QT_QPA_PLATFORM=offscreen \
+	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer over every input parser; new inputs land in build-fuzz/corpus,
+# the seeds in tests/fuzz/corpus stay as they are.
+fuzz: fuzz-deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_FUZZ=ON
+	cmake --build build-fuzz --target $(FUZZERS) -j $(JOBS)
+	@for f in $(FUZZERS); do \
+	    mkdir -p build-fuzz/corpus/$$f build-fuzz/crashes/$$f; \
+	    echo "== $$f for $(FUZZ_SECONDS) s"; \
+	    build-fuzz/tests/fuzz/$$f build-fuzz/corpus/$$f tests/fuzz/corpus/$$f \
+	        -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -print_final_stats=1 \
+	        -artifact_prefix=build-fuzz/crashes/$$f/ || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,36 @@
+// The picture decoder must either decode or throw the user's message for any
+// file contents; the bytes go through a real file as in the program.
+#include "ui/jpegpicture.h"
+
+#include "app/utility.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string ScratchPath()
+{
+    return "/tmp/vantor-fuzz-jpeg-" + std::to_string(getpid()) + ".jpg";
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static const std::string path = ScratchPath();
+    if (FILE *file = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(data, 1, size, file);
+        std::fclose(file);
+    }
+    try {
+        const JpegRegion region = LoadJpegRegion(path);
+        if (region.Rgb.size() != std::size_t(region.RegionWidth) * region.RegionHeight * 3)
+            __builtin_trap();
+    } catch (const VantorError &) {
+    }
+    return 0;
+}
