@@ -16,7 +16,9 @@ struct JpegRegion
     std::vector<std::uint8_t> Rgb; // RegionHeight rows of RegionWidth RGB888 pixels
 };
 
-// Decodes the top-left maxWidth x maxHeight region of the JPEG file at path.
+// Decodes the top-left maxWidth x maxHeight region of the JPEG file at path;
+// greyscale and CMYK pictures come out as RGB too. A baseline file is read
+// only as far as the region's last row.
 // Throws VantorError "Cannot open file \"path\". reason" when the file cannot
 // be opened, or "JPEG error #n" when it is not a readable JPEG. Warnings
 // (such as a truncated file) do not fail.
