@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/utility.h"
+
+namespace {
+
+TEST(Cp1252ToUtf8Test, ConvertsEveryKindOfByte)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"Plain ASCII ~", "Plain ASCII ~"},
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+        {"\x80", "\u20AC"},         // euro sign
+        {"\x96", "\u2013"},         // en dash
+        {"\x99", "\u2122"},         // trade mark
+        {"\x9F", "\u0178"},         // Y with diaeresis
+        {"\xB0", "\u00B0"},         // degree sign, the loader's own byte
+        {"\xE9\xFC", "\u00E9\u00FC"},
+        {"\xA0", "\u00A0"},
+        {"\xFF", "\u00FF"},
+        // The five bytes Windows-1252 leaves undefined keep their code point.
+        {"\x81", "\xC2\x81"},
+        {"\x8D", "\xC2\x8D"},
+        {"\x8F", "\xC2\x8F"},
+        {"\x90", "\xC2\x90"},
+        {"\x9D", "\xC2\x9D"},
+        {"100\xB0" "C \x80" "5", "100\u00B0C \u20AC" "5"},
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(Cp1252ToUtf8(in), out) << in;
+}
+
+TEST(ErrorReportTextTest, AppendsAFullStopOnlyAfterCharactersAboveIt)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"Disk full", "Disk full."},
+        {"I/O error 21", "I/O error 21."},  // digits sort above "."
+        {"Ends with slash/", "Ends with slash/."},
+        {"Already.", "Already."},
+        {"Question?", "Question?."},        // "?" sorts above "."
+        {"Wow!", "Wow!"},
+        {"Dash-", "Dash-"},
+        {"Comma,", "Comma,"},
+        {"Space ", "Space "},
+        {"Caf\xE9", "Caf\xE9."},            // high bytes count as above
+        {"", ""},
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(ErrorReportText(in), out) << in;
+}
+
+TEST(ApplicationTitleTest, FileNameCutAtFirstDotWithLowerCaseTail)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"/opt/vantor/vantor", "vantor"},
+        {"/opt/VANTOR.EXE", "Vantor"},
+        {"/a.b/MyQuiz.v2.bin", "Myquiz"},
+        {"relative/QUIZ", "Quiz"},
+        {"NoFolder", "Nofolder"},
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(ApplicationTitle(in), out) << in;
+}
+
+TEST(DataLocationTest, AppendFixedRelativePathsToTheProgramFolder)
+{
+    for (const std::string exe : {"/opt/vantor/", "/"}) {
+        EXPECT_EQ(BankFilePath(exe), exe + "data/orvel/system/questions.dat");
+        EXPECT_EQ(PicturePath(exe, "clock 3"), exe + "data/orvel/images/clock 3.jpg");
+        EXPECT_EQ(ReportFilePath(exe), exe + "data/orvel/temp/orvel.txt");
+    }
+}
+
+TEST(DataLocationTest, ExecutableFolderIsThisProgramsFolderWithSlash)
+{
+    const std::string folder = ExecutableFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_EQ(std::filesystem::path(folder + "x").parent_path(),
+              std::filesystem::read_symlink("/proc/self/exe").parent_path());
+}
+
+TEST(ShellOpenTest, GoesToTheInstalledOpenerWhichCanBeRestored)
+{
+    std::vector<std::string> first, second;
+    const ShellOpener original = SetShellOpener([&](const std::string &p) { first.push_back(p); });
+    ShellOpen("/tmp/a.txt");
+    const ShellOpener previous = SetShellOpener([&](const std::string &p) { second.push_back(p); });
+    ShellOpen("mailto:someone@example.org");
+    SetShellOpener(previous);
+    ShellOpen("http://example.org/");
+    SetShellOpener(original);
+    EXPECT_EQ(first, (std::vector<std::string>{"/tmp/a.txt", "http://example.org/"}));
+    EXPECT_EQ(second, std::vector<std::string>{"mailto:someone@example.org"});
+}
+
+} // namespace
