@@ -1,11 +1,42 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <QUrl>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
+
+class QNetworkAccessManager;
 
 namespace Ui { class TfrmCheckVersion; }
+
+// Where the version file and the history live. Users have no setting; tests
+// point the dialog at a server of their own.
+struct UpdateSite
+{
+    QString mainHost = QStringLiteral("www.vantor.example.org");   // version file, installer
+    QString bareDomain = QStringLiteral("vantor.example.org");     // history, connection message
+    quint16 port = 80;
+    // A server that accepts the connection and then says nothing must not
+    // hold the program for ever.
+    std::chrono::milliseconds timeout = std::chrono::seconds(30);
+};
+
+// A reply body larger than this is a failure, so a broken server cannot
+// exhaust memory.
+inline constexpr qint64 MaxReplyBytes = 8 * 1024 * 1024;
+
+// The name of the version file on the update site; ShowVersionCheck sets it,
+// the dialog builds both addresses from it. Keeps its last value.
+extern std::string VersionFile;
+
+// Cuts a text into lines at CR LF, lone CR or lone LF. A break at the very
+// end adds no empty line; a NUL ends the text. Nothing is trimmed.
+std::vector<std::string> SplitLines(std::string_view text);
 
 class TfrmCheckVersion : public QDialog
 {
@@ -14,8 +45,34 @@ public:
     explicit TfrmCheckVersion(QWidget *parent = nullptr);
     ~TfrmCheckVersion() override;
 
+    void SetUpdateSite(const UpdateSite &site);
+    void SetInstalled(const std::string &installedVersion, const std::string &installedDate);
+
+    QUrl VersionFileUrl() const;
+    QUrl HistoryUrl() const;
+    QUrl InstallerUrl() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void FormShow();
+    void bHistoryClick();
+    void bDownloadClick();
+
+    void RunCheck();
+    void ShowConnectionError();
+    std::string Fetch(const QUrl &url);
+    QUrl SiteUrl(const QString &host, const QString &path) const;
+    void SetClientHeight(int height);
+
     std::unique_ptr<Ui::TfrmCheckVersion> ui;
+    QNetworkAccessManager *IdHTTP1;   // owned by this dialog, with its cookie jar
+    UpdateSite site;
+    std::string installedVersion;
+    std::string installedDate;
+    bool checked = false;
 };
 
 extern TfrmCheckVersion *frmCheckVersion;
@@ -23,3 +80,5 @@ extern TfrmCheckVersion *frmCheckVersion;
 // Runs one check in a dialog of its own, shown modally and destroyed after.
 void ShowVersionCheck(const std::string &installedVersion, const std::string &installedDate,
                       const std::string &versionFileName);
+void ShowVersionCheck(const std::string &installedVersion, const std::string &installedDate,
+                      const std::string &versionFileName, const UpdateSite &site);
