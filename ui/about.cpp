@@ -1,11 +1,263 @@
 #include "ui/about.h"
 #include "ui_about.h"
 
+#include "app/utility.h"
+#include "ui/common.h"
+
+#include <QCursor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+
+#include <string>
+
 TfrmAbout *frmAbout = nullptr;
 
-TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmAbout>())
+namespace {
+
+const std::string MakerEmail = "support@vantor.example.org";
+
+constexpr int TimerInterval = 20; // ms between two steps of the cube
+
+// The window's font: 11 pixels, which .ui files cannot express (they hold
+// point sizes only).
+QFont WindowFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+// The ball drawn "through its mask": each pixel is either drawn in full or
+// left out, as an image list with a one-bit mask does. Soft edges in the
+// artwork are cut at half coverage.
+QImage MaskedSprite(const QImage &artwork)
+{
+    QImage sprite = artwork.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < sprite.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(sprite.scanLine(y));
+        for (int x = 0; x < sprite.width(); ++x)
+            line[x] = qAlpha(line[x]) >= 128 ? (line[x] | 0xFF000000u) : 0u;
+    }
+    return sprite;
+}
+
+// The link icon sits this far right of its link, wherever the link's text
+// ends in the face the system has.
+constexpr int LinkIconGap = 4;
+
+void PlaceLinkIcon(QLabel &icon, const QLabel &link)
+{
+    icon.move(link.x() + link.width() + LinkIconGap, icon.y());
+}
+
+bool IsLeftClick(const QEvent &event, const QWidget &widget)
+{
+    if (event.type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto &mouse = static_cast<const QMouseEvent &>(event);
+    // A press that is dragged off the label and released elsewhere is no
+    // click, as with a button.
+    return mouse.button() == Qt::LeftButton && widget.rect().contains(mouse.position().toPoint());
+}
+
+} // namespace
+
+void TPaintBox::SetOnPaint(PaintHandler handler)
+{
+    onPaint = std::move(handler);
+}
+
+void TPaintBox::paintEvent(QPaintEvent *)
+{
+    if (!onPaint)
+        return;
+    QPainter painter(this);
+    onPaint(painter);
+}
+
+TfrmAbout::TfrmAbout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TfrmAbout>())
 {
     ui->setupUi(this);
+    setFont(WindowFont());
+    // Widgets compose off-screen before reaching the screen already, so the
+    // window needs no switch for double-buffered painting.
+    FormCreate();
 }
 
 TfrmAbout::~TfrmAbout() = default;
+
+void TfrmAbout::FormCreate()
+{
+    Guarded([&] {
+        Timer1.setObjectName(QStringLiteral("Timer1"));
+        Timer1.setParent(this);
+        Timer1.setInterval(TimerInterval);
+        Timer1.setTimerType(Qt::PreciseTimer);
+        connect(&Timer1, &QTimer::timeout, this, &TfrmAbout::Timer1Timer);
+        connect(ui->SpeedButton1, &QPushButton::clicked, this, &TfrmAbout::SpeedButton1Click);
+        ui->Label12->installEventFilter(this);
+        ui->Label13->installEventFilter(this);
+
+        // The address shown is the one the handler opens.
+        ui->Label12->setText(QString::fromStdString(MakerEmail));
+        ui->lDate->setText(QString::fromLatin1(AppDate.data(), qsizetype(AppDate.size())));
+        ui->lVersion->setText(QString::fromLatin1(AppVersion.data(), qsizetype(AppVersion.size())));
+        ShowStatistics();
+        SizeLabelsToText();
+        PlaceLinkIcon(*ui->Image3, *ui->Label12);
+        PlaceLinkIcon(*ui->Image4, *ui->Label13);
+        SetUpCube();
+    });
+}
+
+void TfrmAbout::ShowStatistics()
+{
+    int easy = 0;
+    int hard = 0;
+    for (const TQuestionObject &question : QuestionList) {
+        // Other levels count in the total only.
+        if (question.Level == 1)
+            ++easy;
+        else if (question.Level == 2)
+            ++hard;
+    }
+    ui->lNumQuestions->setText(QStringLiteral("Total Questions: %1").arg(QuestionList.size()));
+    ui->lQuestions->setText(QStringLiteral("Easy: %1, Hard: %2").arg(easy).arg(hard));
+}
+
+// Labels fit their text, as the designed sizes were those of the designed
+// texts; the counts and the font face may differ at run time.
+void TfrmAbout::SizeLabelsToText()
+{
+    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->lDate, ui->lVersion, ui->Label11,
+                          ui->Label12, ui->Label13, ui->lNumQuestions, ui->lQuestions})
+        label->adjustSize();
+}
+
+void TfrmAbout::SetUpCube()
+{
+    frameBitmap = QImage(ui->pbAbout->size(), QImage::Format_RGB888);
+    frameBitmap.fill(Qt::white);
+    sprite = MaskedSprite(QImage(QStringLiteral(":/art/ball.png")));
+    ui->pbAbout->SetOnPaint([this](QPainter &painter) { pbAboutPaint(painter); });
+}
+
+void TfrmAbout::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        CentreOnScreen();
+    FormShow();
+}
+
+// QDialog's own placement allows for a title bar this window does not have,
+// and guesses it from other windows' frames, so the window centres itself
+// on the screen the user is working on.
+void TfrmAbout::CentreOnScreen()
+{
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+// Every way a showing ends (ok, Esc, close(), done(), hide()) hides the
+// window, so the timer is stopped here rather than in one of them.
+void TfrmAbout::hideEvent(QHideEvent *event)
+{
+    FormClose();
+    QDialog::hideEvent(event);
+}
+
+void TfrmAbout::FormShow()
+{
+    Guarded([&] {
+        frameComposed = false;
+        Timer1.start();
+    });
+}
+
+void TfrmAbout::FormClose()
+{
+    Guarded([&] { Timer1.stop(); });
+}
+
+// The ok button's accelerator is O; with no text field here the bare key
+// works too, as in a classic dialog.
+void TfrmAbout::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_O && (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier)) {
+        ui->SpeedButton1->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->Label12 && IsLeftClick(*event, *ui->Label12)) {
+        Label12Click();
+        return true;
+    }
+    if (watched == ui->Label13 && IsLeftClick(*event, *ui->Label13)) {
+        Label13Click(*ui->Label13);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmAbout::SpeedButton1Click()
+{
+    Guarded([&] { close(); });
+}
+
+void TfrmAbout::Label12Click()
+{
+    Guarded([&] { ShellOpen("mailto:" + MakerEmail); });
+}
+
+// The address is the label's own text, so what is shown is what opens.
+void TfrmAbout::Label13Click(const QLabel &sender)
+{
+    Guarded([&] { ShellOpen(sender.text().toStdString()); });
+}
+
+void TfrmAbout::Timer1Timer()
+{
+    Guarded([&] {
+        cube.Step();
+        ComposeFrame();
+        frameComposed = true;
+        ui->pbAbout->update();
+    });
+}
+
+void TfrmAbout::ComposeFrame()
+{
+    frameBitmap.fill(Qt::white);
+    QPainter painter(&frameBitmap);
+    const auto &order = cube.DrawOrder();
+    const auto &points = cube.SpritePoints();
+    for (int k = 1; k <= TSpriteCube::SpriteCount; ++k) {
+        const TSpritePoint at = points[order[k]];
+        painter.drawImage(at.X, at.Y, sprite);
+    }
+}
+
+void TfrmAbout::pbAboutPaint(QPainter &painter)
+{
+    Guarded([&] {
+        if (frameComposed)
+            painter.drawImage(0, 0, frameBitmap);
+    });
+}
