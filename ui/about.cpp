@@ -14,6 +14,7 @@
 #include <QStyle>
 
 #include <string>
+#include <utility>
 
 TfrmAbout *frmAbout = nullptr;
 
