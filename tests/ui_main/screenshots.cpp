@@ -1,0 +1,119 @@
+// Renders each panel of the main window into PNG files for the README:
+//   vantor_screenshots <folder holding data/> <output folder>
+// Runs on the offscreen platform; tools/screenshots.sh drives it.
+
+#include "ui/common.h"
+#include "ui/main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+template <typename T>
+T *Control(QWidget &window, const char *name)
+{
+    T *control = window.findChild<T *>(QString::fromLatin1(name));
+    if (!control) {
+        std::fprintf(stderr, "no control %s\n", name);
+        std::exit(1);
+    }
+    return control;
+}
+
+void Click(QWidget *control)
+{
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    QApplication::processEvents();
+}
+
+void Hover(QWidget *control)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(control->rect().center()),
+                     control->mapToGlobal(QPointF(control->rect().center())), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &move);
+}
+
+bool Save(QWidget &window, const QString &folder, const char *name)
+{
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(QString::fromLatin1(name) + ".png");
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+QLabel *AnswerLabel(QWidget &window, int slot)
+{
+    const QByteArray name = "lAnswer" + QByteArray::number(slot + 1);
+    return Control<QLabel>(window, name.constData());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <folder holding data/> <output folder>\n", argv[0]);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterProgramFonts();
+    SetMessagePresenter([](MessageKind, const QString &text) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    });
+    QString dataRoot = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + '/';
+    const QString output = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(output);
+
+    std::uint32_t seed = 20071006;
+    TfrmMain window(dataRoot.toStdString(), [&seed] { return seed++; });
+    window.show();
+    bool ok = Save(window, output, "start");
+
+    Click(Control<QAbstractButton>(window, "sbNewQuiz"));
+    Hover(Control<QLabel>(window, "iMedium"));
+    ok = Save(window, output, "newquiz") && ok;
+
+    Click(Control<QLabel>(window, "iCustom"));
+    Control<QSlider>(window, "tbCustom")->setValue(20);
+    ok = Save(window, output, "custom") && ok;
+
+    Click(Control<QAbstractButton>(window, "bCustomStart"));
+    const TQuizEngine &engine = window.Engine();
+    if (!engine.Running()) {
+        std::fprintf(stderr, "the sample bank cannot serve a quiz of 20\n");
+        return 1;
+    }
+    // Show a question that has a picture, with a wrong answer chosen first
+    // and then the right one, as a user might.
+    bool shown = false;
+    for (int question = 0; question < 20; ++question) {
+        const int correct = engine.CorrectSlot();
+        if (!shown && engine.View().PicturePath) {
+            Click(AnswerLabel(window, correct));
+            ok = Save(window, output, "quiz") && ok;
+            shown = true;
+        }
+        // One wrong answer out of twenty still earns the gold cup.
+        const int wrong = (correct + 1) % 5;
+        const bool missOne = question == 7 && engine.View().SlotVisible[std::size_t(wrong)];
+        Click(AnswerLabel(window, missOne ? wrong : correct));
+        Click(Control<QAbstractButton>(window, "bNext"));
+    }
+    ok = Save(window, output, "finished") && ok;
+    return ok ? 0 : 1;
+}
