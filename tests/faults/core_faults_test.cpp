@@ -1,0 +1,195 @@
+// Faults at scale and files that change under the loader, without windows.
+
+#include "bank/bank.h"
+#include "quiz/quiz.h"
+#include "quiz/report.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder
+{
+public:
+    TempFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "vantor-faults-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("no temporary folder");
+        path_ = pattern;
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    TempFolder(const TempFolder &) = delete;
+    TempFolder &operator=(const TempFolder &) = delete;
+
+    std::string Path(const std::string &name) const { return (path_ / name).string(); }
+
+private:
+    fs::path path_;
+};
+
+// "1~Question n$Right n*Wrong n**": two answers, easy, line n (0-based).
+std::string NumberedLine(std::size_t n)
+{
+    const std::string number = std::to_string(n);
+    return "1~Question " + number + "$Right " + number + "*Wrong " + number + "**";
+}
+
+// Writes lines 0..count-1 with CR LF ends, then `tail` as it stands.
+void WriteNumberedBank(const std::string &path, std::size_t count, const std::string &tail = {})
+{
+    std::ofstream file(path, std::ios::binary);
+    std::string block;
+    for (std::size_t n = 0; n < count; ++n) {
+        block += NumberedLine(n);
+        block += "\r\n";
+        if (block.size() > (1 << 20)) {
+            file << block;
+            block.clear();
+        }
+    }
+    file << block << tail;
+    ASSERT_TRUE(file.good());
+}
+
+std::string ReadAll(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+constexpr std::size_t MillionLines = 1'000'000;
+
+TEST(BankAtScale, MillionLinesLoadInOrderAndAQuizRunsOverThem)
+{
+    TempFolder folder;
+    const std::string path = folder.Path("questions.dat");
+    WriteNumberedBank(path, MillionLines);
+
+    TQuestionList bank;
+    LoadQuestions(path, bank);
+
+    ASSERT_EQ(bank.size(), MillionLines);
+    for (const std::size_t n : {std::size_t{0}, std::size_t{1}, MillionLines / 2, MillionLines - 1}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(bank[n].Question, "Question " + std::to_string(n));
+        EXPECT_EQ(bank[n].Answers[0], "Right " + std::to_string(n));
+        EXPECT_EQ(bank[n].AnswerCount, 2);
+        EXPECT_EQ(bank[n].Level, 1);
+    }
+
+    // The longest quiz over the whole bank: distinct questions, a report.
+    TQuizEngine engine(bank, folder.Path("") + "/", path, [seed = 1u]() mutable { return seed++; });
+    engine.InitialiseQuiz(150);
+    std::set<int> drawn;
+    bool finished = false;
+    while (!finished) {
+        drawn.insert(engine.CurrentQuestion());
+        engine.SelectAnswer(engine.CorrectSlot());
+        finished = engine.AdvanceQuiz();
+    }
+    EXPECT_EQ(drawn.size(), 150u);
+    EXPECT_EQ(engine.Result().Percent, 100);
+    const std::string report = folder.Path("report.txt");
+    WriteAnswerReport(report, engine.UserAnswers(), bank);
+    const std::string text = ReadAll(report);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4 * 150);
+}
+
+// Line counting stays exact over a million lines: the error names the last.
+// The records are counted as they come rather than kept.
+TEST(BankAtScale, InvalidLevelOnTheMillionthLineKeepsAllBefore)
+{
+    TempFolder folder;
+    const std::string path = folder.Path("questions.dat");
+    WriteNumberedBank(path, MillionLines - 1, "x~Last$a*");
+
+    std::size_t records = 0;
+    std::string lastQuestion;
+    int lastLine = 0;
+    try {
+        ReadBankFile(path, [&](TQuestionObject &&record, const BankRecordInfo &info) {
+            ++records;
+            lastQuestion = std::move(record.Question);
+            lastLine = info.Line;
+        });
+        FAIL() << "no error";
+    } catch (const BankFileError &) {
+        FAIL() << "reported as a file error";
+    } catch (const BankError &error) {
+        EXPECT_STREQ(error.what(), "'x' is not a valid integer value");
+        EXPECT_EQ(error.Line(), static_cast<int>(MillionLines));
+    }
+    EXPECT_EQ(records, MillionLines - 1);
+    EXPECT_EQ(lastLine, static_cast<int>(MillionLines - 1));
+    EXPECT_EQ(lastQuestion, "Question " + std::to_string(MillionLines - 2));
+}
+
+// The file is changed by someone else while the loader is between two reads
+// (the sink runs after the first block has been read and before the next).
+struct ChangeCase
+{
+    const char *name;
+    std::function<void(const std::string &path)> change;
+    // The bytes the loader is expected to have seen, from the original ones.
+    std::function<std::string(const std::string &original)> seen;
+};
+
+constexpr std::size_t CutAt = 1'000'003; // past the first read, inside a line
+
+TEST(BankChangedWhileRead, LoadsWhatTheOpenFileHolds)
+{
+    const ChangeCase cases[] = {
+        {"removed", [](const std::string &path) { fs::remove(path); },
+         [](const std::string &original) { return original; }},
+        {"replaced by a new file",
+         [](const std::string &path) {
+             std::ofstream(path + ".new", std::ios::binary) << "1~$Replacement*a*\r\n";
+             fs::rename(path + ".new", path);
+         },
+         [](const std::string &original) { return original; }},
+        {"cut short inside a line",
+         [](const std::string &path) { fs::resize_file(path, CutAt); },
+         [](const std::string &original) { return original.substr(0, CutAt); }},
+    };
+    for (const ChangeCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.Path("questions.dat");
+        WriteNumberedBank(path, 100'000);
+        const std::string original = ReadAll(path);
+        ASSERT_GT(original.size(), 2 * CutAt);
+
+        std::vector<std::string> expected;
+        ParseBank(c.seen(original), [&](TQuestionObject &&record, const BankRecordInfo &) {
+            expected.push_back(record.Question + "|" + record.Answers[0]);
+        });
+
+        std::vector<std::string> loaded;
+        bool changed = false;
+        ASSERT_NO_THROW(ReadBankFile(path, [&](TQuestionObject &&record, const BankRecordInfo &) {
+            if (!changed) {
+                changed = true;
+                c.change(path);
+            }
+            loaded.push_back(record.Question + "|" + record.Answers[0]);
+        }));
+        EXPECT_EQ(loaded, expected);
+    }
+}
+
+} // namespace
