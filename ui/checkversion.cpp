@@ -70,7 +70,8 @@ std::string_view UpToNul(std::string_view text)
 bool IsSuccess(const QNetworkReply &reply)
 {
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    return reply.error() == QNetworkReply::NoError && status.isValid()
+    // A wait cut short (the program quitting) leaves an unfinished reply.
+    return reply.isFinished() && reply.error() == QNetworkReply::NoError && status.isValid()
         && status.toInt() >= 200 && status.toInt() <= 299;
 }
 
