@@ -1,0 +1,416 @@
+// Runs the built vantor-bank binary on banks made here and checks what it
+// prints and how it exits.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Lines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class Workspace
+{
+public:
+    Workspace()
+    {
+        std::string pattern = (fs::temp_directory_path() / "vantor-bank-tool-XXXXXX").string();
+        root_ = ::mkdtemp(pattern.data());
+        fs::create_directories(root_ / "bank" / "system");
+        fs::create_directories(root_ / "bank" / "images");
+        fs::create_directories(root_ / "captured");
+    }
+    ~Workspace() { fs::remove_all(root_); }
+
+    // A bank file in bank/system/, so that pictures sit in bank/images/.
+    std::string Bank(std::string_view bytes, const std::string &name = "questions.dat") const
+    {
+        const fs::path path = root_ / "bank" / "system" / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+    void Picture(const std::string &name) const { std::ofstream(root_ / "bank" / "images" / (name + ".jpg")) << "jpeg"; }
+    fs::path Root() const { return root_; }
+
+    // Runs the tool with its standard output going to stdoutPath (captured
+    // unless given) and the bank folder as working folder.
+    ToolRun Tool(const std::vector<std::string> &arguments, std::string stdoutPath = "") const
+    {
+        const fs::path errPath = root_ / "captured" / "stderr";
+        const bool captureOut = stdoutPath.empty();
+        if (captureOut)
+            stdoutPath = (root_ / "captured" / "stdout").string();
+        const std::string folder = (root_ / "bank" / "system").string();
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+
+        std::vector<std::string> words{VANTOR_BANK_TOOL};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char *> argv;
+        for (std::string &word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+
+        ToolRun run;
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, VANTOR_BANK_TOOL, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << VANTOR_BANK_TOOL;
+            return run;
+        }
+        int wait = 0;
+        ::waitpid(child, &wait, 0);
+        run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : 128 + WTERMSIG(wait);
+        if (captureOut)
+            run.out = ReadAll(stdoutPath);
+        run.err = ReadAll(errPath);
+        return run;
+    }
+
+private:
+    fs::path root_;
+};
+
+// ---------------------------------------------------------------------------
+// dump
+
+TEST(ToolDump, PrintsOneJsonObjectPerRecordWithTheKeysInOrder)
+{
+    Workspace space;
+    const std::string bank = space.Bank("1~boil^At sea level, water boils at$100?d?C*90?d?C*110?d?C*120?d?C*80?d?C*\r\n"
+                                        "\r\n"
+                                        "2~   Caf\xE9 for \x80" "5 \x96 \x81?$kelvin*metre*second**\r\n"
+                                        "old wording#^Ice melts at 0?d?C.$true*false*see notes");
+    const ToolRun run = space.Tool({"dump", bank});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], R"({"index":0,"question":"At sea level, water boils at","image":"boil","level":1,)"
+                        R"("answers":["100°C","90°C","110°C","120°C","80°C"],"answer_count":5})");
+    const auto second = nlohmann::json::parse(lines[1]);
+    EXPECT_EQ(second["index"], 1);
+    EXPECT_EQ(second["question"], "Caf\u00E9 for \u20AC5 \u2013 \u0081?");
+    EXPECT_EQ(second["answers"], nlohmann::json::array({"kelvin", "metre", "second", "", ""}));
+    EXPECT_EQ(second["answer_count"], 3);
+    const auto third = nlohmann::json::parse(lines[2]);
+    EXPECT_EQ(third["question"], "Ice melts at 0?d?C.");
+    EXPECT_EQ(third["level"], 0);
+    EXPECT_EQ(third["image"], "");
+    EXPECT_EQ(third["answer_count"], 5);
+}
+
+TEST(ToolDump, LoadErrorPrintsEarlierRecordsThenFileLineMessage)
+{
+    Workspace space;
+    const std::string bank = space.Bank("1~a$x*\r\n\r\n1~b$y*\r\nx~c$z*\r\n1~d$w*\r\n");
+    const ToolRun run = space.Tool({"dump", bank});
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["question"], "b");
+    EXPECT_EQ(run.err, bank + ":4: 'x' is not a valid integer value\n");
+}
+
+TEST(ToolDump, ErrorMessageIsUtf8)
+{
+    Workspace space;
+    const std::string bank = space.Bank("\xE9~q$");
+    const ToolRun run = space.Tool({"dump", bank});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, bank + ":1: '\u00E9' is not a valid integer value\n");
+}
+
+// ---------------------------------------------------------------------------
+// Files that are not there or cannot be read, for both commands
+
+struct FileTrouble
+{
+    std::string name;
+    std::string expected; // part of the message on standard error
+};
+
+class ToolFileTrouble : public ::testing::TestWithParam<FileTrouble>
+{
+};
+
+TEST_P(ToolFileTrouble, ExitsWithStatusTwo)
+{
+    Workspace space;
+    const fs::path system = space.Root() / "bank" / "system";
+    fs::create_directory(system / "folder.dat");
+    const std::string socketPath = (system / "socket.dat").string();
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+
+    for (const std::string command : {"dump", "check"}) {
+        const ToolRun run = space.Tool({command, GetParam().name});
+        EXPECT_EQ(run.status, 2) << command;
+        EXPECT_EQ(run.out, "") << command;
+        EXPECT_NE(run.err.find(GetParam().expected), std::string::npos) << command << ": " << run.err;
+    }
+    ::close(listener);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ToolFileTrouble,
+                         ::testing::Values(FileTrouble{"missing.dat", "missing.dat: no such file"},
+                                           FileTrouble{"none/questions.dat", "no such file"},
+                                           FileTrouble{"folder.dat", "folder.dat: is a folder"},
+                                           FileTrouble{"socket.dat", "cannot read socket.dat: I/O error 6"}));
+
+TEST(ToolOutput, FailedWriteOfStandardOutputIsReported)
+{
+    Workspace space;
+    const std::string bank = space.Bank("1~a$x*\n");
+    for (const std::string command : {"dump", "check"}) {
+        const ToolRun run = space.Tool({command, bank}, "/dev/full");
+        EXPECT_EQ(run.status, 2) << command;
+        EXPECT_NE(run.err.find("cannot write"), std::string::npos) << command;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// check
+
+bool Contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+TEST(ToolCheck, CleanBankHasNoFindingsAndExitsZero)
+{
+    Workspace space;
+    space.Picture("clock");
+    const std::string bank = space.Bank("1~clock^What time is it?$3 o'clock*4 o'clock**\r\n"
+                                        "2~Hard one?$a*b*c*d*e*\r\n");
+    const ToolRun run = space.Tool({"check", bank});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_FALSE(Contains(run.out, ": warning:")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "questions:      2\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "easy (level 1): 1\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "hard (level 2): 1\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "other levels:   0\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "with pictures:  1\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "\n0 errors, 0 warnings\n")) << run.out;
+}
+
+struct WarningCase
+{
+    std::string line;
+    std::string warning;
+};
+
+void PrintTo(const WarningCase &c, std::ostream *os)
+{
+    *os << c.warning;
+}
+
+class ToolCheckWarning : public ::testing::TestWithParam<WarningCase>
+{
+};
+
+// Each surprising line after a clean first line draws its warning with its
+// own line number, and warnings alone do not fail the check.
+TEST_P(ToolCheckWarning, NamesTheLine)
+{
+    Workspace space;
+    space.Picture("present");
+    space.Bank("1~Clean?$yes*no**\r\n\r\n" + GetParam().line + "\r\n");
+    const std::string bank = "questions.dat"; // relative to the working folder
+    const ToolRun run = space.Tool({"check", bank});
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> lines = Lines(run.out);
+    std::vector<std::string> warnings;
+    for (const std::string &line : lines) {
+        if (Contains(line, "warning:"))
+            warnings.push_back(line);
+    }
+    ASSERT_EQ(warnings.size(), 1u) << run.out;
+    EXPECT_EQ(warnings[0], bank + ":3: warning: " + GetParam().warning);
+    EXPECT_TRUE(Contains(run.out, "0 errors, 1 warning\n")) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Warnings, ToolCheckWarning,
+    ::testing::Values(
+        WarningCase{"1~No answers?$*", "the question has no answers, so it is never drawn"},
+        WarningCase{"1~Six?$a*b*c*d*e*f*", "6 answer markers: only the first 5 answers are kept"},
+        WarningCase{"7~Level?$a**", "level 7 is neither 1 (easy) nor 2 (hard): the question is never drawn"},
+        WarningCase{"0~Level?$a**", "level 0 is neither 1 (easy) nor 2 (hard): the question is drawn at both difficulties"},
+        WarningCase{"1~   $a**", "the question text is empty"},
+        WarningCase{"1~Open?$a*b*",
+                    "empty answers 3, 4, 5 are shown as choices (end the answers with an empty field, \"**\", "
+                    "to leave the rest out)"},
+        WarningCase{"1~Gap?$a*b*c*d*",
+                    "empty answer 5 is shown as a choice (end the answers with an empty field, \"**\", "
+                    "to leave the rest out)"},
+        WarningCase{"1~absent^Pic?$a**", "picture 'absent' not found (./../images/absent.jpg)"},
+        WarningCase{"1~Clean?$yes*no**", "the same question as line 1"}));
+
+TEST(ToolCheck, SameTextWithOtherPictureIsNotADuplicate)
+{
+    Workspace space;
+    space.Picture("square");
+    space.Picture("circle");
+    const std::string bank = space.Bank("1~square^Which shape?$a**\n1~circle^Which shape?$a**\n");
+    const ToolRun run = space.Tool({"check", bank});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(Contains(run.out, "0 errors, 0 warnings")) << run.out;
+}
+
+TEST(ToolCheck, ErrorReportsLineAndTotalsOfRecordsBefore)
+{
+    Workspace space;
+    const std::string bank = space.Bank("1~a$x**\n2~b$y**\n2 ~c$z**\n1~d$w**\n");
+    const ToolRun run = space.Tool({"check", bank});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Contains(run.out, bank + ":3: error: '2 ' is not a valid integer value\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "the program keeps the 2 questions before this line")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "questions:      2\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "1 error, 0 warnings")) << run.out;
+}
+
+// Easy quizzes draw levels up to 1, hard ones up to 2; questions without
+// answers are never drawn.
+TEST(ToolCheck, QuizLengthsServedPerDifficulty)
+{
+    Workspace space;
+    std::string bank;
+    for (int i = 0; i < 20; ++i)
+        bank += "1~Easy " + std::to_string(i) + "?$a**\n";
+    for (int i = 0; i < 5; ++i)
+        bank += "-1~Low " + std::to_string(i) + "?$a**\n";
+    for (int i = 0; i < 50; ++i)
+        bank += "2~Hard " + std::to_string(i) + "?$a**\n";
+    bank += "1~Mute?$*\n3~High?$a**\n";
+    const ToolRun run = space.Tool({"check", space.Bank(bank)});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(Contains(run.out, "  Easy: 25 questions can be drawn; 25 yes 50 no 75 no 150 no\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "  Hard: 75 questions can be drawn; 25 yes 50 yes 75 yes 150 no\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "questions:      77\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "easy (level 1): 21\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "hard (level 2): 50\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "other levels:   6\n")) << run.out;
+}
+
+TEST(ToolCheck, WritesNoFiles)
+{
+    Workspace space;
+    const std::string bank = space.Bank("1~a$x**\n");
+    std::set<fs::path> before;
+    for (const auto &entry : fs::recursive_directory_iterator(space.Root() / "bank"))
+        before.insert(entry.path());
+    space.Tool({"check", bank});
+    space.Tool({"dump", bank});
+    std::set<fs::path> after;
+    for (const auto &entry : fs::recursive_directory_iterator(space.Root() / "bank"))
+        after.insert(entry.path());
+    EXPECT_EQ(after, before);
+}
+
+// ---------------------------------------------------------------------------
+// Command line
+
+struct UsageCase
+{
+    std::vector<std::string> arguments;
+    int status;
+    bool helpOnStdout;
+};
+
+void PrintTo(const UsageCase &c, std::ostream *os)
+{
+    for (const auto &argument : c.arguments)
+        *os << argument << ' ';
+}
+
+class ToolUsage : public ::testing::TestWithParam<UsageCase>
+{
+};
+
+TEST_P(ToolUsage, ExitStatusAndStreams)
+{
+    Workspace space;
+    const ToolRun run = space.Tool(GetParam().arguments);
+    EXPECT_EQ(run.status, GetParam().status);
+    if (GetParam().helpOnStdout) {
+        EXPECT_TRUE(Contains(run.out, "Usage: vantor-bank")) << run.out;
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(Contains(run.err, "--help")) << run.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, ToolUsage,
+                         ::testing::Values(UsageCase{{"--help"}, 0, true}, UsageCase{{"-h"}, 0, true},
+                                           UsageCase{{"dump", "--help"}, 0, true},
+                                           UsageCase{{"check", "-h"}, 0, true}, UsageCase{{}, 2, false},
+                                           UsageCase{{"verify", "x.dat"}, 2, false},
+                                           UsageCase{{"dump"}, 2, false},
+                                           UsageCase{{"check", "a.dat", "b.dat"}, 2, false},
+                                           UsageCase{{"dump", "--verbose", "a.dat"}, 2, false}));
+
+TEST(ToolUsage, CommandHelpIsSpecific)
+{
+    Workspace space;
+    EXPECT_TRUE(Contains(space.Tool({"dump", "--help"}).out, "Usage: vantor-bank dump FILE"));
+    EXPECT_TRUE(Contains(space.Tool({"check", "--help"}).out, "Usage: vantor-bank check FILE"));
+}
+
+TEST(ToolUsage, DoubleDashEndsOptions)
+{
+    Workspace space;
+    space.Bank("1~a$x**\n", "-odd.dat");
+    const ToolRun run = space.Tool({"dump", "--", "-odd.dat"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out).size(), 1u);
+}
+
+} // namespace
