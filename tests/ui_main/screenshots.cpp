@@ -1,5 +1,5 @@
 // Renders each panel of the main window into PNG files for the README:
-//   vantor_screenshots <folder holding data/> <output folder>
+//   vantor_screenshots <folder holding data/> <output folder> [first seed]
 // Runs on the offscreen platform; tools/screenshots.sh drives it.
 
 #include "ui/common.h"
@@ -65,8 +65,9 @@ QLabel *AnswerLabel(QWidget &window, int slot)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <folder holding data/> <output folder>\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s <folder holding data/> <output folder> [first seed]\n",
+                     argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -79,7 +80,8 @@ int main(int argc, char *argv[])
     const QString output = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(output);
 
-    std::uint32_t seed = 20071006;
+    // Fixed draws, so the pictures come out the same every time.
+    std::uint32_t seed = argc == 4 ? std::uint32_t(std::strtoul(argv[3], nullptr, 10)) : 1;
     TfrmMain window(dataRoot.toStdString(), [&seed] { return seed++; });
     window.show();
     bool ok = Save(window, output, "start");
@@ -103,9 +105,12 @@ int main(int argc, char *argv[])
     bool shown = false;
     for (int question = 0; question < 20; ++question) {
         const int correct = engine.CorrectSlot();
-        if (!shown && engine.View().PicturePath) {
+        // Rather a question with a picture; the last one will do otherwise.
+        if (!shown && (engine.View().PicturePath || question == 19)) {
             Click(AnswerLabel(window, correct));
             ok = Save(window, output, "quiz") && ok;
+            if (!engine.View().PicturePath)
+                std::printf("the quiz screenshot has no picture\n");
             shown = true;
         }
         // One wrong answer out of twenty still earns the gold cup.
