@@ -229,9 +229,9 @@ std::string TfrmCheckVersion::Fetch(const QUrl &url)
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setTransferTimeout(int(site.timeout.count()));
 
-    const std::unique_ptr<QNetworkReply> reply(IdHTTP1->get(request));
     QByteArray body;
     bool tooLarge = false;
+    const std::unique_ptr<QNetworkReply> reply(IdHTTP1->get(request));
     const auto refuse = [&] {
         tooLarge = true;
         reply->abort();
@@ -251,6 +251,9 @@ std::string TfrmCheckVersion::Fetch(const QUrl &url)
     connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // A reply cut short may still signal while it is destroyed; the handlers
+    // above refer to this frame and must not run then.
+    disconnect(reply.get(), nullptr, this, nullptr);
 
     if (!tooLarge && reply->isOpen())
         body += reply->readAll();
