@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "ui/versionlines.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -34,9 +36,6 @@ inline constexpr qint64 MaxReplyBytes = 8 * 1024 * 1024;
 // the dialog builds both addresses from it. Keeps its last value.
 extern std::string VersionFile;
 
-// Cuts a text into lines at CR LF, lone CR or lone LF. A break at the very
-// end adds no empty line; a NUL ends the text. Nothing is trimmed.
-std::vector<std::string> SplitLines(std::string_view text);
 
 class TfrmCheckVersion : public QDialog
 {
