@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -35,6 +37,37 @@ constexpr std::array<bool, 256> MarkerTable()
 }
 
 constexpr std::array<bool, 256> IsMarker = MarkerTable();
+
+// Flags (in bit 7 of its byte) every byte of word equal to c; exact for the
+// lowest flagged byte, which is all FindMarker uses.
+constexpr std::uint64_t BytesEqual(std::uint64_t word, char c)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    const std::uint64_t x = word ^ (ones * static_cast<unsigned char>(c));
+    return (x - ones) & ~x & (ones * 0x80);
+}
+
+// The position of the first marker in line at or after from, or line.size().
+// Markers are a few bytes in a hundred, so eight bytes are tested at a time.
+std::size_t FindMarker(std::string_view line, std::size_t from)
+{
+    std::size_t at = from;
+    for (; at + 8 <= line.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, line.data() + at, sizeof word);
+        const std::uint64_t found = BytesEqual(word, DiscardMarker) | BytesEqual(word, LevelMarker) |
+                                    BytesEqual(word, PictureMarker) | BytesEqual(word, QuestionMarker) |
+                                    BytesEqual(word, AnswerMarker);
+        if (found) {
+            if constexpr (std::endian::native == std::endian::little)
+                return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+            break; // big-endian: let the byte loop below find it
+        }
+    }
+    while (at < line.size() && !IsMarker[static_cast<unsigned char>(line[at])])
+        ++at;
+    return at;
+}
 
 VantorError InvalidInteger(std::string_view field)
 {
@@ -99,6 +132,8 @@ std::optional<std::uint32_t> ReadDecimalMagnitude(std::string_view digits, std::
 
 std::string WithDegreeSigns(std::string_view field)
 {
+    if (field.find('?') == std::string_view::npos)
+        return std::string(field);
     std::string text;
     text.reserve(field.size());
     for (std::size_t at = 0;;) {
@@ -218,10 +253,8 @@ TQuestionObject ParseQuestionLine(std::string_view line, int *answerMarkers)
     TQuestionObject record;
     int answerNumber = 1;
     std::size_t fieldStart = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
+    for (std::size_t i = FindMarker(line, 0); i < line.size(); i = FindMarker(line, i + 1)) {
         const char c = line[i];
-        if (!IsMarker[static_cast<unsigned char>(c)])
-            continue;
         const std::string_view field = line.substr(fieldStart, i - fieldStart);
         fieldStart = i + 1;
         switch (c) {
@@ -344,6 +377,13 @@ void ReadBankFile(const std::string &path, const BankRecordSink &sink)
 
 void LoadQuestions(const std::string &path, TQuestionList &list)
 {
+    // Growing the list by doubling touches twice the memory of the final
+    // list; room for a guessed number of records avoids that for all but
+    // banks of very short lines. Untouched room costs address space only.
+    constexpr std::uintmax_t TypicalLineBytes = 64;
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error)
+        list.reserve(list.size() + static_cast<std::size_t>(size / TypicalLineBytes));
     ReadBankFile(path, [&list](TQuestionObject &&record, const BankRecordInfo &) {
         list.push_back(std::move(record));
     });

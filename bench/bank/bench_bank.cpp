@@ -1,0 +1,233 @@
+// Loading a large generated bank against the cheapest ways of merely reading
+// the same file line by line. The load benchmark reports its time as a
+// multiple of each baseline (counters x_getline and x_blocks), both measured
+// in processor time.
+//
+//   bench_bank            100 MB bank
+//   bench_bank --smoke    1 MB bank, for a quick run under ctest
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "bank/bank.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A bank file of about the requested size in a temporary folder of its own,
+// removed when the benchmark ends.
+class GeneratedBank
+{
+public:
+    explicit GeneratedBank(std::size_t bytes)
+    {
+        std::string pattern = (fs::temp_directory_path() / "vantor-bench-bank-XXXXXX").string();
+        folder_ = ::mkdtemp(pattern.data());
+        path_ = (folder_ / "questions.dat").string();
+        Write(bytes);
+    }
+    ~GeneratedBank() { fs::remove_all(folder_); }
+    GeneratedBank(const GeneratedBank &) = delete;
+    GeneratedBank &operator=(const GeneratedBank &) = delete;
+
+    const std::string &Path() const { return path_; }
+    std::size_t Bytes() const { return bytes_; }
+    std::size_t Lines() const { return lines_; }
+
+private:
+    // Lines shaped like hand-written ones: a level, sometimes a picture, a
+    // question of varying length, two to five answers, some degree signs.
+    void Write(std::size_t target)
+    {
+        static constexpr std::string_view Words[] = {
+            "which", "of", "these", "is", "the", "largest", "river", "planet", "number", "colour",
+            "capital", "city", "in", "Europe", "measured", "at", "sea", "level", "first", "famous"};
+        std::mt19937 random(20071006);
+        std::ofstream file(path_, std::ios::binary);
+        std::string line;
+        while (bytes_ < target) {
+            line.clear();
+            line += random() % 3 == 0 ? "2~" : "1~";
+            if (random() % 10 == 0)
+                line += "picture" + std::to_string(random() % 500) + "^";
+            const int words = 6 + static_cast<int>(random() % 14);
+            for (int w = 0; w < words; ++w) {
+                line += Words[random() % std::size(Words)];
+                line += ' ';
+            }
+            line += std::to_string(lines_) + "?$";
+            const int answers = 2 + static_cast<int>(random() % 4);
+            for (int a = 0; a < answers; ++a) {
+                line += Words[random() % std::size(Words)];
+                line += random() % 8 == 0 ? " 20?d?C*" : " answer*";
+            }
+            line += answers < 5 ? "*\r\n" : "\r\n";
+            file << line;
+            bytes_ += line.size();
+            ++lines_;
+        }
+    }
+
+    fs::path folder_;
+    std::string path_;
+    std::size_t bytes_ = 0;
+    std::size_t lines_ = 0;
+};
+
+std::unique_ptr<GeneratedBank> Bank;
+double GetlineSeconds = 0;
+double BlockSeconds = 0;
+
+double ThreadSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Processor time, so that the ratios hold on a machine busy with other work.
+template <typename Work>
+double Timed(Work &&work)
+{
+    const double start = ThreadSeconds();
+    work();
+    return ThreadSeconds() - start;
+}
+
+void Report(benchmark::State &state)
+{
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Bank->Bytes()));
+    state.counters["lines"] = static_cast<double>(Bank->Lines());
+}
+
+void Ratios(benchmark::State &state, double totalSeconds)
+{
+    const double perRun = totalSeconds / static_cast<double>(state.iterations());
+    if (GetlineSeconds > 0)
+        state.counters["x_getline"] = perRun / GetlineSeconds;
+    if (BlockSeconds > 0)
+        state.counters["x_blocks"] = perRun / BlockSeconds;
+}
+
+void CountLinesGetline(benchmark::State &state)
+{
+    double total = 0;
+    for (auto _ : state) {
+        std::size_t lines = 0;
+        const double seconds = Timed([&] {
+            std::ifstream file(Bank->Path(), std::ios::binary);
+            for (std::string line; std::getline(file, line);)
+                ++lines;
+        });
+        benchmark::DoNotOptimize(lines);
+        total += seconds;
+    }
+    GetlineSeconds = total / static_cast<double>(state.iterations());
+    Report(state);
+}
+
+void CountLinesBlocks(benchmark::State &state)
+{
+    constexpr std::size_t BlockSize = 1 << 18;
+    const auto block = std::make_unique_for_overwrite<char[]>(BlockSize);
+    double total = 0;
+    for (auto _ : state) {
+        std::size_t lines = 0;
+        const double seconds = Timed([&] {
+            const int fd = ::open(Bank->Path().c_str(), O_RDONLY | O_CLOEXEC);
+            for (ssize_t got; (got = ::read(fd, block.get(), BlockSize)) > 0;)
+                lines += static_cast<std::size_t>(std::count(block.get(), block.get() + got, '\n'));
+            ::close(fd);
+        });
+        benchmark::DoNotOptimize(lines);
+        total += seconds;
+    }
+    BlockSeconds = total / static_cast<double>(state.iterations());
+    Report(state);
+}
+
+// The parser alone: every record is built and handed over, then dropped, so
+// the difference to LoadBank is the cost of keeping the records in memory.
+void ParseBankOnly(benchmark::State &state)
+{
+    double total = 0;
+    for (auto _ : state) {
+        std::size_t records = 0;
+        total += Timed([&] {
+            ReadBankFile(Bank->Path(), [&records](TQuestionObject &&record, const BankRecordInfo &) {
+                benchmark::DoNotOptimize(record);
+                ++records;
+            });
+        });
+        if (records != Bank->Lines())
+            state.SkipWithError("the bank did not parse completely");
+    }
+    Ratios(state, total);
+    Report(state);
+}
+
+void LoadBank(benchmark::State &state)
+{
+    double total = 0;
+    for (auto _ : state) {
+        TQuestionList list;
+        const double seconds = Timed([&] { LoadQuestions(Bank->Path(), list); });
+        if (list.size() != Bank->Lines())
+            state.SkipWithError("the bank did not load completely");
+        total += seconds;
+        // Freeing the records is not part of loading.
+        state.PauseTiming();
+        TQuestionList().swap(list);
+        state.ResumeTiming();
+    }
+    Ratios(state, total);
+    Report(state);
+}
+
+bool TakeSmokeFlag(int &argc, char **argv)
+{
+    const auto end = std::remove_if(argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, "--smoke") == 0; });
+    const bool smoke = end != argv + argc;
+    argc = static_cast<int>(end - argv);
+    return smoke;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool smoke = TakeSmokeFlag(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    Bank = std::make_unique<GeneratedBank>(smoke ? 1'000'000 : 100'000'000);
+    // The baselines run first so that the load can be compared with them.
+    for (const auto &[name, function] : {std::pair{"CountLinesGetline", &CountLinesGetline},
+                                         std::pair{"CountLinesBlocks", &CountLinesBlocks},
+                                         std::pair{"ParseBankOnly", &ParseBankOnly},
+                                         std::pair{"LoadBank", &LoadBank}}) {
+        auto *registered = benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond);
+        if (!smoke)
+            registered->MinTime(2.0);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Bank.reset();
+    return 0;
+}
