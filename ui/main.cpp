@@ -19,6 +19,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <string_view>
 
 TfrmMain *frmMain = nullptr;
 
@@ -30,6 +31,15 @@ constexpr int PictureRight = 289;
 constexpr int PictureTop = 59;
 // The window's width where the platform reports no frame around it.
 constexpr int ClientWidth = 784;
+// The question box holds about three lines and an answer row one, while a
+// bank line may run to megabytes. Only the start of a text is handed to its
+// label: laying out all of it froze the window for seconds on every repaint.
+constexpr std::size_t ShownTextBytes = 4096;
+
+std::string_view ShownPart(std::string_view text)
+{
+    return text.substr(0, ShownTextBytes);
+}
 
 // An image taken out of its strip: drawn onto white of the strip's size, so
 // transparent parts merge with the white panels.
@@ -445,9 +455,9 @@ void TfrmMain::ShowQuestionView()
     Guarded([&] {
         const QuestionView &view = engine->View();
         ui->bNext->setEnabled(false);
-        ui->lQuestion->setText(FromBank(view.QuestionText));
+        ui->lQuestion->setText(FromBank(ShownPart(view.QuestionText)));
         for (std::size_t slot = 0; slot < 5; ++slot) {
-            SetLabelText(AnswerLabels[slot], FromBank(view.SlotTexts[slot]));
+            SetLabelText(AnswerLabels[slot], FromBank(ShownPart(view.SlotTexts[slot])));
             AnswerLabels[slot]->setVisible(view.SlotVisible[slot]);
             AnswerStars[slot]->setVisible(view.SlotVisible[slot]);
         }
