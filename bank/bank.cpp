@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -67,6 +68,12 @@ std::size_t FindMarker(std::string_view line, std::size_t from)
     while (at < line.size() && !IsMarker[static_cast<unsigned char>(line[at])])
         ++at;
     return at;
+}
+
+// Counts of lines and markers stay within int even in files of gigabytes.
+int SaturatingIncrement(int count)
+{
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
 }
 
 VantorError InvalidInteger(std::string_view field)
@@ -268,7 +275,8 @@ TQuestionObject ParseQuestionLine(std::string_view line, int *answerMarkers)
             record.Question.assign(WithoutLeadingBlanks(field));
             break;
         case AnswerMarker:
-            SetAnswer(record, answerNumber++, field);
+            SetAnswer(record, answerNumber, field);
+            answerNumber = SaturatingIncrement(answerNumber);
             break;
         default: // discard marker
             break;
@@ -303,7 +311,7 @@ bool BankParser::Feed(std::string_view bytes)
             TakeLine(partial_);
             partial_.clear();
         }
-        ++line_;
+        line_ = SaturatingIncrement(line_);
         bytes.remove_prefix(length + 1);
     }
     if (ended_)

@@ -278,6 +278,20 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"OnlyLineEnds", "\r\n\n\r", {}, {}}),
     [](const auto &info) { return info.param.name; });
 
+// Markers are found wherever they fall within a word of the scan, next to
+// bytes that differ from a marker only in their top bit.
+TEST(QuestionLineScan, FindsMarkersAtEveryOffset)
+{
+    for (std::size_t n = 0; n <= 17; ++n) {
+        const std::string question(n, '\xA4'); // '$' with the top bit set
+        const std::string answer(n + 3, '\xAA'); // '*' likewise
+        const TQuestionObject record = ParseQuestionLine(question + "$" + answer + "*" + std::string(n, '\xA3'));
+        EXPECT_EQ(record.Question, question) << n;
+        EXPECT_EQ(record.Answers[0], answer) << n;
+        EXPECT_EQ(record.Answers[1], "") << n;
+    }
+}
+
 TEST(BankParser, CountsAnswerMarkersPerRecord)
 {
     const Loaded loaded = Parse("q$a*b*\n\nq$*\nq$1*2*3*4*5*6*7*8*\n");
