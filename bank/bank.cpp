@@ -387,11 +387,13 @@ void LoadQuestions(const std::string &path, TQuestionList &list)
 {
     // Growing the list by doubling touches twice the memory of the final
     // list; room for a guessed number of records avoids that for all but
-    // banks of very short lines. Untouched room costs address space only.
+    // banks of very short lines. Untouched room costs address space only,
+    // but a huge file (or one long line) must not ask for gigabytes of it.
     constexpr std::uintmax_t TypicalLineBytes = 64;
+    constexpr std::uintmax_t MostReserved = std::uintmax_t{1} << 21;
     std::error_code error;
     if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error)
-        list.reserve(list.size() + static_cast<std::size_t>(size / TypicalLineBytes));
+        list.reserve(list.size() + static_cast<std::size_t>(std::min(size / TypicalLineBytes, MostReserved)));
     ReadBankFile(path, [&list](TQuestionObject &&record, const BankRecordInfo &) {
         list.push_back(std::move(record));
     });
