@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QShowEvent>
+#include <QTimer>
 
 TfrmCheckVersion *frmCheckVersion = nullptr;
 std::string VersionFile;
@@ -221,6 +222,14 @@ std::string TfrmCheckVersion::Fetch(const QUrl &url)
         if (body.size() > MaxReplyBytes)
             refuse();
     });
+
+    // The transfer timeout starts again with every byte that arrives, so a
+    // server sending one byte a second would hold the program for as long as
+    // it liked. The whole request gets the timeout too.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+    deadline.start(site.timeout);
 
     QEventLoop loop;
     connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
