@@ -1,7 +1,11 @@
-// Renders each panel of the main window into PNG files for the README:
+// Renders each panel of the main window, the About window and the version
+// check into PNG files for the README:
 //   vantor_screenshots <folder holding data/> <output folder> [first seed]
 // Runs on the offscreen platform; tools/screenshots.sh drives it.
 
+#include "app/utility.h"
+#include "ui/about.h"
+#include "ui/checkversion.h"
 #include "ui/common.h"
 #include "ui/main.h"
 
@@ -120,5 +124,24 @@ int main(int argc, char *argv[])
         Click(Control<QAbstractButton>(window, "bNext"));
     }
     ok = Save(window, output, "finished") && ok;
+
+    // The About window with the cube a few steps into its turn.
+    TfrmAbout about;
+    about.show();
+    QTest::qWait(300);
+    ok = Save(about, output, "about") && ok;
+    about.hide();
+
+    // The version check as a user without a network sees it: nothing listens
+    // on port 1, so the check ends at once in its error texts.
+    TfrmCheckVersion check;
+    UpdateSite offline;
+    offline.mainHost = offline.bareDomain = QStringLiteral("127.0.0.1");
+    offline.port = 1;
+    VersionFile = "orv.dat";
+    check.SetUpdateSite(offline);
+    check.SetInstalled(std::string(AppVersion), std::string(AppDate));
+    check.show();
+    ok = Save(check, output, "checkversion") && ok;
     return ok ? 0 : 1;
 }
