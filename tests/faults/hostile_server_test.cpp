@@ -152,6 +152,14 @@ constexpr qint64 EndsWithinMs = 3 * Timeout.count() + 2000;
 
 constexpr qint64 TenMegabytes = 10 * 1000 * 1000;
 
+// AddressSanitizer holds freed blocks in quarantine and adds shadow memory,
+// so resident memory says nothing about what the check keeps.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MemoryIsMeasurable = false;
+#else
+constexpr bool MemoryIsMeasurable = true;
+#endif
+
 } // namespace
 
 class HostileServerTest : public QObject
@@ -213,7 +221,8 @@ private slots:
         QVERIFY2(check.elapsedMs < EndsWithinMs, QByteArray::number(check.elapsedMs));
         // The flood did run: megabytes went out before the client hung up.
         QVERIFY(server.flooded > 1'000'000);
-        QVERIFY2(grown < 8 * 1024, QByteArray::number(qlonglong(grown)) + " KiB");
+        if (MemoryIsMeasurable)
+            QVERIFY2(grown < 8 * 1024, QByteArray::number(qlonglong(grown)) + " KiB");
         QCOMPARE(server.requests, 1);
     }
 
