@@ -6,6 +6,7 @@
 #include "jpegwriter.h"
 #include "ui/common.h"
 #include "ui/main.h"
+#include "tests/support/captures.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -40,52 +41,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Records message boxes instead of showing them.
-class MessageCapture
-{
-public:
-    MessageCapture()
-        : previous(SetMessagePresenter(
-              [this](MessageKind kind, const QString &text) { messages.push_back({kind, text}); }))
-    {
-    }
-    ~MessageCapture() { SetMessagePresenter(std::move(previous)); }
-    MessageCapture(const MessageCapture &) = delete;
-    MessageCapture &operator=(const MessageCapture &) = delete;
-
-    QStringList Errors() const
-    {
-        QStringList texts;
-        for (const auto &[kind, text] : messages)
-            if (kind == MessageKind::Error)
-                texts << text;
-        return texts;
-    }
-
-    std::vector<std::pair<MessageKind, QString>> messages;
-
-private:
-    MessagePresenter previous;
-};
-
-// Records what would be handed to the desktop.
-class ShellCapture
-{
-public:
-    ShellCapture()
-        : previous(SetShellOpener([this](const std::string &target) { opened.push_back(target); }))
-    {
-    }
-    ~ShellCapture() { SetShellOpener(std::move(previous)); }
-    ShellCapture(const ShellCapture &) = delete;
-    ShellCapture &operator=(const ShellCapture &) = delete;
-
-    std::vector<std::string> opened;
-
-private:
-    ShellOpener previous;
-};
 
 // A program folder with data/orvel/{system,images,temp} below it.
 class DataFolder
@@ -405,7 +360,7 @@ void WindowFaultsTest::unreadableBank()
     boxes.messages.clear();
     w.Click(QStringLiteral("iQuick"));
     QCOMPARE(boxes.messages.size(), std::size_t(1));
-    QCOMPARE(boxes.messages[0].first, MessageKind::Information);
+    QCOMPARE(boxes.messages[0].kind, MessageKind::Information);
     QVERIFY(w.Shows(QStringLiteral("pNewQuiz")));
     QVERIFY(w.Get<QAbstractButton>(QStringLiteral("sbNewQuiz"))->isEnabled());
 }
@@ -535,7 +490,7 @@ void WindowFaultsTest::badPictureQuizGoesOn()
                 QVERIFY(Near(image.pixel(image.width() - 2, image.height() - 2), bottomRight, 16));
             } else {
                 QCOMPARE(boxes.messages.size(), std::size_t(1));
-                QCOMPARE(boxes.messages[0].second, expected);
+                QCOMPARE(boxes.messages[0].text, expected);
                 QVERIFY(!w.Get<QAbstractButton>(QStringLiteral("bNext"))->isEnabled());
             }
             QCOMPARE(w.SlotStartingWith(QStringLiteral("Right Picture")) >= 0, true);

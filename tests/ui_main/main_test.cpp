@@ -5,6 +5,7 @@
 #include "ui/about.h"
 #include "ui/common.h"
 #include "ui/main.h"
+#include "tests/support/captures.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -28,50 +29,6 @@
 #include <vector>
 
 namespace {
-
-struct Message
-{
-    MessageKind kind;
-    QString text;
-};
-
-// Records message boxes instead of showing them.
-class MessageCapture
-{
-public:
-    MessageCapture()
-        : previous(SetMessagePresenter([this](MessageKind kind, const QString &text) {
-              messages.push_back({kind, text});
-          }))
-    {
-    }
-    ~MessageCapture() { SetMessagePresenter(std::move(previous)); }
-    MessageCapture(const MessageCapture &) = delete;
-    MessageCapture &operator=(const MessageCapture &) = delete;
-
-    std::vector<Message> messages;
-
-private:
-    MessagePresenter previous;
-};
-
-// Records what would be handed to the desktop.
-class ShellCapture
-{
-public:
-    ShellCapture()
-        : previous(SetShellOpener([this](const std::string &target) { opened.push_back(target); }))
-    {
-    }
-    ~ShellCapture() { SetShellOpener(std::move(previous)); }
-    ShellCapture(const ShellCapture &) = delete;
-    ShellCapture &operator=(const ShellCapture &) = delete;
-
-    std::vector<std::string> opened;
-
-private:
-    ShellOpener previous;
-};
 
 // A data folder laid out like the one beside the program.
 class DataFolder
