@@ -23,7 +23,8 @@ struct UpdateSite
     QString mainHost = QStringLiteral("www.vantor.example.org");   // version file, installer
     QString bareDomain = QStringLiteral("vantor.example.org");     // history, connection message
     quint16 port = 80;
-    // A server that accepts the connection and then says nothing must not
+    // The longest one request may take, however the server behaves: one
+    // that says nothing, or one that sends a byte now and then, must not
     // hold the program for ever.
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
 };
