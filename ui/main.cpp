@@ -222,7 +222,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     const bool isTile = std::find(ModeTiles.begin(), ModeTiles.end(), control) != ModeTiles.end();
 
     if (event->type() == QEvent::MouseMove && isTile) {
-        Guarded([&] { iQuickMouseMove(tag); });
+        iQuickMouseMove(tag);
         return false;
     }
     if (event->type() != QEvent::MouseButtonRelease)
