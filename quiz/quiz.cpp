@@ -8,21 +8,13 @@ namespace {
 
 constexpr int SlotCount = 5;
 
-// A question without answers would leave the user nothing to choose, so it
-// is never drawn.
-bool IsEligible(const TQuestionObject &question, int difficulty)
-{
-    return question.Level <= difficulty && question.AnswerCount >= 1 &&
-           question.AnswerCount <= SlotCount;
-}
-
 std::vector<int> EligibleIndices(const TQuestionList &bank, int difficulty,
                                  const std::vector<int> &excludedSorted)
 {
     std::vector<int> indices;
     for (std::size_t i = 0; i < bank.size(); ++i) {
         const int index = static_cast<int>(i);
-        if (IsEligible(bank[i], difficulty) &&
+        if (IsDrawable(bank[i], difficulty) &&
             !std::binary_search(excludedSorted.begin(), excludedSorted.end(), index))
             indices.push_back(index);
     }
@@ -33,7 +25,7 @@ std::size_t CountEligible(const TQuestionList &bank, int difficulty)
 {
     return static_cast<std::size_t>(std::count_if(
         bank.begin(), bank.end(),
-        [difficulty](const TQuestionObject &q) { return IsEligible(q, difficulty); }));
+        [difficulty](const TQuestionObject &q) { return IsDrawable(q, difficulty); }));
 }
 
 std::string TooFewQuestionsMessage(int count, std::size_t available)
@@ -49,6 +41,13 @@ void InsertSorted(std::vector<T> &sorted, T value)
 }
 
 } // namespace
+
+bool IsDrawable(const TQuestionObject &question, int difficulty)
+{
+    // A question without answers would leave the user nothing to choose.
+    return question.Level <= difficulty && question.AnswerCount >= 1 &&
+           question.AnswerCount <= SlotCount;
+}
 
 int Percent(int correct, int length)
 {

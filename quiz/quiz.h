@@ -31,6 +31,10 @@ struct QuizResult
     Award award = Award::None;
 };
 
+// Whether a draw at this difficulty may take the question: its level is at
+// most the difficulty and it has answers to choose from.
+bool IsDrawable(const TQuestionObject &question, int difficulty);
+
 // 100 * correct / length rounded to the nearest integer, halves to even.
 int Percent(int correct, int length);
 // 80..90 first award, 91..100 second award, otherwise none.

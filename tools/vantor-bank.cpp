@@ -19,6 +19,7 @@
 
 #include "app/utility.h"
 #include "bank/bank.h"
+#include "quiz/quiz.h"
 
 namespace {
 
@@ -256,13 +257,10 @@ private:
             ++totals_.otherLevels;
         if (!record.ImageName.empty())
             ++totals_.withPictures;
-        // The quiz never draws a question without answers.
-        if (record.AnswerCount > 0) {
-            if (record.Level <= EasyDifficulty)
-                ++totals_.drawableEasy;
-            if (record.Level <= HardDifficulty)
-                ++totals_.drawableHard;
-        }
+        if (IsDrawable(record, EasyDifficulty))
+            ++totals_.drawableEasy;
+        if (IsDrawable(record, HardDifficulty))
+            ++totals_.drawableHard;
     }
 
     void WarnAboutAnswers(const TQuestionObject &record, const BankRecordInfo &info)
