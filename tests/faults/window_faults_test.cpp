@@ -7,17 +7,14 @@
 #include "ui/common.h"
 #include "ui/main.h"
 #include "tests/support/captures.h"
+#include "tests/support/mainwindow_driver.h"
 
 #include <QAbstractButton>
 #include <QColor>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
-#include <QFrame>
 #include <QImage>
 #include <QLabel>
-#include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -34,40 +31,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A program folder with data/orvel/{system,images,temp} below it.
-class DataFolder
-{
-public:
-    DataFolder()
-    {
-        for (const char *folder : {"system", "images", "temp"})
-            fs::create_directories(Orvel() / folder);
-    }
-
-    std::string Root() const { return dir.path().toStdString() + "/"; }
-    fs::path Orvel() const { return fs::path(dir.path().toStdString()) / "data/orvel"; }
-    std::string Bank() const { return BankFilePath(Root()); }
-    std::string Picture(const std::string &name) const { return PicturePath(Root(), name); }
-    std::string Report() const { return ReportFilePath(Root()); }
-
-    void WriteBank(const std::vector<std::string> &lines) const
-    {
-        std::ofstream file(Bank(), std::ios::binary);
-        for (const std::string &line : lines)
-            file << line << "\r\n";
-    }
-
-private:
-    QTemporaryDir dir;
-};
 
 // "1~Question n$Right n*Wrong n*Wrong n b**": the right answer told by text.
 std::string QuestionLine(const std::string &question, const std::string &picture = {})
@@ -82,11 +51,6 @@ QByteArray ReadBytes(const std::string &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QImage Shown(const QLabel *label)
-{
-    return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 bool Near(QRgb pixel, QColor colour, int tolerance)
 {
     return std::abs(qRed(pixel) - colour.red()) <= tolerance &&
@@ -94,73 +58,37 @@ bool Near(QRgb pixel, QColor colour, int tolerance)
            std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
 }
 
-// One main window over a data folder, driven by its controls' names.
-class Window
+// A main window shown at once, read by panel and label names and answered
+// from the keyboard.
+class Window : public MainWindowDriver
 {
 public:
-    explicit Window(const DataFolder &data)
-        : window(std::make_unique<TfrmMain>(data.Root(), [seed = 11u]() mutable { return seed++; }))
+    explicit Window(const DataFolder &data) : MainWindowDriver(data, 11)
     {
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
+        if (!ShowActive())
             qWarning("window not active");
     }
     ~Window()
     {
-        window.reset();
+        CloseWindow();
         // The bank is the program's one shared list; a huge one goes with
         // its window.
         QuestionList = TQuestionList{};
     }
 
-    TfrmMain *operator->() { return window.get(); }
-
-    template <typename T = QWidget>
-    T *Get(const QString &name)
-    {
-        T *control = window->findChild<T *>(name);
-        if (!control)
-            qFatal("no control %s", qPrintable(name));
-        return control;
-    }
-    QLabel *Label(const QString &name) { return Get<QLabel>(name); }
-    QLabel *AnswerLabel(int slot) { return Label(QStringLiteral("lAnswer%1").arg(slot + 1)); }
-    bool Shows(const QString &panel) { return Get<QFrame>(panel)->isVisible(); }
+    bool Shows(const QString &panel) { return Panel(panel)->isVisible(); }
     QString Text(const QString &label) { return Label(label)->text(); }
-
-    void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }
-    void Click(const QString &name) { Click(Get(name)); }
-
-    void StartCustomQuiz(int count)
-    {
-        Click(QStringLiteral("sbNewQuiz"));
-        Click(QStringLiteral("iCustom"));
-        Get<QSlider>(QStringLiteral("tbCustom"))->setValue(count);
-        Click(QStringLiteral("bCustomStart"));
-    }
-
-    int SlotStartingWith(const QString &prefix)
-    {
-        for (int slot = 0; slot < 5; ++slot)
-            if (!AnswerLabel(slot)->isHidden() && AnswerLabel(slot)->text().startsWith(prefix))
-                return slot;
-        return -1;
-    }
 
     // Chooses the right answer with its digit key and goes on with Enter,
     // as a user at the keyboard would.
     void AnswerRightByKeyboard()
     {
-        const int slot = SlotStartingWith(QStringLiteral("Right"));
+        const int slot = RightSlot();
         QVERIFY(slot >= 0);
-        QTest::keyClick(window.get(), Qt::Key(Qt::Key_1 + slot));
-        QVERIFY(Get<QAbstractButton>(QStringLiteral("bNext"))->isEnabled());
-        QTest::keyClick(window.get(), Qt::Key_Return);
+        QTest::keyClick(operator->(), Qt::Key(Qt::Key_1 + slot));
+        QVERIFY(Button(QStringLiteral("bNext"))->isEnabled());
+        QTest::keyClick(operator->(), Qt::Key_Return);
     }
-
-private:
-    std::unique_ptr<TfrmMain> window;
 };
 
 std::string JpegError(int code)

@@ -6,12 +6,11 @@
 #include "ui/common.h"
 #include "ui/main.h"
 #include "tests/support/captures.h"
+#include "tests/support/mainwindow_driver.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -19,59 +18,14 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// A data folder laid out like the one beside the program.
-class DataFolder
-{
-public:
-    explicit DataFolder(bool withTempFolder = true)
-    {
-        QDir root(dir.path());
-        root.mkpath(QStringLiteral("data/orvel/system"));
-        root.mkpath(QStringLiteral("data/orvel/images"));
-        if (withTempFolder)
-            root.mkpath(QStringLiteral("data/orvel/temp"));
-    }
-
-    std::string Root() const { return dir.path().toStdString() + "/"; }
-
-    void WriteBank(const std::vector<std::string> &lines) const
-    {
-        QFile file(QString::fromStdString(BankFilePath(Root())));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        for (const std::string &line : lines)
-            file.write((line + "\r\n").c_str());
-    }
-
-    // Left half red, right half blue, so tests can tell which part shows.
-    void WritePicture(const std::string &name, int width, int height) const
-    {
-        QImage picture(width, height, QImage::Format_RGB32);
-        picture.fill(Qt::blue);
-        QPainter(&picture).fillRect(0, 0, width / 2, height, Qt::red);
-        QVERIFY(picture.save(QString::fromStdString(PicturePath(Root(), name)), "JPG", 95));
-    }
-
-    void WriteFile(const std::string &path, const QByteArray &bytes) const
-    {
-        QFile file(QString::fromStdString(path));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-private:
-    QTemporaryDir dir;
-};
 
 // "level~Question n$Right n*Wrong n a*...": the right answer is told by text.
 std::vector<std::string> Questions(int count, int level = 1, const std::string &prefix = "Question")
@@ -105,85 +59,14 @@ QImage Tile(int index) { return StripImage(QStringLiteral("selection_%1.png").ar
 QImage Star(int index) { return StripImage(QStringLiteral("star_%1.png").arg(index), {19, 18}); }
 QImage Cup(int index) { return StripImage(QStringLiteral("award_%1.png").arg(index), {203, 230}); }
 
-QImage Shown(const QLabel *label) { return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
-
 bool IsReddish(QRgb c) { return qRed(c) > 180 && qBlue(c) < 90; }
 bool IsBluish(QRgb c) { return qBlue(c) > 180 && qRed(c) < 90; }
 
-// One window under test, with its controls by name.
-class Window
+// The main window with what these tests read of it besides its controls.
+class Window : public MainWindowDriver
 {
 public:
-    explicit Window(const DataFolder &data, std::uint32_t firstSeed = 7)
-        : window(std::make_unique<TfrmMain>(data.Root(), [seed = firstSeed]() mutable {
-              return seed++;
-          }))
-    {
-    }
-
-    void Show()
-    {
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    TfrmMain &operator*() { return *window; }
-    TfrmMain *operator->() { return window.get(); }
-
-    template <typename T = QWidget>
-    T *Get(const QString &name)
-    {
-        T *control = window->findChild<T *>(name);
-        if (!control)
-            qFatal("no control %s", qPrintable(name));
-        return control;
-    }
-    QLabel *Label(const QString &name) { return Get<QLabel>(name); }
-    QAbstractButton *Button(const QString &name) { return Get<QAbstractButton>(name); }
-    QWidget *Panel(const QString &name) { return Get<QFrame>(name); }
-    QLabel *AnswerLabel(int slot) { return Label(QStringLiteral("lAnswer%1").arg(slot + 1)); }
-    QLabel *AnswerStar(int slot) { return Label(QStringLiteral("iA%1").arg(slot + 1)); }
-
-    void Click(QWidget *control)
-    {
-        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
-    }
-    void Click(const QString &name) { Click(Get(name)); }
-
-    // Keys go where the keyboard focus is, as on a desktop.
-    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : window.get(), key, modifiers);
-    }
-
-    void HoverOver(QWidget *control)
-    {
-        const QPointF at(control->rect().center());
-        QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(control, &move);
-    }
-
-    void StartCustomQuiz(int count)
-    {
-        Click(QStringLiteral("sbNewQuiz"));
-        Click(QStringLiteral("iCustom"));
-        Get<QSlider>(QStringLiteral("tbCustom"))->setValue(count);
-        Click(QStringLiteral("bCustomStart"));
-    }
-
-    // The slot whose text starts with prefix, or -1.
-    int SlotOf(const QString &prefix)
-    {
-        for (int slot = 0; slot < 5; ++slot)
-            if (!AnswerLabel(slot)->isHidden() && AnswerLabel(slot)->text().startsWith(prefix))
-                return slot;
-        return -1;
-    }
-    int RightSlot() { return SlotOf(QStringLiteral("Right")); }
-    int WrongSlot() { return SlotOf(QStringLiteral("Wrong")); }
+    explicit Window(const DataFolder &data) : MainWindowDriver(data, 7) {}
 
     // The rows in the chosen look (bold label, chosen star).
     std::vector<int> HighlightedRows()
@@ -207,18 +90,15 @@ public:
     }
 
     // The window's outer width: the client width plus the platform's frame.
-    int OuterWidth() { return window->frameGeometry().width(); }
+    int OuterWidth() { return (*this)->frameGeometry().width(); }
 
     // Where the score text ends, in window coordinates.
     int ScoreRightEdge()
     {
         QLabel *score = Label(QStringLiteral("lScore"));
-        return score->mapTo(window.get(), QPoint(0, 0)).x() +
+        return score->mapTo(operator->(), QPoint(0, 0)).x() +
                QFontMetrics(score->font()).horizontalAdvance(score->text());
     }
-
-private:
-    std::unique_ptr<TfrmMain> window;
 };
 
 const QStringList PanelNames{QStringLiteral("pNewQuiz"), QStringLiteral("pQuiz"),
@@ -695,7 +575,7 @@ void MainWindowTest::pictureFailureKeepsThePreviousPicture()
     // the previous question stay; nothing is chosen, so no going on.
     QCOMPARE(question->text(), QStringLiteral("Bad"));
     QCOMPARE(w.Label(QStringLiteral("lStatus"))->text(), QStringLiteral("Question 2 of 2"));
-    QCOMPARE(w.SlotOf(QStringLiteral("Right")) >= 0, true);
+    QCOMPARE(w.SlotStartingWith(QStringLiteral("Right")) >= 0, true);
     QVERIFY(!w.Button(QStringLiteral("bNext"))->isEnabled());
     QVERIFY(picture->isVisible());
     QCOMPARE(picture->pos(), QPoint(89, 59));
