@@ -23,8 +23,10 @@ constexpr std::string_view CorrectAnswerLabel = "  Correct Answer: ";
 class ReportFile
 {
 public:
+    // Non-blocking, so a named pipe at the report's place fails at once
+    // instead of waiting for ever for a reader; regular files ignore it.
     explicit ReportFile(const std::string &path)
-        : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644))
+        : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644))
     {
         if (fd_ < 0)
             ThrowFileError(errno);

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <jpeglib.h>
 
@@ -145,13 +147,20 @@ struct DecoderDestroyer
     throw VantorError("Cannot open file \"" + path + "\". " + std::strerror(error));
 }
 
-// fopen accepts a folder on Linux and only reading fails, so it is caught
-// here with the reason the system gives for reading one.
+// Opening a folder succeeds on Linux and only reading fails, so it is caught
+// here with the reason the system gives for reading one. Non-blocking, so a
+// named pipe without a writer reads as an empty file instead of hanging.
 FileHandle OpenForReading(const std::string &path)
 {
-    FileHandle file(std::fopen(path.c_str(), "rb"));
-    if (!file)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
         ThrowCannotOpen(path, errno);
+    FileHandle file(::fdopen(fd, "rb"));
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        ThrowCannotOpen(path, error);
+    }
     struct stat info{};
     if (fstat(fileno(file.get()), &info) == 0 && S_ISDIR(info.st_mode))
         ThrowCannotOpen(path, EISDIR);

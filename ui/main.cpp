@@ -265,7 +265,12 @@ void TfrmMain::FormKeyPress(QKeyEvent &event)
     const int key = event.key();
 
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (!ui->pQuiz->isHidden() && ui->bNext->isEnabled())
+        // Enter presses the button the user tabbed to ("Start Quiz",
+        // "Close", ...); Qt's buttons outside dialogs only take Space.
+        if (auto *focused = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+            focused && isAncestorOf(focused) && focused->isEnabled())
+            focused->click();
+        else if (!ui->pQuiz->isHidden() && ui->bNext->isEnabled())
             bNextClick();
         return;
     }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <jpeglib.h>
 #include <jerror.h>
 
@@ -276,6 +278,9 @@ TEST_F(JpegPictureTest, FailuresCarryTheExactMessage)
     WriteBytes(headerOnly, std::vector<char>(jpeg.begin(), jpeg.begin() + 20));
     const std::string folder = PathOf("folder.jpg");
     fs::create_directory(folder);
+    // Nothing writes to the pipe: it must read as empty, not hang.
+    const std::string pipe = PathOf("pipe.jpg");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
     const std::string missing = PathOf("missing.jpg");
     const std::string inMissingFolder = PathOf("nowhere/picture.jpg");
 
@@ -288,6 +293,7 @@ TEST_F(JpegPictureTest, FailuresCarryTheExactMessage)
         {inMissingFolder, "Cannot open file \"" + inMissingFolder + "\". No such file or directory"},
         {folder, "Cannot open file \"" + folder + "\". Is a directory"},
         {empty, JpegErrorText(JERR_INPUT_EMPTY)},
+        {pipe, JpegErrorText(JERR_INPUT_EMPTY)},
         {text, JpegErrorText(JERR_NO_SOI)},
         {headerOnly, JpegErrorText(JERR_NO_IMAGE)},
     };

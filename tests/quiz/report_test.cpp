@@ -144,6 +144,10 @@ TEST_F(ReportTest, FileFaultsGiveTheUsersMessageAndOpenNothing)
          [](const fs::path &temp) { fs::create_directory(temp / "orvel.txt"); }, "I/O error 21"},
         {"full disk",
          [](const fs::path &temp) { fs::create_symlink("/dev/full", temp / "orvel.txt"); }, "Disk full"},
+        // Nothing reads the pipe: the report must fail, not wait for ever.
+        {"named pipe without a reader",
+         [](const fs::path &temp) { ASSERT_EQ(mkfifo((temp / "orvel.txt").c_str(), 0644), 0); },
+         "I/O error " + std::to_string(ENXIO)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

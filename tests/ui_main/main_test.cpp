@@ -133,6 +133,7 @@ private slots:
     void refusedQuizStaysOnItsPanel();
     void customTrackBarAndDifficultyPersist();
     void customBackReturnsToModeChoice();
+    void enterPressesTheFocusedButton();
     void aboutDuringQuizLeavesTheQuestion();
 };
 
@@ -815,6 +816,31 @@ void MainWindowTest::customBackReturnsToModeChoice()
         QVERIFY(w->Engine().UserAnswers().empty());
         w.Click(QStringLiteral("iCustom"));
     }
+    QVERIFY(boxes.messages.empty());
+}
+
+void MainWindowTest::enterPressesTheFocusedButton()
+{
+    DataFolder data;
+    data.WriteBank(Questions(5));
+    MessageCapture boxes;
+    Window w(data);
+    w.Show();
+    w.Click(QStringLiteral("sbNewQuiz"));
+    w.Click(QStringLiteral("iCustom"));
+    w.Get<QSlider>(QStringLiteral("tbCustom"))->setValue(2);
+
+    // As if the user had tabbed to the button.
+    w.Button(QStringLiteral("bCustomBack"))->setFocus(Qt::TabFocusReason);
+    w.Type(Qt::Key_Return);
+    QVERIFY(w.Panel(QStringLiteral("pNewQuiz"))->isVisible());
+    QVERIFY(w.Panel(QStringLiteral("pCustom"))->isHidden());
+
+    w.Click(QStringLiteral("iCustom"));
+    w.Button(QStringLiteral("bCustomStart"))->setFocus(Qt::TabFocusReason);
+    w.Type(Qt::Key_Enter);
+    QVERIFY(w.Panel(QStringLiteral("pQuiz"))->isVisible());
+    QCOMPARE(w.Label(QStringLiteral("lStatus"))->text(), QStringLiteral("Question 1 of 2"));
     QVERIFY(boxes.messages.empty());
 }
 
