@@ -20,7 +20,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -210,24 +212,49 @@ QImage MakeIcon()
 constexpr int kTileW = 180;
 constexpr int kTileH = 156;
 
-void SceneMeadow(QPainter& p)
-{
-    QLinearGradient sky(0, 0, 0, 110);
-    sky.setColorAt(0, QColor(70, 155, 230));
-    sky.setColorAt(0.7, QColor(170, 215, 245));
-    sky.setColorAt(1, QColor(225, 242, 250));
-    p.fillRect(QRectF(0, 0, kTileW, kTileH), sky);
+using Stops = std::initializer_list<std::pair<double, QColor>>;
 
-    // Sun with a soft glow.
-    QRadialGradient glow(QPointF(138, 30), 45);
-    glow.setColorAt(0, QColor(255, 255, 220, 230));
-    glow.setColorAt(0.3, QColor(255, 245, 180, 120));
-    glow.setColorAt(1, QColor(255, 245, 180, 0));
+QLinearGradient Vertical(double y0, double y1, Stops stops)
+{
+    QLinearGradient gradient(0, y0, 0, y1);
+    for (const auto& [at, colour] : stops)
+        gradient.setColorAt(at, colour);
+    return gradient;
+}
+
+// A bright disc inside a soft glow that fades to nothing.
+void DrawSun(QPainter& p, QPointF centre, double glowRadius, Stops glowStops, double coreRadius,
+             QColor core)
+{
+    QRadialGradient glow(centre, glowRadius);
+    for (const auto& [at, colour] : glowStops)
+        glow.setColorAt(at, colour);
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
-    p.drawEllipse(QPointF(138, 30), 45, 45);
-    p.setBrush(QColor(255, 240, 150));
-    p.drawEllipse(QPointF(138, 30), 11, 11);
+    p.drawEllipse(centre, glowRadius, glowRadius);
+    p.setBrush(core);
+    p.drawEllipse(centre, coreRadius, coreRadius);
+}
+
+// A band of land: its skyline (begun below the tile's left edge) closed
+// along the bottom, shaded from top to bottom between y0 and y1.
+void FillGround(QPainter& p, QPainterPath skyline, QColor top, QColor bottom, double y0, double y1)
+{
+    skyline.lineTo(kTileW + 5, kTileH + 5);
+    skyline.closeSubpath();
+    p.setBrush(Vertical(y0, y1, {{0, top}, {1, bottom}}));
+    p.drawPath(skyline);
+}
+
+void SceneMeadow(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, kTileW, kTileH),
+               Vertical(0, 110, {{0, QColor(70, 155, 230)}, {0.7, QColor(170, 215, 245)},
+                                 {1, QColor(225, 242, 250)}}));
+    DrawSun(p, {138, 30}, 45,
+            {{0, QColor(255, 255, 220, 230)}, {0.3, QColor(255, 245, 180, 120)},
+             {1, QColor(255, 245, 180, 0)}},
+            11, QColor(255, 240, 150));
 
     DrawCloud(p, {22, 30}, 1.1, QColor(255, 255, 255, 225));
     DrawCloud(p, {70, 50}, 0.7, QColor(255, 255, 255, 190));
@@ -239,13 +266,7 @@ void SceneMeadow(QPainter& p)
         path.lineTo(*it);
         for (++it; it != pts.end(); it += 3)
             path.cubicTo(*it, *(it + 1), *(it + 2));
-        path.lineTo(kTileW + 5, kTileH + 5);
-        path.closeSubpath();
-        QLinearGradient g(0, y0, 0, y1);
-        g.setColorAt(0, top);
-        g.setColorAt(1, bottom);
-        p.setBrush(g);
-        p.drawPath(path);
+        FillGround(p, path, top, bottom, y0, y1);
     };
     hill({{-5, 78}, {30, 58}, {60, 62}, {95, 74}, {125, 84}, {150, 60}, {185, 66}},
          QColor(150, 200, 160), QColor(120, 175, 140), 60, 110);
@@ -281,22 +302,14 @@ void SceneMeadow(QPainter& p)
 
 void SceneCanyon(QPainter& p)
 {
-    QLinearGradient sky(0, 0, 0, 105);
-    sky.setColorAt(0, QColor(240, 110, 60));
-    sky.setColorAt(0.55, QColor(255, 170, 80));
-    sky.setColorAt(1, QColor(255, 225, 150));
-    p.fillRect(QRectF(0, 0, kTileW, kTileH), sky);
-
+    p.fillRect(QRectF(0, 0, kTileW, kTileH),
+               Vertical(0, 105, {{0, QColor(240, 110, 60)}, {0.55, QColor(255, 170, 80)},
+                                 {1, QColor(255, 225, 150)}}));
     // Low sun sinking behind the mesas.
-    QRadialGradient glow(QPointF(96, 78), 70);
-    glow.setColorAt(0, QColor(255, 250, 200, 220));
-    glow.setColorAt(0.35, QColor(255, 220, 140, 110));
-    glow.setColorAt(1, QColor(255, 200, 120, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawEllipse(QPointF(96, 78), 70, 70);
-    p.setBrush(QColor(255, 242, 190));
-    p.drawEllipse(QPointF(96, 78), 21, 21);
+    DrawSun(p, {96, 78}, 70,
+            {{0, QColor(255, 250, 200, 220)}, {0.35, QColor(255, 220, 140, 110)},
+             {1, QColor(255, 200, 120, 0)}},
+            21, QColor(255, 242, 190));
 
     // Thin streaks of cloud across the sun.
     p.setBrush(QColor(250, 140, 90, 170));
@@ -309,13 +322,7 @@ void SceneCanyon(QPainter& p)
         QPainterPath path(QPointF(-5, kTileH + 5));
         for (const QPointF& pt : pts)
             path.lineTo(pt);
-        path.lineTo(kTileW + 5, kTileH + 5);
-        path.closeSubpath();
-        QLinearGradient g(0, y0, 0, kTileH);
-        g.setColorAt(0, top);
-        g.setColorAt(1, bottom);
-        p.setBrush(g);
-        p.drawPath(path);
+        FillGround(p, path, top, bottom, y0, kTileH);
     };
     ridge({{-5, 84}, {10, 84}, {14, 74}, {44, 72}, {50, 86}, {120, 88}, {126, 70}, {150, 68},
            {154, 78}, {185, 80}},
