@@ -1,9 +1,12 @@
 #include "app/utility.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+
+#include <sys/stat.h>
 
 std::string ExePath;
 TQuestionList QuestionList;
@@ -14,6 +17,54 @@ ShellOpener &CurrentOpener()
 {
     static ShellOpener opener;
     return opener;
+}
+
+bool Exists(const std::string &path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+void AppendUtf8(std::string &out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// The length of the valid UTF-8 sequence at the start of text, or 0.
+std::size_t ValidUtf8Length(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto continuation = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return continuation(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (!continuation(1) || !continuation(2))
+            return 0;
+        // No overlong forms and no surrogates.
+        if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0))
+            return 0;
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (!continuation(1) || !continuation(2) || !continuation(3))
+            return 0;
+        if ((lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90))
+            return 0;
+        return 4;
+    }
+    return 0;
 }
 
 std::string WithTrailingSlash(std::string folder)
@@ -41,7 +92,18 @@ std::string BankFilePath(const std::string &exePath)
 
 std::string PicturePath(const std::string &exePath, const std::string &imageName)
 {
-    return exePath + "data/orvel/images/" + imageName + ".jpg";
+    return PictureFileIn(exePath + "data/orvel/images/", imageName);
+}
+
+std::string PictureFileIn(const std::string &folder, const std::string &imageName)
+{
+    std::string unicode = folder + Cp1252ToUtf8(imageName) + ".jpg";
+    if (std::ranges::all_of(imageName, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return unicode;
+    std::string raw = folder + imageName + ".jpg";
+    if (!Exists(unicode) && Exists(raw))
+        return raw;
+    return unicode;
 }
 
 std::string ReportFilePath(const std::string &exePath)
@@ -75,15 +137,38 @@ std::string Cp1252ToUtf8(std::string_view text)
         char32_t cp = byte;
         if (byte >= 0x80 && byte < 0xA0 && high[byte - 0x80] != 0)
             cp = high[byte - 0x80];
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
+        AppendUtf8(out, cp);
+    }
+    return out;
+}
+
+std::string BankTextForMessage(std::string_view text)
+{
+    constexpr char32_t SymbolForNull = 0x2400;
+    std::string out;
+    for (std::size_t start = 0;;) {
+        const std::size_t nul = text.find('\0', start);
+        out += Cp1252ToUtf8(text.substr(start, nul - start));
+        if (nul == std::string_view::npos)
+            return out;
+        AppendUtf8(out, SymbolForNull);
+        start = nul + 1;
+    }
+}
+
+std::string PathForMessage(std::string_view path)
+{
+    constexpr char32_t Replacement = 0xFFFD;
+    std::string out;
+    out.reserve(path.size());
+    while (!path.empty()) {
+        const std::size_t length = ValidUtf8Length(path);
+        if (length == 0) {
+            AppendUtf8(out, Replacement);
+            path.remove_prefix(1);
         } else {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
+            out.append(path.substr(0, length));
+            path.remove_prefix(length);
         }
     }
     return out;

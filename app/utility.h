@@ -35,7 +35,13 @@ std::string ExecutableFolder();
 
 // Data locations, each a fixed relative path appended to exePath.
 std::string BankFilePath(const std::string &exePath);
+// The picture of a question. Names in the bank are Windows-1252 while file
+// names here are UTF-8, so the UTF-8 form of the name is looked for first;
+// when nothing of that name exists but a file named by the raw bytes does
+// (copied from an old archive), that one is used.
 std::string PicturePath(const std::string &exePath, const std::string &imageName);
+// The same lookup in any pictures folder (ending with "/").
+std::string PictureFileIn(const std::string &folder, const std::string &imageName);
 std::string ReportFilePath(const std::string &exePath);
 
 // Hands a document path or an address to the desktop's default program.
@@ -52,6 +58,15 @@ ShellOpener SetShellOpener(ShellOpener opener);
 // The bank's single-byte Windows-1252 text as UTF-8, for display and JSON.
 // The five bytes Windows-1252 leaves undefined map to the C1 controls.
 std::string Cp1252ToUtf8(std::string_view text);
+
+// Error messages are UTF-8 throughout; bank bytes and file paths are turned
+// into UTF-8 where they enter a message, each by its own encoding.
+// A bank text (Windows-1252) for a message: a NUL shows as U+2400 so that it
+// neither ends the message nor vanishes from it.
+std::string BankTextForMessage(std::string_view text);
+// A file path for a message: valid UTF-8 stays, every byte that is not part
+// of a valid sequence becomes U+FFFD.
+std::string PathForMessage(std::string_view path);
 
 // The text of the default error report: the message with a full stop
 // appended when its last character sorts above ".".

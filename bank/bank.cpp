@@ -78,7 +78,7 @@ int SaturatingIncrement(int count)
 
 VantorError InvalidInteger(std::string_view field)
 {
-    return VantorError("'" + std::string(field) + "' is not a valid integer value");
+    return VantorError("'" + BankTextForMessage(field) + "' is not a valid integer value");
 }
 
 int HexDigitValue(char c)

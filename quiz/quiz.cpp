@@ -30,8 +30,9 @@ std::size_t CountEligible(const TQuestionList &bank, int difficulty)
 
 std::string TooFewQuestionsMessage(int count, std::size_t available)
 {
-    return "This quiz needs " + std::to_string(count) + " questions, but only " +
-           std::to_string(available) + " are available at this difficulty.";
+    return "This quiz needs " + std::to_string(count) + (count == 1 ? " question" : " questions") +
+           ", but only " + std::to_string(available) + (available == 1 ? " is" : " are") +
+           " available at this difficulty.";
 }
 
 template <typename T>
@@ -92,7 +93,7 @@ void TQuizEngine::InitialiseQuiz(int count)
 {
     // Refuse before touching any state, so the window can stay where it was.
     if (bank_.empty())
-        throw QuizRefused("No questions were found in " + bankPath_ + ".");
+        throw QuizRefused("No questions were found in " + PathForMessage(bankPath_) + ".");
     if (count < 1)
         throw QuizRefused("A quiz needs at least one question.");
     auto candidates = EligibleIndices(bank_, Difficulty, {});

@@ -83,9 +83,9 @@ Entry SplitEntry(std::string_view entry, std::size_t bankSize)
     Entry result;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), result.index);
     if (number.empty() || error != std::errc() || end != number.data() + number.size())
-        throw VantorError("'" + std::string(number) + "' is not a valid integer value");
+        throw VantorError("'" + BankTextForMessage(number) + "' is not a valid integer value");
     if (result.index >= bankSize)
-        throw VantorError("List index out of bounds (" + std::string(number) + ")");
+        throw VantorError("List index out of bounds (" + BankTextForMessage(number) + ")");
     if (colon != std::string_view::npos)
         result.answer = entry.substr(colon + 1);
     return result;

@@ -89,7 +89,7 @@ std::optional<int> ParseArguments(int argc, char **argv, Arguments &arguments)
         } else if (!optionsEnded && (argument == "-h" || argument == "--help")) {
             help = true;
         } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
-            std::cerr << "vantor-bank: unknown option '" << argument << "'\n"
+            std::cerr << "vantor-bank: unknown option '" << PathForMessage(argument) << "'\n"
                       << "Try 'vantor-bank --help'.\n";
             return ExitTrouble;
         } else {
@@ -106,7 +106,7 @@ std::optional<int> ParseArguments(int argc, char **argv, Arguments &arguments)
         if (command.empty())
             std::cerr << "vantor-bank: no command given\n";
         else
-            std::cerr << "vantor-bank: unknown command '" << command << "'\n";
+            std::cerr << "vantor-bank: unknown command '" << PathForMessage(command) << "'\n";
         std::cerr << "Try 'vantor-bank --help'.\n";
         return ExitTrouble;
     }
@@ -127,11 +127,11 @@ bool ReportMissingFile(const std::string &file)
     if (::stat(file.c_str(), &status) != 0) {
         if (errno != ENOENT && errno != ENOTDIR)
             return false; // the loader reports the reason
-        std::cerr << "vantor-bank: " << file << ": no such file\n";
+        std::cerr << "vantor-bank: " << PathForMessage(file) << ": no such file\n";
         return true;
     }
     if (S_ISDIR(status.st_mode)) {
-        std::cerr << "vantor-bank: " << file << ": is a folder, not a bank file\n";
+        std::cerr << "vantor-bank: " << PathForMessage(file) << ": is a folder, not a bank file\n";
         return true;
     }
     return false;
@@ -139,7 +139,7 @@ bool ReportMissingFile(const std::string &file)
 
 std::string Located(const std::string &file, int line)
 {
-    return file + ":" + std::to_string(line) + ": ";
+    return PathForMessage(file) + ":" + std::to_string(line) + ": ";
 }
 
 // Shared ending of both commands when the loader gives up. Returns the exit
@@ -147,10 +147,10 @@ std::string Located(const std::string &file, int line)
 int ReportLoadFailure(const std::string &file, const BankError &error, std::string_view kind)
 {
     std::cout.flush();
-    const std::string message = Cp1252ToUtf8(error.what());
+    const std::string message = error.what();
     const bool fileTrouble = dynamic_cast<const BankFileError *>(&error) != nullptr;
     if (error.Line() == 0)
-        std::cerr << "vantor-bank: cannot read " << file << ": " << message << '\n';
+        std::cerr << "vantor-bank: cannot read " << PathForMessage(file) << ": " << message << '\n';
     else
         std::cerr << Located(file, error.Line()) << kind << message << '\n';
     return fileTrouble ? ExitTrouble : ExitBankErrors;
@@ -301,14 +301,16 @@ private:
     {
         if (record.ImageName.empty())
             return;
-        const fs::path picture = pictureFolder_ / (record.ImageName + ".jpg");
+        // Looked up exactly as the program looks it up.
+        const fs::path picture = PictureFileIn(pictureFolder_.string() + "/", record.ImageName);
         auto known = pictureFound_.find(record.ImageName);
         if (known == pictureFound_.end()) {
             std::error_code error;
             known = pictureFound_.emplace(record.ImageName, fs::is_regular_file(picture, error)).first;
         }
         if (!known->second)
-            Warn(info, "picture '" + Cp1252ToUtf8(record.ImageName) + "' not found (" + picture.string() + ")");
+            Warn(info, "picture '" + BankTextForMessage(record.ImageName) + "' not found (" +
+                           PathForMessage(picture.string()) + ")");
     }
 
     void WarnAboutQuestion(const TQuestionObject &record, const BankRecordInfo &info)
@@ -371,7 +373,7 @@ int Check(const std::string &file)
             return FinishOutput(ReportLoadFailure(file, error, ""));
         ++errors;
         status = dynamic_cast<const BankFileError *>(&error) ? ExitTrouble : ExitBankErrors;
-        std::cout << Located(file, error.Line()) << "error: " << Cp1252ToUtf8(error.what()) << '\n'
+        std::cout << Located(file, error.Line()) << "error: " << error.what() << '\n'
                   << Located(file, error.Line()) << "note: loading stops here; the program keeps the "
                   << Plural(checker.Counted().questions, "question") << " before this line\n";
     }
@@ -395,7 +397,7 @@ int main(int argc, char **argv)
     } catch (const std::exception &error) {
         // Such as running out of memory on an endless line (a device file).
         std::cout.flush();
-        std::cerr << "vantor-bank: " << arguments.file << ": " << error.what() << '\n';
+        std::cerr << "vantor-bank: " << PathForMessage(arguments.file) << ": " << error.what() << '\n';
         return ExitTrouble;
     }
 }

@@ -3,7 +3,6 @@
 #include "app/utility.h"
 
 #include <QMessageBox>
-#include <QStringDecoder>
 
 #include <utility>
 
@@ -17,15 +16,6 @@ void ShowMessageBox(MessageKind kind, const QString &text)
                     title, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-// Messages mix file paths (UTF-8 on this system) with bank bytes
-// (Windows-1252); text that is not valid UTF-8 came from the bank.
-QString MessageText(std::string_view message)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(QByteArrayView(message.data(), qsizetype(message.size())));
-    return utf8.hasError() ? FromBank(message) : text;
 }
 
 MessagePresenter &CurrentPresenter()
@@ -43,7 +33,10 @@ MessagePresenter SetMessagePresenter(MessagePresenter presenter)
 
 void ReportError(std::string_view message)
 {
-    CurrentPresenter()(MessageKind::Error, MessageText(ErrorReportText(message)));
+    // Messages are UTF-8: bank bytes and paths were converted where they
+    // entered the message.
+    const std::string text = ErrorReportText(message);
+    CurrentPresenter()(MessageKind::Error, QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void ShowInformation(const QString &text)

@@ -144,7 +144,7 @@ struct DecoderDestroyer
 
 [[noreturn]] void ThrowCannotOpen(const std::string &path, int error)
 {
-    throw VantorError("Cannot open file \"" + path + "\". " + std::strerror(error));
+    throw VantorError("Cannot open file \"" + PathForMessage(path) + "\". " + std::strerror(error));
 }
 
 // Opening a folder succeeds on Linux and only reading fails, so it is caught

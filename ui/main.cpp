@@ -195,10 +195,12 @@ void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)
         for (QLabel *star : AnswerStars)
             star->setPixmap(ilStars[0]);
 
-        LoadQuestions(BankFilePath(ExePath), QuestionList);
-
+        // Placed before the bank is read, so that a bad bank, which ends
+        // this handler, cannot leave the window's layout unfinished.
         for (QWidget *panel : {ui->pQuiz, ui->pFinished, ui->pNewQuiz, ui->pCustom})
             panel->move(PanelPlace);
+
+        LoadQuestions(BankFilePath(ExePath), QuestionList);
     });
 }
 

@@ -204,15 +204,31 @@ TEST_P(InvalidLevel, IsRejectedWithTheFieldAsItStood)
     }
 }
 
-TEST(ReadLevel, NulEndsNothing)
+// The message is UTF-8: the field's Windows-1252 bytes are converted once,
+// here, and a NUL shows as a symbol instead of ending the text.
+TEST(ReadLevel, MessageShowsTheWholeFieldInUnicode)
 {
-    EXPECT_THROW(ReadLevel(std::string_view("1\0", 2)), VantorError);
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xB2", "'\u00B2' is not a valid integer value"},
+        {"\xC3\xA9", "'\u00C3\u00A9' is not a valid integer value"}, // not "é"
+        {"\x80" "5", "'\u20AC" "5' is not a valid integer value"},
+        {std::string("1\0", 2), "'1\u2400' is not a valid integer value"},
+        {std::string("\0" "1\0" "x", 4), "'\u2400" "1\u2400" "x' is not a valid integer value"},
+    };
+    for (const auto &[field, message] : cases) {
+        try {
+            ReadLevel(field);
+            ADD_FAILURE() << "accepted " << ::testing::PrintToString(field);
+        } catch (const VantorError &error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, InvalidLevel,
                          ::testing::Values("", " ", "2 ", "\t2", "x", "-", "+", "+-1", "- 1", "1a", "0x",
                                            "0x1G", "2147483648", "-2147483649", "99999999999999999999",
-                                           "0x100000000", "x123456789", "$1", "1.0", "1e3", "0b1", "0xx1", "\xB2"));
+                                           "0x100000000", "x123456789", "$1", "1.0", "1e3", "0b1", "0xx1"));
 
 // ---------------------------------------------------------------------------
 // Lines of the file

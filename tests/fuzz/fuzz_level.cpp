@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -66,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!expected || *expected != level)
             __builtin_trap();
     } catch (const VantorError &error) {
-        // what() stops at a NUL inside the field, so check only the start.
-        if (expected || error.what()[0] != '\'')
+        if (expected || std::string(error.what()) != "'" + BankTextForMessage(field) + "' is not a valid integer value")
             __builtin_trap();
     }
     return 0;

@@ -225,6 +225,31 @@ TEST_F(EngineTest, RefusesQuizzesTheBankCannotServeWithoutChangingState)
     EXPECT_NO_THROW(engine.InitialiseQuiz(3));
 }
 
+TEST_F(EngineTest, RefusalSpeaksOfOneQuestionInTheSingular)
+{
+    bank = {Numbered(0, 1), Numbered(1, 2)};
+    struct Case
+    {
+        int difficulty;
+        int count;
+        std::string message;
+    };
+    const Case cases[] = {
+        {1, 2, "This quiz needs 2 questions, but only 1 is available at this difficulty."},
+        {2, 3, "This quiz needs 3 questions, but only 2 are available at this difficulty."},
+        {0, 1, "This quiz needs 1 question, but only 0 are available at this difficulty."},
+    };
+    for (const auto &c : cases) {
+        engine.Difficulty = c.difficulty;
+        try {
+            engine.InitialiseQuiz(c.count);
+            ADD_FAILURE() << "quiz of " << c.count << " was not refused";
+        } catch (const QuizRefused &error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+    }
+}
+
 TEST_F(EngineTest, EmptyBankIsRefusedNamingTheBankFile)
 {
     try {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "app/utility.h"
 
@@ -30,6 +32,30 @@ TEST(Cp1252ToUtf8Test, ConvertsEveryKindOfByte)
     };
     for (const auto &[in, out] : cases)
         EXPECT_EQ(Cp1252ToUtf8(in), out) << in;
+}
+
+TEST(MessageTextTest, BankBytesAndPathsBecomeValidUtf8)
+{
+    const std::pair<std::string, std::string> bankTexts[] = {
+        {"caf\xE9", "caf\u00E9"},
+        {"\xC3\xA9", "\u00C3\u00A9"},
+        {std::string("a\0b", 3), "a\u2400b"},
+        {std::string("\0", 1), "\u2400"},
+    };
+    for (const auto &[in, out] : bankTexts)
+        EXPECT_EQ(BankTextForMessage(in), out) << ::testing::PrintToString(in);
+
+    const std::pair<std::string, std::string> paths[] = {
+        {"/home/ana/caf\u00E9.jpg", "/home/ana/caf\u00E9.jpg"},
+        {"/old/caf\xE9.jpg", "/old/caf\uFFFD.jpg"},
+        {"\xC3", "\uFFFD"},                     // cut short
+        {"\xC0\xAF", "\uFFFD\uFFFD"},           // overlong "/"
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},   // a surrogate
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}, // four bytes, valid
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
+    };
+    for (const auto &[in, out] : paths)
+        EXPECT_EQ(PathForMessage(in), out) << ::testing::PrintToString(in);
 }
 
 TEST(ErrorReportTextTest, AppendsAFullStopOnlyAfterCharactersAboveIt)
@@ -70,6 +96,39 @@ TEST(DataLocationTest, AppendFixedRelativePathsToTheProgramFolder)
         EXPECT_EQ(BankFilePath(exe), exe + "data/orvel/system/questions.dat");
         EXPECT_EQ(PicturePath(exe, "clock 3"), exe + "data/orvel/images/clock 3.jpg");
         EXPECT_EQ(ReportFilePath(exe), exe + "data/orvel/temp/orvel.txt");
+    }
+}
+
+// Picture names are Windows-1252 and file names UTF-8: the UTF-8 file wins,
+// a file named by the raw bytes (from an old archive) is the fallback.
+TEST(DataLocationTest, PictureIsFoundByItsUtf8NameOrElseItsRawBytes)
+{
+    const std::string name = "caf\xE9";
+    const std::string unicodeFile = "caf\u00E9.jpg";
+    const std::string rawFile = "caf\xE9.jpg";
+    struct Case
+    {
+        const char *what;
+        std::vector<std::string> present;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"UTF-8 file only", {unicodeFile}, unicodeFile},
+        {"raw-bytes file only", {rawFile}, rawFile},
+        {"both", {unicodeFile, rawFile}, unicodeFile},
+        {"neither: the natural name for the message", {}, unicodeFile},
+    };
+    for (const Case &c : cases) {
+        const auto root = std::filesystem::temp_directory_path() / "vantor-picture-lookup";
+        std::filesystem::remove_all(root);
+        const auto images = root / "data/orvel/images";
+        std::filesystem::create_directories(images);
+        for (const std::string &file : c.present)
+            std::ofstream(images / file) << "jpeg";
+        const std::string exe = root.string() + "/";
+        EXPECT_EQ(PicturePath(exe, name), exe + "data/orvel/images/" + c.expected) << c.what;
+        EXPECT_EQ(PictureFileIn(images.string() + "/", name), images.string() + "/" + c.expected) << c.what;
+        std::filesystem::remove_all(root);
     }
 }
 

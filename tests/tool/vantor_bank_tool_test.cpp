@@ -291,7 +291,34 @@ INSTANTIATE_TEST_SUITE_P(
                     "empty answer 5 is shown as a choice (end the answers with an empty field, \"**\", "
                     "to leave the rest out)"},
         WarningCase{"1~absent^Pic?$a**", "picture 'absent' not found (./../images/absent.jpg)"},
+        // Only UTF-8 is printed, the name in its Unicode form.
+        WarningCase{"1~na\xEFve^Pic?$a**", "picture 'na\u00EFve' not found (./../images/na\u00EFve.jpg)"},
         WarningCase{"1~Clean?$yes*no**", "the same question as line 1"}));
+
+// The picture is looked for as the program looks for it: by the UTF-8 form
+// of the Windows-1252 name, else by the raw bytes.
+TEST(ToolCheck, FindsPicturesByTheirUtf8NameOrRawBytes)
+{
+    Workspace space;
+    space.Picture("caf\u00E9");
+    space.Picture("old\xE9");
+    space.Bank("1~caf\xE9^Coffee?$yes*no**\r\n1~old\xE9^Old?$yes*no**\r\n");
+    const ToolRun run = space.Tool({"check", "questions.dat"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(Contains(run.out, "\n0 errors, 0 warnings\n")) << run.out;
+}
+
+TEST(ToolCheck, NulInALevelShowsAsASymbol)
+{
+    Workspace space;
+    space.Bank(std::string("1~a$x**\r\n1\0" "2~b$y**\r\n", 20));
+    const ToolRun check = space.Tool({"check", "questions.dat"});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_TRUE(Contains(check.out, "questions.dat:2: error: '1\u2400" "2' is not a valid integer value\n"))
+        << check.out;
+    const ToolRun dump = space.Tool({"dump", "questions.dat"});
+    EXPECT_EQ(dump.err, "questions.dat:2: '1\u2400" "2' is not a valid integer value\n");
+}
 
 TEST(ToolCheck, SameTextWithOtherPictureIsNotADuplicate)
 {

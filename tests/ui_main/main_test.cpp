@@ -121,6 +121,9 @@ private slots:
     void wholeQuizByKeyboard();
     void threeAnswerQuestionIgnoresKeysFourAndFive();
     void bankTextsShowAsPlainUnicode();
+    void bankBytesInMessagesKeepTheirEncoding_data();
+    void bankBytesInMessagesKeepTheirEncoding();
+    void pictureNamedInWindows1252IsFoundByItsUtf8Name();
     void picturePlacementAndVisibility();
     void pictureFailureKeepsThePreviousPicture_data();
     void pictureFailureKeepsThePreviousPicture();
@@ -254,11 +257,10 @@ void MainWindowTest::badBankLevelAtStartUp()
     QCOMPARE(boxes.messages[0].text, QStringLiteral("'x' is not a valid integer value."));
     QVERIFY(!windowOpenAtMessage);
     QCOMPARE(QuestionList.size(), std::size_t(2));
-    // Panel placement was skipped: the stored places stay.
-    QCOMPARE(w.Panel(QStringLiteral("pNewQuiz"))->pos(), QPoint(8, 58));
-    QCOMPARE(w.Panel(QStringLiteral("pQuiz"))->pos(), QPoint(8, 58));
-    QCOMPARE(w.Panel(QStringLiteral("pCustom"))->pos(), QPoint(8, 58));
-    QCOMPARE(w.Panel(QStringLiteral("pFinished"))->pos(), QPoint(0, 58));
+    // The layout does not depend on the bank: the panels are in their
+    // working places although loading stopped.
+    for (const QString &name : PanelNames)
+        QCOMPARE(w.Panel(name)->pos(), QPoint(0, 58));
     QVERIFY(Shown(w.Label(QStringLiteral("iHard"))) == Tile(6));
 
     // The records loaded before the bad line still make a quiz.
@@ -478,6 +480,48 @@ void MainWindowTest::bankTextsShowAsPlainUnicode()
     answers.sort();
     QCOMPARE(answers, QStringList({QStringLiteral("100\u00B0C"), QStringLiteral("Salt & pepper"),
                                    QStringLiteral("\u20AC 5")}));
+}
+
+void MainWindowTest::bankBytesInMessagesKeepTheirEncoding_data()
+{
+    QTest::addColumn<QByteArray>("level");
+    QTest::addColumn<QString>("message");
+    // Bytes C3 A9 are "\u00C3\u00A9" in Windows-1252, though they would
+    // also pass for UTF-8 "\u00E9".
+    QTest::newRow("UTF-8 look-alike") << QByteArray("\xC3\xA9")
+                                      << QStringLiteral("'\u00C3\u00A9' is not a valid integer value.");
+    QTest::newRow("Windows-1252") << QByteArray("\xE9") << QStringLiteral("'\u00E9' is not a valid integer value.");
+    QTest::newRow("NUL inside") << QByteArray("1\0x", 3)
+                                << QStringLiteral("'1\u2400x' is not a valid integer value.");
+}
+
+void MainWindowTest::bankBytesInMessagesKeepTheirEncoding()
+{
+    QFETCH(QByteArray, level);
+    QFETCH(QString, message);
+    DataFolder data;
+    data.WriteBank({"1~First$a*b**", level.toStdString() + "~Second$a*b**"});
+    MessageCapture boxes;
+    Window w(data);
+    QCOMPARE(boxes.Errors(), QStringList{message});
+}
+
+void MainWindowTest::pictureNamedInWindows1252IsFoundByItsUtf8Name()
+{
+    DataFolder data;
+    data.WriteBank({"1~caf\xE9^Caf\xE9$Right*Wrong**"});
+    const QString unicodeFile = QString::fromStdString(data.Root()) + QStringLiteral("data/orvel/images/caf\u00E9.jpg");
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(unicodeFile, "JPG"));
+    MessageCapture boxes;
+    Window w(data);
+    w.Show();
+    w.StartCustomQuiz(1);
+    QVERIFY2(boxes.messages.empty(), qPrintable(boxes.Errors().join(QLatin1Char('\n'))));
+    QLabel *shown = w.Label(QStringLiteral("iQuestion"));
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->pixmap().size(), QSize(120, 80));
 }
 
 void MainWindowTest::picturePlacementAndVisibility()
