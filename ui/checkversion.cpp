@@ -81,6 +81,7 @@ TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint
                    | Qt::WindowStaysOnTopHint);
     setFont(WithPixelSize(font(), FontPixels));
+    ShowFocusAlways(*this);
     ui->mHistory->setFont(HistoryFont());
     for (QLabel *label : ui->GroupBox1->findChildren<QLabel *>())
         label->adjustSize();

@@ -44,6 +44,18 @@ void ShowInformation(const QString &text)
     CurrentPresenter()(MessageKind::Information, text);
 }
 
+void ShowFocusAlways(QWidget &window)
+{
+    // Qt resets the flag when the window is activated and when the focus
+    // moves by other means than the keyboard, so it is set again each time.
+    const auto keepShowing = [&window](QWidget *, QWidget *now) {
+        if (now && (now == &window || window.isAncestorOf(now)))
+            window.setAttribute(Qt::WA_KeyboardFocusChange);
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, &window, keepShowing);
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 QString FromBank(std::string_view text)
 {
     return QString::fromStdString(Cp1252ToUtf8(text));

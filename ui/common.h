@@ -4,6 +4,7 @@
 // exceptions from unwinding through Qt, and the bank text conversion.
 
 #include <QApplication>
+#include <QWidget>
 #include <QString>
 
 #include <exception>
@@ -36,6 +37,11 @@ void Guarded(Body &&body) noexcept
         ReportError("Unknown error");
     }
 }
+
+// Qt's styles draw the keyboard focus only once the keyboard has been used
+// in a window; the program's windows show it from the start, whatever moved
+// it there.
+void ShowFocusAlways(QWidget &window);
 
 // A bank text (Windows-1252 bytes) for display.
 QString FromBank(std::string_view text);

@@ -106,6 +106,7 @@ TfrmMain::TfrmMain(std::string exePath, SeedSource seeds, QWidget *parent)
     setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
     // Keys reach the window itself when no control holds the focus.
     setFocusPolicy(Qt::NoFocus);
+    ShowFocusAlways(*this);
     ApplyFonts();
     LoadImageStrips();
     ConnectHandlers();
@@ -314,6 +315,10 @@ void TfrmMain::sbNewQuizClick()
 {
     Guarded([&] {
         ui->pFinished->hide();
+        // The custom panel would lie unseen beneath the mode choice, yet its
+        // controls could still take the focus and keys; it is never seen
+        // again without being shown anew, so it goes.
+        ui->pCustom->hide();
         ui->pNewQuiz->show();
     });
 }

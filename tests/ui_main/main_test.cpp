@@ -101,6 +101,16 @@ public:
     }
 };
 
+// Controls that can hold the keyboard focus on the panel shown now.
+QList<QWidget *> TabStops(QWidget *window)
+{
+    QList<QWidget *> stops;
+    for (QWidget *control : window->findChildren<QWidget *>())
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isVisibleTo(window) && control->isEnabled())
+            stops << control;
+    return stops;
+}
+
 const QStringList PanelNames{QStringLiteral("pNewQuiz"), QStringLiteral("pQuiz"),
                              QStringLiteral("pCustom"), QStringLiteral("pFinished")};
 
@@ -138,6 +148,8 @@ private slots:
     void customBackReturnsToModeChoice();
     void enterPressesTheFocusedButton();
     void aboutDuringQuizLeavesTheQuestion();
+    void coveredPanelTakesNoFocusOrKeys();
+    void everyFocusableControlShowsItsFocus();
 };
 
 void MainWindowTest::startUpState()
@@ -921,6 +933,59 @@ void MainWindowTest::aboutDuringQuizLeavesTheQuestion()
     QCOMPARE(w.HighlightedRows(), std::vector<int>{chosen});
     QVERIFY(w.Button(QStringLiteral("bNext"))->isEnabled());
     QVERIFY(w.Panel(QStringLiteral("pQuiz"))->isVisible());
+}
+
+
+void MainWindowTest::coveredPanelTakesNoFocusOrKeys()
+{
+    DataFolder data;
+    data.WriteBank(Questions(20));
+    MessageCapture boxes;
+    Window w(data);
+    w.Show();
+    w.Click(QStringLiteral("sbNewQuiz"));
+    w.Click(QStringLiteral("iCustom"));
+    // "&New Quiz" on the custom panel puts the mode choice over it.
+    w.Click(QStringLiteral("sbNewQuiz"));
+    QWidget *custom = w.Panel(QStringLiteral("pCustom"));
+    for (int press = 0; press < 12; ++press) {
+        w.Type(Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(!focus || !custom->isAncestorOf(focus), qPrintable(focus->objectName()));
+        w.Type(Qt::Key_Return);
+        QVERIFY(w.Panel(QStringLiteral("pQuiz"))->isHidden());
+    }
+    QVERIFY(w.Panel(QStringLiteral("pNewQuiz"))->isVisible());
+    QVERIFY(boxes.messages.empty());
+}
+
+void MainWindowTest::everyFocusableControlShowsItsFocus()
+{
+    DataFolder data;
+    data.WriteBank(Questions(3));
+    MessageCapture boxes;
+    Window w(data);
+    w.Show();
+    const auto checkPanel = [&](const char *panel) {
+        const QList<QWidget *> stops = TabStops(w.operator->());
+        QVERIFY2(!stops.isEmpty(), panel);
+        for (QWidget *control : stops) {
+            w->setFocus();
+            const QImage plain = control->grab().toImage();
+            control->setFocus(Qt::TabFocusReason);
+            QVERIFY(control->hasFocus());
+            const QImage focused = control->grab().toImage();
+            QVERIFY2(plain != focused, qPrintable(QString::fromLatin1(panel) + QLatin1Char(' ') + control->objectName()));
+        }
+    };
+    w.Click(QStringLiteral("sbNewQuiz"));
+    checkPanel("pNewQuiz");
+    w.Click(QStringLiteral("iCustom"));
+    checkPanel("pCustom");
+    w.Get<QSlider>(QStringLiteral("tbCustom"))->setValue(1);
+    w.Click(QStringLiteral("bCustomStart"));
+    w.Click(w.AnswerLabel(w.RightSlot()));
+    checkPanel("pQuiz");
 }
 
 QTEST_MAIN(MainWindowTest)
