@@ -81,6 +81,8 @@ TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint
                    | Qt::WindowStaysOnTopHint);
     setFont(WithPixelSize(font(), FontPixels));
+    for (QLabel *heading : {ui->Label1, ui->Label2})
+        heading->setFont(VisiblyBold(heading->font()));
     ShowFocusAlways(*this);
     ui->mHistory->setFont(HistoryFont());
     for (QLabel *label : ui->GroupBox1->findChildren<QLabel *>())

@@ -2,6 +2,9 @@
 
 #include "app/utility.h"
 
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMessageBox>
 
 #include <utility>
@@ -42,6 +45,38 @@ void ReportError(std::string_view message)
 void ShowInformation(const QString &text)
 {
     CurrentPresenter()(MessageKind::Information, text);
+}
+
+void RegisterProgramFonts()
+{
+    // Only faces that are right at every size the windows use: the bold
+    // Tahoma of fonts-wine is bold at 11 pixels only and regular above, so
+    // Qt is left to thicken the regular face instead.
+    for (const char *file : {"tahoma.ttf", "ms_sans_serif.ttf"}) {
+        const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(file);
+        if (QFile::exists(path))
+            QFontDatabase::addApplicationFont(path);
+    }
+}
+
+QFont ProgramFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Sans Serif")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QFont VisiblyBold(QFont font)
+{
+    font.setBold(true);
+    const QFontInfo shown(font);
+    if (QFontDatabase::isSmoothlyScalable(shown.family(), shown.styleName()))
+        return font;
+    QFont outline = ProgramFont(shown.pixelSize());
+    outline.setBold(true);
+    return outline;
 }
 
 void ShowFocusAlways(QWidget &window)

@@ -9,8 +9,6 @@
 #include "ui/common.h"
 #include "ui/jpegpicture.h"
 
-#include <QFile>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
@@ -72,24 +70,6 @@ QPixmap RegionPixmap(const JpegRegion &region)
 }
 
 } // namespace
-
-void RegisterProgramFonts()
-{
-    for (const char *file : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"}) {
-        const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(file);
-        if (QFile::exists(path))
-            QFontDatabase::addApplicationFont(path);
-    }
-}
-
-QFont ProgramFont(int pixelSize)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Sans Serif")});
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 TfrmMain::TfrmMain(QWidget *parent) : TfrmMain(ExecutableFolder(), ClockSeed, parent) {}
 
@@ -535,8 +515,8 @@ void TfrmMain::SetRowLook(int slot, bool highlighted)
 {
     QLabel *label = AnswerLabels[slot];
     QFont font = label->font();
-    font.setBold(highlighted);
-    label->setFont(font);
+    font.setBold(false);
+    label->setFont(highlighted ? VisiblyBold(font) : font);
     label->adjustSize();
     AnswerStars[slot]->setPixmap(ilStars[highlighted ? 1 : 0]);
 }

@@ -8,20 +8,13 @@
 #include <string>
 
 #include "quiz/quiz.h"
+#include "ui/common.h"
 
 class QLabel;
 class QKeyEvent;
 class QWidget;
 
 namespace Ui { class TfrmMain; }
-
-// Makes the Windows faces that Debian's fonts-wine ships (Tahoma, Tahoma
-// Bold, MS Sans Serif) known to Qt; fontconfig does not scan their folder.
-// Missing files are skipped, and the windows fall back to a similar face.
-void RegisterProgramFonts();
-
-// The program's face at a pixel size: Tahoma, else a similar sans-serif.
-QFont ProgramFont(int pixelSize);
 
 class TfrmMain : public QWidget
 {

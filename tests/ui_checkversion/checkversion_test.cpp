@@ -3,6 +3,7 @@
 #include "app/utility.h"
 #include "ui/common.h"
 #include "httpserver.h"
+#include "tests/support/ink.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -98,9 +99,7 @@ private:
 private slots:
     void initTestCase()
     {
-        const QString font = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
-        if (QFile::exists(font))
-            QFontDatabase::addApplicationFont(font);
+        RegisterProgramFonts();
         previousPresenter = SetMessagePresenter([this](MessageKind, const QString &text) { messages << text; });
     }
 
@@ -111,6 +110,17 @@ private slots:
     {
         QCOMPARE(messages, QStringList());
         messages.clear();
+    }
+
+    // "Installed Version" and "Latest Available" stand out from the rest,
+    // although the dialog's face has no bold of its own.
+    void headingsAreBold()
+    {
+        TfrmCheckVersion dialog;
+        for (const char *name : {"Label1", "Label2"}) {
+            QLabel *heading = Child<QLabel>(&dialog, name);
+            QVERIFY2(LooksBolder(heading->font(), dialog.font(), heading->text()), name);
+        }
     }
 
     void splitLines_data()

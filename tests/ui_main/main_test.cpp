@@ -7,6 +7,7 @@
 #include "ui/main.h"
 #include "tests/support/captures.h"
 #include "tests/support/mainwindow_driver.h"
+#include "tests/support/ink.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -149,6 +150,7 @@ private slots:
     void enterPressesTheFocusedButton();
     void aboutDuringQuizLeavesTheQuestion();
     void coveredPanelTakesNoFocusOrKeys();
+    void chosenAnswerIsVisiblyBold();
     void everyFocusableControlShowsItsFocus();
 };
 
@@ -986,6 +988,22 @@ void MainWindowTest::everyFocusableControlShowsItsFocus()
     w.Click(QStringLiteral("bCustomStart"));
     w.Click(w.AnswerLabel(w.RightSlot()));
     checkPanel("pQuiz");
+}
+
+void MainWindowTest::chosenAnswerIsVisiblyBold()
+{
+    DataFolder data;
+    data.WriteBank(Questions(1));
+    Window w(data);
+    w.Show();
+    w.StartCustomQuiz(1);
+    const int slot = w.WrongSlot();
+    QLabel *answer = w.AnswerLabel(slot);
+    const QFont regular = answer->font();
+    QVERIFY(!LooksBolder(regular, regular, answer->text()));
+    w.Click(answer);
+    QCOMPARE(w.HighlightedRows(), std::vector<int>{slot});
+    QVERIFY(LooksBolder(answer->font(), regular, answer->text()));
 }
 
 QTEST_MAIN(MainWindowTest)
