@@ -88,6 +88,9 @@ TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
         label->adjustSize();
     // Kept for a later release; a new version enables it but never shows it.
     ui->bDownload->hide();
+    // The history box lies below the folded dialog: hidden there, so neither
+    // a screen reader nor the Tab key finds a box nobody can see.
+    ui->mHistory->hide();
 
     IdHTTP1->setObjectName(QStringLiteral("IdHTTP1"));
     // Qt would otherwise honour the proxy variables of the environment.
@@ -278,6 +281,7 @@ void TfrmCheckVersion::bHistoryClick()
     ui->bHistory->setProperty("tag", unfolded ? 0 : 1);
     ui->bHistory->setText(unfolded ? QStringLiteral("History >>") : QStringLiteral("History <<"));
     SetClientHeight(unfolded ? FoldedHeight : UnfoldedHeight);
+    ui->mHistory->setVisible(!unfolded);
 }
 
 void TfrmCheckVersion::bDownloadClick()
