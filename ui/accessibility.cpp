@@ -59,10 +59,11 @@ QRect GlobalRect(const QWidget &widget)
     return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
 
-// Every label of the program answers through this interface. Everything is
-// worked out when asked, as Qt keeps an interface for the control's life and
-// the texts, the visibility and the chosen row keep changing.
-class TLabelAccessible : public QAccessibleWidget
+// Every label of the program answers through this interface, in place of
+// Qt's own for labels (whose picture and buddy it keeps offering). Everything
+// is worked out when asked, as Qt keeps an interface for the control's life
+// and the texts, the visibility and the chosen row keep changing.
+class TLabelAccessible : public QAccessibleWidget, public QAccessibleImageInterface
 {
 public:
     explicit TLabelAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -152,6 +153,28 @@ public:
             return {described->control.shortcut};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled) {
+            if (QAccessibleInterface *buddy = QAccessible::queryAccessibleInterface(Label()->buddy()))
+                related.append({buddy, QAccessible::Labelled});
+        }
+        return related;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override { return text(QAccessible::Description); }
+    QSize imageSize() const override { return Label()->pixmap().deviceIndependentSize().toSize(); }
+    QPoint imagePosition() const override { return rect().topLeft(); }
 
 private:
     QLabel *Label() const { return static_cast<QLabel *>(widget()); }

@@ -377,6 +377,7 @@ void MainWindowAccessibilityTest::changesAreAnnounced()
         w.AnswerAndGoOn(question <= 4);
     QVERIFY(heard().contains(QStringLiteral("name iAward: Silver cup")));
     QCOMPARE(AccessibleName(w.Label(QStringLiteral("iAward"))), QStringLiteral("Silver cup"));
+    QCOMPARE(AccessibleOf(w.Label(QStringLiteral("iAward")))->imageInterface()->imageSize(), QSize(203, 230));
 
     w.Click(QStringLiteral("sbNewQuiz"));
     w.Click(QStringLiteral("iCustom"));
