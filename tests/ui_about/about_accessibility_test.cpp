@@ -70,15 +70,17 @@ private slots:
     void linksAreLinks_data()
     {
         QTest::addColumn<QString>("link");
-        QTest::newRow("e-mail") << "Label12";
-        QTest::newRow("web") << "Label13";
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("e-mail") << "Label12" << "mailto:support@vantor.example.org";
+        QTest::newRow("web") << "Label13" << "http://www.vantor.example.org/";
     }
 
-    // A press opens what a click on the same link opens, and only while the
+    // A press opens what a click on the link opens, and only while the
     // window is up.
     void linksAreLinks()
     {
         QFETCH(QString, link);
+        QFETCH(QString, opens);
         TfrmAbout window;
         QLabel *label = Link(window, qPrintable(link));
         QAccessibleInterface *item = AccessibleOf(label);
@@ -93,10 +95,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        QTest::mouseClick(label, Qt::LeftButton);
         item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(shell.opened.size(), 2u);
-        QCOMPARE(shell.opened[1], shell.opened[0]);
+        QCOMPARE(shell.opened, std::vector<std::string>{opens.toStdString()});
         QVERIFY(window.isVisible());
     }
 };
