@@ -2,6 +2,7 @@
 #include "ui_about.h"
 
 #include "app/utility.h"
+#include "ui/accessibility.h"
 #include "ui/common.h"
 
 #include <QCursor>
@@ -85,14 +86,30 @@ void TPaintBox::paintEvent(QPaintEvent *)
 TfrmAbout::TfrmAbout(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TfrmAbout>())
 {
+    InstallAccessibility();
     ui->setupUi(this);
     setFont(WindowFont());
     // Widgets compose off-screen before reaching the screen already, so the
     // window needs no switch for double-buffered painting.
     FormCreate();
+    DescribeControls();
 }
 
 TfrmAbout::~TfrmAbout() = default;
+
+// The two addresses are links, read with their captions; a screen reader's
+// press opens them as a click does.
+void TfrmAbout::DescribeControls()
+{
+    Describe(*ui->Label12, {.kind = AccessibleKind::Link,
+                            .name = NameAfter(*ui->Label2, *ui->Label12),
+                            .press = [this] { Label12Click(); }});
+    Describe(*ui->Label13, {.kind = AccessibleKind::Link,
+                            .name = NameAfter(*ui->Label1, *ui->Label13),
+                            .press = [this] { Label13Click(*ui->Label13); }});
+    for (QLabel *caption : {ui->Label1, ui->Label2})
+        Describe(*caption, {.kind = AccessibleKind::Folded});
+}
 
 void TfrmAbout::FormCreate()
 {

@@ -62,6 +62,7 @@ private:
     void Timer1Timer();
     void pbAboutPaint(QPainter &painter);
 
+    void DescribeControls();
     void ShowStatistics();
     void SizeLabelsToText();
     void SetUpCube();

@@ -2,6 +2,7 @@
 #include "ui_checkversion.h"
 
 #include "app/utility.h"
+#include "ui/accessibility.h"
 #include "ui/common.h"
 
 #include <QEventLoop>
@@ -76,6 +77,7 @@ TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmCheckVersion>()),
       IdHTTP1(new QNetworkAccessManager(this))
 {
+    InstallAccessibility();
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint
@@ -89,6 +91,9 @@ TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
         label->adjustSize();
     // Kept for a later release; a new version enables it but never shows it.
     ui->bDownload->hide();
+    // The history box lies below the folded dialog: hidden there, so neither
+    // a screen reader nor the Tab key finds a box nobody can see.
+    ui->mHistory->hide();
 
     IdHTTP1->setObjectName(QStringLiteral("IdHTTP1"));
     // Qt would otherwise honour the proxy variables of the environment.
@@ -100,6 +105,20 @@ TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->bHistory, &QPushButton::clicked, this, [this] { Guarded([&] { bHistoryClick(); }); });
     connect(ui->bDownload, &QPushButton::clicked, this, [this] { Guarded([&] { bDownloadClick(); }); });
+    DescribeControls();
+}
+
+// The four figures of the table are read with their row and column, so the
+// outcome makes sense without seeing the table; the headings are folded in.
+void TfrmCheckVersion::DescribeControls()
+{
+    Describe(*ui->lIVDate, {.name = NameAfter(QStringLiteral("Installed date: "), *ui->lIVDate)});
+    Describe(*ui->lIVVersion, {.name = NameAfter(QStringLiteral("Installed version: "), *ui->lIVVersion)});
+    Describe(*ui->lLADate, {.name = NameAfter(QStringLiteral("Latest date: "), *ui->lLADate)});
+    Describe(*ui->lLAVersion, {.name = NameAfter(QStringLiteral("Latest version: "), *ui->lLAVersion)});
+    for (QLabel *heading : {ui->Label1, ui->Label2, ui->Label3, ui->Label4})
+        Describe(*heading, {.kind = AccessibleKind::Folded});
+    ui->mHistory->setAccessibleName(QStringLiteral("Version history"));
 }
 
 TfrmCheckVersion::~TfrmCheckVersion() = default;
@@ -265,6 +284,7 @@ void TfrmCheckVersion::bHistoryClick()
     ui->bHistory->setProperty("tag", unfolded ? 0 : 1);
     ui->bHistory->setText(unfolded ? QStringLiteral("History >>") : QStringLiteral("History <<"));
     SetClientHeight(unfolded ? FoldedHeight : UnfoldedHeight);
+    ui->mHistory->setVisible(!unfolded);
 }
 
 void TfrmCheckVersion::bDownloadClick()

@@ -61,6 +61,7 @@ private:
     void bHistoryClick();
     void bDownloadClick();
 
+    void DescribeControls();
     void RunCheck();
     void ShowConnectionError();
     std::string Fetch(const QUrl &url);

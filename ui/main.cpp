@@ -5,6 +5,7 @@
 #include "bank/bank.h"
 #include "quiz/report.h"
 #include "ui/about.h"
+#include "ui/accessibility.h"
 #include "ui/checkversion.h"
 #include "ui/common.h"
 #include "ui/jpegpicture.h"
@@ -61,6 +62,23 @@ int Tag(const QObject *control)
     return control->property("tag").toInt();
 }
 
+// "88%" as a screen reader should say it.
+QString ScoreName(const QString &shown)
+{
+    const QString number = shown.endsWith(QLatin1Char('%')) ? shown.chopped(1) : shown;
+    return QStringLiteral("Score: %1 %").arg(number);
+}
+
+QString AwardName(Award award)
+{
+    switch (award) {
+    case Award::First: return QStringLiteral("Silver cup");
+    case Award::Second: return QStringLiteral("Gold cup");
+    case Award::None: break;
+    }
+    return {};
+}
+
 QPixmap RegionPixmap(const JpegRegion &region)
 {
     const QImage rows(region.Rgb.data(), region.RegionWidth, region.RegionHeight,
@@ -78,6 +96,7 @@ TfrmMain::TfrmMain(std::string exePath, SeedSource seeds, QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::TfrmMain>())
 {
+    InstallAccessibility();
     ui->setupUi(this);
     setFixedSize(784, 374);
     QPalette white = palette();
@@ -90,6 +109,7 @@ TfrmMain::TfrmMain(std::string exePath, SeedSource seeds, QWidget *parent)
     ApplyFonts();
     LoadImageStrips();
     ConnectHandlers();
+    DescribeControls();
     FormCreate(std::move(exePath), std::move(seeds));
 }
 
@@ -153,6 +173,54 @@ void TfrmMain::ConnectHandlers()
         clickable->installEventFilter(this);
     for (QLabel *tile : {ui->iQuick, ui->iMedium, ui->iHard, ui->iCustom})
         tile->setMouseTracking(true);
+}
+
+// What a screen reader says about the controls drawn as pictures and labels,
+// and what its press does: always the handler a click runs.
+void TfrmMain::DescribeControls()
+{
+    struct Tile
+    {
+        QLabel *tile;
+        const char *name;
+        void (TfrmMain::*click)();
+    };
+    const Tile tiles[] = {
+        {ui->iQuick, "Quick Quiz, 25 questions", &TfrmMain::iQuickClick},
+        {ui->iMedium, "Medium Quiz, 50 questions", &TfrmMain::iMediumClick},
+        {ui->iHard, "Long Quiz, 75 questions", &TfrmMain::iHardClick},
+        {ui->iCustom, "Custom Quiz", &TfrmMain::iCustomClick},
+    };
+    for (const Tile &tile : tiles)
+        Describe(*tile.tile, {.kind = AccessibleKind::Button,
+                              .name = [name = QString::fromLatin1(tile.name)] { return name; },
+                              .press = [this, click = tile.click] { (this->*click)(); }});
+
+    // A row is its star and its label, named by the answer's text; the
+    // digit key of the slot chooses it too.
+    const std::array<QLabel *, 5> labels{ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4,
+                                         ui->lAnswer5};
+    const std::array<QLabel *, 5> stars{ui->iA1, ui->iA2, ui->iA3, ui->iA4, ui->iA5};
+    for (int slot = 0; slot < 5; ++slot)
+        Describe(*labels[slot], {.kind = AccessibleKind::RadioButton,
+                                 .press = [this, slot] { lAnswer1Click(slot); },
+                                 .shortcut = QString::number(slot + 1),
+                                 .parts = {stars[slot]}});
+
+    // The figures are read together with their captions.
+    Describe(*ui->lScore, {.name = [score = ui->lScore] { return ScoreName(score->text()); }});
+    Describe(*ui->lCorrect, {.name = NameAfter(*ui->Label2, *ui->lCorrect)});
+    Describe(*ui->lIncorrect, {.name = NameAfter(*ui->Label3, *ui->lIncorrect)});
+    Describe(*ui->iAward, {.kind = AccessibleKind::Picture});
+    // The slider is named by its caption and tells its own position.
+    ui->tbCustom->setAccessibleName(ui->Label1->text());
+    for (QLabel *folded : {ui->Label1, ui->lCustomCount, ui->Label2, ui->Label3})
+        Describe(*folded, {.kind = AccessibleKind::Folded});
+
+    ui->SpeedButton3->setAccessibleName(QStringLiteral("Check for new version"));
+    ui->bNext->setAccessibleName(QStringLiteral("Next question"));
+    ui->bCustomBack->setAccessibleName(QStringLiteral("Back"));
+    DescribeHints(*this);
 }
 
 void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)
@@ -508,6 +576,7 @@ void TfrmMain::ShowQuizResult()
             ui->iAward->hide();
             break;
         }
+        SetPictureName(*ui->iAward, AwardName(result.award));
     });
 }
 
@@ -519,6 +588,7 @@ void TfrmMain::SetRowLook(int slot, bool highlighted)
     label->setFont(highlighted ? VisiblyBold(font) : font);
     label->adjustSize();
     AnswerStars[slot]->setPixmap(ilStars[highlighted ? 1 : 0]);
+    SetAccessibleChecked(*label, highlighted);
 }
 
 void TfrmMain::ClearHighlightedRow()

@@ -38,6 +38,7 @@ private:
     void LoadImageStrips();
     void ApplyFonts();
     void ConnectHandlers();
+    void DescribeControls();
     void FormCreate(std::string exePath, SeedSource seeds);
 
     void FormKeyPress(QKeyEvent &event);
