@@ -280,9 +280,9 @@ void WindowFaultsTest::unreadableBank()
         ::close(socketFd);
     QCOMPARE(boxes.Errors(), message.isEmpty() ? QStringList() : QStringList{message});
     QVERIFY(QuestionList.empty());
-    // A failed load skips only the panel placement; a quiz is then refused
+    // The panels are in place whatever the bank; a quiz is then refused
     // politely.
-    QCOMPARE(w.Get(QStringLiteral("pNewQuiz"))->pos(), QPoint(message.isEmpty() ? 0 : 8, 58));
+    QCOMPARE(w.Get(QStringLiteral("pNewQuiz"))->pos(), QPoint(0, 58));
     w.Click(QStringLiteral("sbNewQuiz"));
     QVERIFY(w.Shows(QStringLiteral("pNewQuiz")));
     boxes.messages.clear();
