@@ -133,6 +133,9 @@ void TfrmMain::ApplyFonts()
     setFont(ProgramFont(11));
     ui->lStatus->setFont(ProgramFont(19));
     ui->lQuestion->setFont(ProgramFont(19));
+    // Three lines at the question's own pitch; the third may reach over the
+    // top of the picture, which lies beneath the text.
+    ui->lQuestion->setFixedHeight(ui->lQuestion->HeightFor(3));
     ui->lCustomCount->setFont(ProgramFont(16));
     ui->lScore->setFont(ProgramFont(133));
     for (QLabel *answer : {ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5})

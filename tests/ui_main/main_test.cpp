@@ -151,6 +151,7 @@ private slots:
     void aboutDuringQuizLeavesTheQuestion();
     void coveredPanelTakesNoFocusOrKeys();
     void chosenAnswerIsVisiblyBold();
+    void questionLinesStandApart();
     void everyFocusableControlShowsItsFocus();
 };
 
@@ -207,7 +208,7 @@ void MainWindowTest::layoutAndStacking()
         {"iHard", {387, 26, 180, 156}, 2},   {"iCustom", {580, 25, 180, 156}, 3},
         {"rbEasy", {345, 200, 44, 17}, 1},   {"rbHard", {395, 200, 46, 17}, 2},
         {"tbCustom", {56, 50, 537, 53}, 0},  {"bCustomStart", {537, 205, 105, 25}, 0},
-        {"bCustomBack", {648, 205, 105, 25}, 0}, {"lQuestion", {8, 2, 745, 57}, 0},
+        {"bCustomBack", {648, 205, 105, 25}, 0},
         {"iQuestion", {8, 59, 281, 176}, 0}, {"iA1", {307, 72, 19, 18}, 0},
         {"iA3", {307, 125, 19, 18}, 2},      {"iA5", {307, 176, 19, 18}, 4},
         {"bNext", {648, 207, 105, 25}, 0},   {"iAward", {224, 6, 203, 230}, 0},
@@ -1004,6 +1005,51 @@ void MainWindowTest::chosenAnswerIsVisiblyBold()
     w.Click(answer);
     QCOMPARE(w.HighlightedRows(), std::vector<int>{slot});
     QVERIFY(LooksBolder(answer->font(), regular, answer->text()));
+}
+
+// The rows of a picture that carry ink, as runs [first, last].
+std::vector<std::pair<int, int>> InkedBands(const QImage &picture)
+{
+    std::vector<std::pair<int, int>> bands;
+    bool inBand = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < picture.width() && !inked; ++x)
+            inked = qGray(picture.pixel(x, y)) < 160;
+        if (inked && !inBand)
+            bands.emplace_back(y, y);
+        if (inked)
+            bands.back().second = y;
+        inBand = inked;
+    }
+    return bands;
+}
+
+// Descenders of one line must not touch the next, and the box still holds
+// three whole lines of a question that runs on.
+void MainWindowTest::questionLinesStandApart()
+{
+    DataFolder data;
+    std::string longQuestion;
+    for (int word = 0; word < 80; ++word)
+        longQuestion += "Xyjg ";
+    data.WriteBank({"1~" + longQuestion + "$Right*Wrong**"});
+    Window w(data);
+    w.Show();
+    w.StartCustomQuiz(1);
+    QLabel *question = w.Label(QStringLiteral("lQuestion"));
+    QCOMPARE(question->pos(), QPoint(8, 2));
+    QCOMPARE(question->width(), 745);
+    QCOMPARE(question->textFormat(), Qt::PlainText);
+
+    const auto bands = InkedBands(question->grab().toImage());
+    QCOMPARE(bands.size(), std::size_t(3));
+    for (std::size_t line = 1; line < bands.size(); ++line) {
+        QVERIFY2(bands[line].first - bands[line - 1].first >= 22, "lines closer than 22 pixels");
+        QVERIFY(bands[line].first > bands[line - 1].second + 1);
+    }
+    // The third line is whole: as tall in ink as the first.
+    QCOMPARE(bands.back().second - bands.back().first, bands.front().second - bands.front().first);
 }
 
 QTEST_MAIN(MainWindowTest)
