@@ -3,6 +3,7 @@
 
 #include "app/utility.h"
 #include "ui/accessibility.h"
+#include "ui/clickguard.h"
 #include "ui/common.h"
 
 #include <QCursor>
@@ -122,6 +123,10 @@ void TfrmAbout::FormCreate()
         connect(ui->SpeedButton1, &QPushButton::clicked, this, &TfrmAbout::SpeedButton1Click);
         ui->Label12->installEventFilter(this);
         ui->Label13->installEventFilter(this);
+        // A double click on a link opens it once, not twice.
+        auto *secondClicks = new TSecondClickGuard(this);
+        secondClicks->Watch(*ui->Label12);
+        secondClicks->Watch(*ui->Label13);
 
         // The address shown is the one the handler opens.
         ui->Label12->setText(QString::fromStdString(MakerEmail));

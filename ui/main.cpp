@@ -7,6 +7,7 @@
 #include "ui/about.h"
 #include "ui/accessibility.h"
 #include "ui/checkversion.h"
+#include "ui/clickguard.h"
 #include "ui/common.h"
 #include "ui/jpegpicture.h"
 
@@ -109,6 +110,7 @@ TfrmMain::TfrmMain(std::string exePath, SeedSource seeds, QWidget *parent)
     ApplyFonts();
     LoadImageStrips();
     ConnectHandlers();
+    GuardPanelsAgainstDoubleClicks();
     DescribeControls();
     FormCreate(std::move(exePath), std::move(seeds));
 }
@@ -224,6 +226,14 @@ void TfrmMain::DescribeControls()
     ui->bNext->setAccessibleName(QStringLiteral("Next question"));
     ui->bCustomBack->setAccessibleName(QStringLiteral("Back"));
     DescribeHints(*this);
+}
+
+void TfrmMain::GuardPanelsAgainstDoubleClicks()
+{
+    // Installed after the window's own filters, so it sees the mouse first.
+    auto *guard = new TRevealGuard(this);
+    for (QWidget *panel : {ui->pNewQuiz, ui->pQuiz, ui->pCustom, ui->pFinished})
+        guard->Watch(*panel);
 }
 
 void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)

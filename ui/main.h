@@ -38,6 +38,7 @@ private:
     void LoadImageStrips();
     void ApplyFonts();
     void ConnectHandlers();
+    void GuardPanelsAgainstDoubleClicks();
     void DescribeControls();
     void FormCreate(std::string exePath, SeedSource seeds);
 

@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -95,6 +97,10 @@ public:
     MainWindowDriver(const DataFolder &data, std::uint32_t firstSeed)
         : window(std::make_unique<TfrmMain>(data.Root(), [seed = firstSeed]() mutable { return seed++; }))
     {
+        // A panel takes no clicks for a double-click interval after it is
+        // shown; these clicks follow each other far faster than a user's,
+        // so they count as slow ones unless a test says otherwise.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     }
 
     // False when the window never became active.

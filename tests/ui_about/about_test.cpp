@@ -319,6 +319,24 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
+    // The second click of a double click opens nothing more.
+    void doubleClickOpensALinkOnce()
+    {
+        TfrmAbout window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const char *name : {"Label12", "Label13"}) {
+            auto *link = Child<QLabel>(window, name);
+            QTest::mouseClick(link, Qt::LeftButton);
+            QTest::mousePress(link, Qt::LeftButton);
+            QTest::mouseDClick(link, Qt::LeftButton);
+            QTest::mouseRelease(link, Qt::LeftButton);
+        }
+        QCOMPARE(opened.size(), 2u);
+        QTest::mouseClick(Child<QLabel>(window, "Label13"), Qt::LeftButton);
+        QCOMPARE(opened.size(), 3u);
+    }
+
     void composedFrameShowsTheSprites()
     {
         TfrmAbout window;

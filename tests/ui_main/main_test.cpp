@@ -21,6 +21,8 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QScopeGuard>
+#include <QStyleHints>
 
 #include <string>
 #include <utility>
@@ -152,6 +154,7 @@ private slots:
     void coveredPanelTakesNoFocusOrKeys();
     void chosenAnswerIsVisiblyBold();
     void questionLinesStandApart();
+    void doubleClickOnNextKeepsTheResults();
     void everyFocusableControlShowsItsFocus();
 };
 
@@ -1050,6 +1053,48 @@ void MainWindowTest::questionLinesStandApart()
     }
     // The third line is whole: as tall in ink as the first.
     QCOMPARE(bands.back().second - bands.back().first, bands.front().second - bands.front().first);
+}
+
+// "next question >>" on the last question and "Close" on the results panel
+// share a place on screen: the second click of a double click must not
+// close the results before they are seen. Slow clicks and keys still work.
+void MainWindowTest::doubleClickOnNextKeepsTheResults()
+{
+    DataFolder data;
+    data.WriteBank(Questions(3));
+    Window w(data);
+    w.Show();
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const auto restore = qScopeGuard([hints] { hints->setMouseDoubleClickInterval(0); });
+
+    w.StartCustomQuiz(1);
+    w.Click(w.AnswerLabel(w.RightSlot()));
+    QAbstractButton *close = w.Button(QStringLiteral("bClose"));
+    w.Click(QStringLiteral("bNext"));
+    QVERIFY(w.Panel(QStringLiteral("pFinished"))->isVisible());
+    hints->setMouseDoubleClickInterval(400);
+    // The second click, as Qt delivers it: press, double click, release.
+    const QPoint at = close->rect().center();
+    QTest::mousePress(close, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(close, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(close, Qt::LeftButton, {}, at);
+    QVERIFY(w.Panel(QStringLiteral("pFinished"))->isVisible());
+    // A quick single click is refused as well; one after the interval acts.
+    w.Click(QStringLiteral("bShowResults"));
+    QTest::qWait(hints->mouseDoubleClickInterval() + 50);
+    w.Click(close);
+    QVERIFY(w.Panel(QStringLiteral("pFinished"))->isHidden());
+
+    // The keyboard is not held back.
+    hints->setMouseDoubleClickInterval(0);
+    w.StartCustomQuiz(1);
+    w.Click(w.AnswerLabel(w.RightSlot()));
+    w.Type(Qt::Key_Return);
+    hints->setMouseDoubleClickInterval(400);
+    QVERIFY(w.Panel(QStringLiteral("pFinished"))->isVisible());
+    close->setFocus(Qt::TabFocusReason);
+    w.Type(Qt::Key_Return);
+    QVERIFY(w.Panel(QStringLiteral("pFinished"))->isHidden());
 }
 
 QTEST_MAIN(MainWindowTest)
