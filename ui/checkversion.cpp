@@ -2,6 +2,7 @@
 #include "ui_checkversion.h"
 
 #include "app/utility.h"
+#include "ui/artwork.h"
 #include "ui/common.h"
 
 #include <QEventLoop>
@@ -82,6 +83,8 @@ TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
                    | Qt::WindowStaysOnTopHint);
     setFont(WithPixelSize(font(), FontPixels));
     ui->mHistory->setFont(HistoryFont());
+    ui->Image1->setPixmap(ArtworkPixmap(QStringLiteral("package.png")));
+    ui->bDownload->setIcon(ArtworkIcon(QStringLiteral("floppy.png")));
     for (QLabel *label : ui->GroupBox1->findChildren<QLabel *>())
         label->adjustSize();
     // Kept for a later release; a new version enables it but never shows it.

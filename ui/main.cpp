@@ -5,6 +5,7 @@
 #include "bank/bank.h"
 #include "quiz/report.h"
 #include "ui/about.h"
+#include "ui/artwork.h"
 #include "ui/checkversion.h"
 #include "ui/common.h"
 #include "ui/jpegpicture.h"
@@ -42,20 +43,23 @@ std::string_view ShownPart(std::string_view text)
 }
 
 // An image taken out of its strip: drawn onto white of the strip's size, so
-// transparent parts merge with the white panels.
-QPixmap OnWhite(const QString &resource, QSize size)
+// transparent parts merge with the white panels. The size is logical; the
+// picture keeps the artwork's density.
+QPixmap OnWhite(const QImage &artwork, QSize size)
 {
-    QImage picture(size, QImage::Format_RGB32);
+    const qreal density = artwork.devicePixelRatio();
+    QImage picture(size * density, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(density);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.drawImage(0, 0, QImage(resource));
+    painter.drawImage(0, 0, artwork);
     painter.end();
     return QPixmap::fromImage(picture);
 }
 
 QPixmap Artwork(const QString &name, QSize size)
 {
-    return OnWhite(QStringLiteral(":/art/") + name, size);
+    return OnWhite(ArtworkImage(name), size);
 }
 
 int Tag(const QObject *control)
@@ -76,6 +80,13 @@ QPixmap RegionPixmap(const JpegRegion &region)
 void RegisterProgramFonts()
 {
     for (const char *file : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"}) {
+        // MS Sans Serif holds bitmaps for three pixel sizes only: on denser
+        // screens its glyphs stay small between widened gaps, so the windows
+        // that ask for it get Tahoma, its scalable relative, instead.
+        if (ArtworkDensity() > 1 && std::string_view(file) == "ms_sans_serif.ttf") {
+            QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"));
+            continue;
+        }
         const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(file);
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
@@ -103,7 +114,7 @@ TfrmMain::TfrmMain(std::string exePath, SeedSource seeds, QWidget *parent)
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+    setWindowIcon(ArtworkIcon(QStringLiteral("icon.png")));
     // Keys reach the window itself when no control holds the focus.
     setFocusPolicy(Qt::NoFocus);
     ApplyFonts();
@@ -125,6 +136,7 @@ void TfrmMain::LoadImageStrips()
     ui->Image1->setPixmap(Artwork(QStringLiteral("header.png"), {790, 52}));
     ui->Image2->setPixmap(Artwork(QStringLiteral("footer.png"), {790, 80}));
     ui->Image3->setPixmap(Artwork(QStringLiteral("title.png"), {667, 227}));
+    ui->SpeedButton3->setIcon(ArtworkIcon(QStringLiteral("version_glyph.png")));
 }
 
 void TfrmMain::ApplyFonts()
