@@ -40,7 +40,9 @@ QPixmap ArtworkPixmap(const QString &fileName)
 
 QIcon ArtworkIcon(const QString &fileName)
 {
-    // QIcon finds the "@2x" file beside the named one by itself, and reads
-    // either only when a button or the window frame first asks for it.
-    return QIcon(ArtworkFolder + fileName);
+    // Given both files, QIcon would take the 1x picture and enlarge it for
+    // factors below 1.75; given the 2x one alone, it scales that down.
+    if (ArtworkDensity() == 1)
+        return QIcon(ArtworkFolder + fileName);
+    return QIcon(ArtworkPixmap(fileName));
 }

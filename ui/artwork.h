@@ -20,5 +20,6 @@ int ArtworkDensity();
 QImage ArtworkImage(const QString &fileName);
 QPixmap ArtworkPixmap(const QString &fileName);
 
-// For buttons and windows: both densities, the screen's one chosen when drawn.
+// For buttons and windows: the picture at ArtworkDensity(), scaled by the
+// icon to the size and factor it is drawn at.
 QIcon ArtworkIcon(const QString &fileName);

@@ -131,19 +131,21 @@ double CentredX(const QString& text, const QFont& font, double centre)
     return centre - box.center().x();
 }
 
-// Small hand-drawn glyphs: one character per logical pixel, '.' transparent.
+// Small hand-drawn glyphs: one character per pixel, '.' transparent. They
+// are the single-density form of a glyph; its double-density form is drawn
+// from shapes that follow the same pixel grid, so edges along the grid land
+// where they did and slopes and curves come out smooth.
 QImage FromPixelMap(const std::vector<std::string>& rows,
-                    const std::function<QColor(char)>& palette, int density)
+                    const std::function<QColor(char)>& palette)
 {
     const int h = static_cast<int>(rows.size());
     const int w = static_cast<int>(rows.front().size());
-    QImage image(w * density, h * density, QImage::Format_ARGB32);
+    QImage image(w, h, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    for (int y = 0; y < h * density; ++y)
-        for (int x = 0; x < w * density; ++x)
-            if (const char c = rows[y / density][x / density]; c != '.')
-                image.setPixelColor(x, y, palette(c));
-    image.setDevicePixelRatio(density);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (rows[y][x] != '.')
+                image.setPixelColor(x, y, palette(rows[y][x]));
     return image;
 }
 
@@ -1030,7 +1032,7 @@ QImage MakeVersionGlyph(int density)
         "....KKKKKKKKKKKK....",
         "....................",
     };
-    return FromPixelMap(rows, [](char c) {
+    const auto colour = [](char c) {
         switch (c) {
         case 'K': return QColor(20, 20, 24);
         case 'i': return QColor(60, 60, 70);
@@ -1044,7 +1046,68 @@ QImage MakeVersionGlyph(int density)
         case 'G': return QColor(30, 170, 60);
         default: return QColor(30, 100, 230);
         }
-    }, density);
+    };
+    if (density == 1)
+        return FromPixelMap(rows, colour);
+
+    QImage image = NewImage(20, 20, true, density);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    // Confetti: small tilted squares where the pixels are.
+    const std::array<std::pair<QPointF, char>, 8> confetti{{{{1.5, 1.5}, 'r'}, {{17.5, 1.5}, 'b'},
+                                                             {{2.5, 3.5}, 'y'}, {{17.5, 3.5}, 'G'},
+                                                             {{17.5, 5.5}, 'r'}, {{1.5, 7.5}, 'G'},
+                                                             {{18.5, 7.5}, 'y'}, {{2.5, 9.5}, 'b'}}};
+    for (const auto& [at, c] : confetti) {
+        p.save();
+        p.translate(at);
+        p.rotate(at.x() * 37 + at.y() * 23);
+        p.setBrush(colour(c));
+        p.drawRect(QRectF(-0.6, -0.45, 1.2, 0.9));
+        p.restore();
+    }
+    // The hat's crown, opening upwards, with its band and a sheen.
+    QPainterPath crown(QPointF(2.6, 12));
+    crown.lineTo(17.4, 12);
+    crown.lineTo(16.2, 18.6);
+    crown.quadTo(16, 19, 15.5, 19);
+    crown.lineTo(4.5, 19);
+    crown.quadTo(4, 19, 3.8, 18.6);
+    crown.closeSubpath();
+    p.setBrush(colour('K'));
+    p.drawPath(crown);
+    p.setBrush(colour('h'));
+    p.drawRect(QRectF(4.1, 13.8, 0.8, 4.2));
+    p.setBrush(colour('R'));
+    p.drawRect(QRectF(3.1, 15, 13.8, 1));
+    // The far edge of the brim shows beside the rabbit.
+    p.setBrush(colour('K'));
+    p.drawRoundedRect(QRectF(2, 10, 16, 1.5), 0.7, 0.7);
+    // The rabbit: ears with pink insides, head, eyes and nose.
+    for (double x : {6.0, 11.0}) {
+        p.setBrush(colour('g'));
+        p.drawRoundedRect(QRectF(x, 1, 4, 6), 2, 2);
+        p.setBrush(colour('W'));
+        p.drawRoundedRect(QRectF(x + 0.6, 1.6, 2.8, 5), 1.4, 1.4);
+        p.setBrush(colour('p'));
+        p.drawRoundedRect(QRectF(x == 6.0 ? x + 1.8 : x + 1.2, 3, 1, 2.6), 0.5, 0.5);
+    }
+    p.setBrush(colour('g'));
+    p.drawEllipse(QRectF(5, 4.8, 11, 6.4));
+    p.setBrush(colour('W'));
+    p.drawEllipse(QRectF(5.6, 5.4, 9.8, 5.2));
+    p.setBrush(colour('K'));
+    p.drawEllipse(QPointF(8.5, 7.5), 0.6, 0.6);
+    p.drawEllipse(QPointF(12.5, 7.5), 0.6, 0.6);
+    p.setBrush(colour('p'));
+    p.drawEllipse(QPointF(10.5, 8.6), 0.6, 0.45);
+    // The near edge of the brim, in front of the rabbit.
+    p.setBrush(colour('K'));
+    p.drawRoundedRect(QRectF(1, 10.8, 18, 1.6), 0.8, 0.8);
+    p.setBrush(colour('i'));
+    p.drawRoundedRect(QRectF(1.5, 11.1, 17, 0.9), 0.45, 0.45);
+    return image;
 }
 
 QImage MakeFloppy(int density)
@@ -1067,7 +1130,7 @@ QImage MakeFloppy(int density)
         "BDDWWWWWWWWWWDDB",
         "BBBBBBBBBBBBBBBB",
     };
-    return FromPixelMap(rows, [](char c) {
+    const auto colour = [](char c) {
         switch (c) {
         case 'B': return QColor(20, 40, 90);
         case 'D': return QColor(45, 85, 170);
@@ -1075,7 +1138,41 @@ QImage MakeFloppy(int density)
         case 'W': return QColor(250, 250, 250);
         default: return QColor(150, 170, 210);
         }
-    }, density);
+    };
+    if (density == 1)
+        return FromPixelMap(rows, colour);
+
+    QImage image = NewImage(16, 16, true, density);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    // The case with its corner cut off, then the shutter and the label.
+    QPainterPath outer(QPointF(0, 0));
+    outer.lineTo(15, 0);
+    outer.lineTo(16, 1);
+    outer.lineTo(16, 16);
+    outer.lineTo(0, 16);
+    outer.closeSubpath();
+    QPainterPath inner(QPointF(1, 1));
+    inner.lineTo(14.6, 1);
+    inner.lineTo(15, 1.4);
+    inner.lineTo(15, 15);
+    inner.lineTo(1, 15);
+    inner.closeSubpath();
+    p.setBrush(colour('B'));
+    p.drawPath(outer);
+    p.setBrush(colour('D'));
+    p.drawPath(inner);
+    p.setBrush(colour('S'));
+    p.drawRect(QRectF(3, 1, 9, 5));
+    p.setBrush(colour('D'));
+    p.drawRoundedRect(QRectF(7, 2, 2, 3), 0.4, 0.4);
+    p.setBrush(colour('W'));
+    p.drawRoundedRect(QRectF(3, 8, 10, 7), 0.5, 0.5);
+    p.setBrush(colour('l'));
+    p.drawRect(QRectF(4, 10, 8, 1));
+    p.drawRect(QRectF(4, 12, 8, 1));
+    return image;
 }
 
 QImage MakeLinkIcon(int density)
@@ -1095,7 +1192,7 @@ QImage MakeLinkIcon(int density)
         "BppppppB....",
         "BBBBBBBB....",
     };
-    return FromPixelMap(rows, [](char c) {
+    const auto colour = [](char c) {
         switch (c) {
         case 'F': return QColor(35, 95, 205);
         case 'A': return QColor(15, 50, 150);
@@ -1103,7 +1200,28 @@ QImage MakeLinkIcon(int density)
         case 'p': return QColor(225, 236, 252);
         default: return QColor(255, 255, 255);
         }
-    }, density);
+    };
+    if (density == 1)
+        return FromPixelMap(rows, colour);
+
+    QImage image = NewImage(12, 12, true, density);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRectF(0, 4, 8, 8), colour('B'));
+    p.fillRect(QRectF(1, 5, 6, 6), colour('p'));
+    p.fillRect(QRectF(4, 0, 8, 8), colour('F'));
+    p.fillRect(QRectF(5, 1, 6, 6), colour('w'));
+    // The arrow from the lower left of the front square to its top right.
+    p.setPen(QPen(colour('A'), 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(5.7, 6.3), QPointF(8.6, 3.4));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour('A'));
+    QPainterPath head(QPointF(10, 2));
+    head.lineTo(10, 5.2);
+    head.lineTo(6.8, 2);
+    head.closeSubpath();
+    p.drawPath(head);
+    return image;
 }
 
 QImage MakeBall(int density)

@@ -42,11 +42,14 @@ void VerifyDoubleDensity(const QLabel *label, QSize logical)
     QCOMPARE(shown.deviceIndependentSize().toSize(), logical);
 }
 
-// The icon offers a picture drawn at twice its logical size.
+// The icon offers a picture drawn at twice its logical size, and draws
+// from it at the screen's factor rather than enlarging the 1x picture.
 void VerifyIconHasDoubleSize(const QIcon &icon, QSize logical)
 {
     QVERIFY2(icon.availableSizes().contains(logical * 2),
              qPrintable(QStringLiteral("%1 x %2").arg(logical.width() * 2).arg(logical.height() * 2)));
+    const qreal factor = qApp->devicePixelRatio();
+    QCOMPARE(icon.pixmap(logical, factor).size(), (QSizeF(logical) * factor).toSize());
 }
 
 int Grey(const QImage &image, int x, int y) { return qGray(image.pixel(x, y)); }
