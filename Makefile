@@ -1,12 +1,14 @@
 # Two commands set everything up on a fresh Debian 12 machine:
 #   make run    install what is missing, build, start the program
 #   make test   install what is missing, build, run the tests
+# and one puts the program in the desktop's menu for the current user:
+#   make install            into PREFIX (default ~/.local); make uninstall
 
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
             libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            nlohmann-json3-dev fonts-wine
+            nlohmann-json3-dev fonts-wine desktop-file-utils appstream
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -14,7 +16,11 @@ SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_SECONDS ?= 20
 FUZZERS  := fuzz_bank fuzz_level fuzz_versionlines fuzz_jpeg
 
-.PHONY: all deps fuzz-deps install-packages configure build run test bench sanitize fuzz clean
+# make install / make uninstall PREFIX=/some/where for another place.
+PREFIX   ?= $(HOME)/.local
+
+.PHONY: all deps fuzz-deps install-packages configure build run test bench sanitize fuzz clean \
+        install uninstall dist
 
 all: build
 
@@ -45,6 +51,18 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The install rules are CMake's (packaging/CMakeLists.txt); uninstall follows
+# the record that install leaves in PREFIX/lib/vantor.
+install: build
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	cmake -DPREFIX="$(PREFIX)" -P packaging/Uninstall.cmake
+
+# build/vantor-1.0beta-linux-<machine>.tar.gz: the program tree, to unpack anywhere.
+dist: build
+	cmake --build $(BUILD) --target dist
 
 bench: build
 	@for b in $$(find $(BUILD)/bench -maxdepth 2 -type f -name 'bench_*' -perm -u+x | sort); do \

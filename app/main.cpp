@@ -22,6 +22,8 @@ void OpenOnDesktop(const std::string &target)
 int main(int argc, char *argv[])
 {
     VantorApplication app(argc, argv);
+    // Lets the desktop match the windows to the installed menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VANTOR_DESKTOP_ID));
     ProgramWindows windows(ExecutableFolder(), OpenOnDesktop);
     windows.Main().show();
     return app.exec();

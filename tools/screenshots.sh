@@ -1,6 +1,9 @@
 #!/bin/sh
-# Renders each panel of the main window with the sample question bank into
-# docs/screenshots/*.png (offscreen, no display needed).
+# Renders each panel of the main window, the About window and the version
+# check with the sample question bank (offscreen, no display needed):
+#   docs/screenshots/*.png       at 100 %
+#   docs/screenshots/2x/*.png    at 200 %, as on a screen of twice the density
+#   docs/screenshots/1.5x/*.png  at 150 %
 #   tools/screenshots.sh [build folder]     default: build
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,4 +13,7 @@ case $build in /*) ;; *) build=$here/$build ;; esac
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target vantor_screenshots stage_data -j "$(nproc)"
 # The staged data folder beside build/vantor holds the sample bank.
-QT_QPA_PLATFORM=offscreen "$build/tests/ui_main/vantor_screenshots" "$build" "$here/docs/screenshots"
+shots=$here/docs/screenshots
+QT_QPA_PLATFORM=offscreen "$build/tests/ui_main/vantor_screenshots" "$build" "$shots"
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build/tests/ui_main/vantor_screenshots" "$build" "$shots/2x"
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 "$build/tests/ui_main/vantor_screenshots" "$build" "$shots/1.5x"

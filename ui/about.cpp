@@ -3,6 +3,7 @@
 
 #include "app/utility.h"
 #include "ui/accessibility.h"
+#include "ui/artwork.h"
 #include "ui/clickguard.h"
 #include "ui/common.h"
 
@@ -133,6 +134,7 @@ void TfrmAbout::FormCreate()
         ui->lDate->setText(QString::fromLatin1(AppDate.data(), qsizetype(AppDate.size())));
         ui->lVersion->setText(QString::fromLatin1(AppVersion.data(), qsizetype(AppVersion.size())));
         ShowStatistics();
+        ShowArtwork();
         SizeLabelsToText();
         PlaceLinkIcon(*ui->Image3, *ui->Label12);
         PlaceLinkIcon(*ui->Image4, *ui->Label13);
@@ -164,11 +166,25 @@ void TfrmAbout::SizeLabelsToText()
         label->adjustSize();
 }
 
+void TfrmAbout::ShowArtwork()
+{
+    ui->Image1->setPixmap(ArtworkPixmap(QStringLiteral("about_banner.png")));
+    const QPixmap linkIcon = ArtworkPixmap(QStringLiteral("link_icon.png"));
+    ui->Image3->setPixmap(linkIcon);
+    ui->Image4->setPixmap(linkIcon);
+}
+
+// The frame is composed at the artwork's density with the sprite drawn at
+// that density, at the same logical places: on a screen of twice the
+// density each ball is the sharp 32-pixel drawing, placed at twice the
+// cube's coordinates.
 void TfrmAbout::SetUpCube()
 {
-    frameBitmap = QImage(ui->pbAbout->size(), QImage::Format_RGB888);
+    const int density = ArtworkDensity();
+    frameBitmap = QImage(ui->pbAbout->size() * density, QImage::Format_RGB888);
+    frameBitmap.setDevicePixelRatio(density);
     frameBitmap.fill(Qt::white);
-    sprite = MaskedSprite(QImage(QStringLiteral(":/art/ball.png")));
+    sprite = MaskedSprite(ArtworkImage(QStringLiteral("ball.png")));
     ui->pbAbout->SetOnPaint([this](QPainter &painter) { pbAboutPaint(painter); });
 }
 
@@ -280,7 +296,10 @@ void TfrmAbout::ComposeFrame()
 void TfrmAbout::pbAboutPaint(QPainter &painter)
 {
     Guarded([&] {
-        if (frameComposed)
-            painter.drawImage(0, 0, frameBitmap);
+        if (!frameComposed)
+            return;
+        // Only screens between the two densities scale the frame.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(0, 0, frameBitmap);
     });
 }

@@ -42,7 +42,8 @@ public:
     explicit TfrmAbout(QWidget *parent = nullptr);
     ~TfrmAbout() override;
 
-    // The last composed picture of the cube, and the cube itself.
+    // The last composed picture of the cube (at the artwork's density, see
+    // ui/artwork.h), and the cube itself.
     const QImage &FrameBitmap() const { return frameBitmap; }
     const TSpriteCube &SpriteCube() const { return cube; }
 
@@ -64,6 +65,7 @@ private:
 
     void DescribeControls();
     void ShowStatistics();
+    void ShowArtwork();
     void SizeLabelsToText();
     void SetUpCube();
     void CentreOnScreen();

@@ -3,6 +3,7 @@
 
 #include "app/utility.h"
 #include "ui/accessibility.h"
+#include "ui/artwork.h"
 #include "ui/common.h"
 
 #include <QEventLoop>
@@ -87,6 +88,8 @@ TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
         heading->setFont(VisiblyBold(heading->font()));
     ShowFocusAlways(*this);
     ui->mHistory->setFont(HistoryFont());
+    ui->Image1->setPixmap(ArtworkPixmap(QStringLiteral("package.png")));
+    ui->bDownload->setIcon(ArtworkIcon(QStringLiteral("floppy.png")));
     for (QLabel *label : ui->GroupBox1->findChildren<QLabel *>())
         label->adjustSize();
     // Kept for a later release; a new version enables it but never shows it.

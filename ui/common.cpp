@@ -1,6 +1,7 @@
 #include "ui/common.h"
 
 #include "app/utility.h"
+#include "ui/artwork.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -53,6 +54,13 @@ void RegisterProgramFonts()
     // Tahoma of fonts-wine is bold at 11 pixels only and regular above, so
     // Qt is left to thicken the regular face instead.
     for (const char *file : {"tahoma.ttf", "ms_sans_serif.ttf"}) {
+        // MS Sans Serif holds bitmaps for three pixel sizes only: on denser
+        // screens its glyphs stay small between widened gaps, so the windows
+        // that ask for it get Tahoma, its scalable relative, instead.
+        if (ArtworkDensity() > 1 && std::string_view(file) == "ms_sans_serif.ttf") {
+            QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"));
+            continue;
+        }
         const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(file);
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);

@@ -6,6 +6,7 @@
 #include "quiz/report.h"
 #include "ui/about.h"
 #include "ui/accessibility.h"
+#include "ui/artwork.h"
 #include "ui/checkversion.h"
 #include "ui/clickguard.h"
 #include "ui/common.h"
@@ -42,20 +43,23 @@ std::string_view ShownPart(std::string_view text)
 }
 
 // An image taken out of its strip: drawn onto white of the strip's size, so
-// transparent parts merge with the white panels.
-QPixmap OnWhite(const QString &resource, QSize size)
+// transparent parts merge with the white panels. The size is logical; the
+// picture keeps the artwork's density.
+QPixmap OnWhite(const QImage &artwork, QSize size)
 {
-    QImage picture(size, QImage::Format_RGB32);
+    const qreal density = artwork.devicePixelRatio();
+    QImage picture(size * density, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(density);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.drawImage(0, 0, QImage(resource));
+    painter.drawImage(0, 0, artwork);
     painter.end();
     return QPixmap::fromImage(picture);
 }
 
 QPixmap Artwork(const QString &name, QSize size)
 {
-    return OnWhite(QStringLiteral(":/art/") + name, size);
+    return OnWhite(ArtworkImage(name), size);
 }
 
 int Tag(const QObject *control)
@@ -103,7 +107,7 @@ TfrmMain::TfrmMain(std::string exePath, SeedSource seeds, QWidget *parent)
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+    setWindowIcon(ArtworkIcon(QStringLiteral("icon.png")));
     // Keys reach the window itself when no control holds the focus.
     setFocusPolicy(Qt::NoFocus);
     ShowFocusAlways(*this);
@@ -128,6 +132,7 @@ void TfrmMain::LoadImageStrips()
     ui->Image1->setPixmap(Artwork(QStringLiteral("header.png"), {790, 52}));
     ui->Image2->setPixmap(Artwork(QStringLiteral("footer.png"), {790, 80}));
     ui->Image3->setPixmap(Artwork(QStringLiteral("title.png"), {667, 227}));
+    ui->SpeedButton3->setIcon(ArtworkIcon(QStringLiteral("version_glyph.png")));
 }
 
 void TfrmMain::ApplyFonts()

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 #include <QTransform>
 
 #include <algorithm>
@@ -70,10 +71,13 @@ QFont Face(int pixels, bool bold)
 QFont Tahoma(int pixels) { return Face(pixels, false); }
 QFont Bold(int pixels) { return Face(pixels, true); }
 
-QImage NewImage(int w, int h, bool alpha, QColor fill = Qt::transparent)
+// A picture of w x h logical pixels at the given density (1 or 2): painters
+// on it draw in logical pixels, so one drawing serves every density.
+QImage NewImage(int w, int h, bool alpha, int density = 1)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(alpha ? fill : (fill.alpha() == 0 ? QColor(Qt::white) : fill));
+    QImage image(w * density, h * density, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(density);
+    image.fill(alpha ? QColor(Qt::transparent) : QColor(Qt::white));
     return image;
 }
 
@@ -127,7 +131,10 @@ double CentredX(const QString& text, const QFont& font, double centre)
     return centre - box.center().x();
 }
 
-// Small hand-drawn glyphs: one character per pixel, '.' transparent.
+// Small hand-drawn glyphs: one character per pixel, '.' transparent. They
+// are the single-density form of a glyph; its double-density form is drawn
+// from shapes that follow the same pixel grid, so edges along the grid land
+// where they did and slopes and curves come out smooth.
 QImage FromPixelMap(const std::vector<std::string>& rows,
                     const std::function<QColor(char)>& palette)
 {
@@ -158,39 +165,67 @@ void DrawCloud(QPainter& p, QPointF at, double scale, QColor colour)
 
 // ---------------------------------------------------------------- the program icon
 
+// The icon is laid out on the device's own pixel grid at every size: tile
+// edges, outlines and the highlight line fall on whole pixels, so each size
+// is sharp rather than a scaled copy of one picture. Only the rounded
+// corners and the question mark are smoothed.
 void DrawIcon(QPainter& p, QRectF box)
 {
     p.save();
-    p.translate(box.topLeft());
-    p.scale(box.width() / 32.0, box.height() / 32.0);
+    const double density = p.device()->devicePixelRatioF();
+    const QRectF onDevice = p.transform().mapRect(box);
+    p.resetTransform();
+    p.scale(1 / density, 1 / density);
+    const int n = static_cast<int>(std::lround(onDevice.width() * density));
+    p.translate(std::lround(onDevice.left() * density), std::lround(onDevice.top() * density));
     p.setRenderHint(QPainter::Antialiasing);
 
     // Four answer tiles in the quiz's colours, like a 2 x 2 answer board.
+    const int unit = std::max(1, static_cast<int>(std::lround(n / 32.0)));
+    const int margin = unit;
+    const int gap = unit + unit % 2;  // even, so both tiles get the same width
+    const int tile = (n - 2 * margin - gap) / 2;
+    const int outline = unit;
+    const int shine = std::max(1, static_cast<int>(std::lround(n / 64.0)));
+    const double radius = n * 3.5 / 32;
     struct Tile {
-        QRectF rect;
+        int column, row;
         QColor light, dark;
     };
     const std::array<Tile, 4> tiles{{
-        {{1, 1, 14.5, 14.5}, QColor(255, 120, 100), QColor(215, 45, 40)},
-        {{16.5, 1, 14.5, 14.5}, QColor(255, 225, 90), QColor(240, 165, 10)},
-        {{1, 16.5, 14.5, 14.5}, QColor(130, 215, 100), QColor(45, 150, 50)},
-        {{16.5, 16.5, 14.5, 14.5}, QColor(110, 175, 255), QColor(35, 95, 210)},
+        {0, 0, QColor(255, 120, 100), QColor(215, 45, 40)},
+        {1, 0, QColor(255, 225, 90), QColor(240, 165, 10)},
+        {0, 1, QColor(130, 215, 100), QColor(45, 150, 50)},
+        {1, 1, QColor(110, 175, 255), QColor(35, 95, 210)},
     }};
+    p.setPen(Qt::NoPen);
     for (const Tile& t : tiles) {
-        QLinearGradient g(t.rect.topLeft(), t.rect.bottomRight());
+        const QRectF outer(margin + t.column * (tile + gap), margin + t.row * (tile + gap), tile, tile);
+        const QRectF inner = outer.adjusted(outline, outline, -outline, -outline);
+        const double innerRadius = std::max(0.0, radius - outline);
+        p.setBrush(t.dark.darker(130));
+        p.drawRoundedRect(outer, radius, radius);
+        QLinearGradient g(inner.topLeft(), inner.bottomRight());
         g.setColorAt(0, t.light);
         g.setColorAt(1, t.dark);
-        p.setPen(QPen(t.dark.darker(130), 1));
         p.setBrush(g);
-        p.drawRoundedRect(t.rect.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 3.5);
+        p.drawRoundedRect(inner, innerRadius, innerRadius);
+        // A highlight line along the top, one device pixel thin on screen sizes.
+        p.setBrush(Mix(t.light, Qt::white, 0.75));
+        p.drawRect(QRectF(inner.left() + std::ceil(innerRadius), inner.top(),
+                          inner.width() - 2 * std::ceil(innerRadius), shine));
     }
 
     // A white question mark across the board, outlined so it reads on every tile.
-    QFont font = Bold(27);
-    QPainterPath mark = TextPath(QStringLiteral("?"), font, {0, 0});
+    QPainterPath mark = TextPath(QStringLiteral("?"), Bold(270), {0, 0});
     const QRectF mb = mark.boundingRect();
-    mark.translate(16 - mb.center().x(), 16 - mb.center().y());
-    p.setPen(QPen(QColor(25, 35, 70), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    mark = QTransform()
+               .translate(n / 2.0, n / 2.0)
+               .scale(n / 320.0, n / 320.0)
+               .translate(-mb.center().x(), -mb.center().y())
+               .map(mark);
+    p.setPen(QPen(QColor(25, 35, 70), std::max(1.0, n * 2.6 / 32), Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(mark);
     p.setPen(Qt::NoPen);
@@ -199,11 +234,11 @@ void DrawIcon(QPainter& p, QRectF box)
     p.restore();
 }
 
-QImage MakeIcon()
+QImage MakeIcon(int size)
 {
-    QImage image = NewImage(32, 32, true);
+    QImage image = NewImage(size, size, true);
     QPainter p(&image);
-    DrawIcon(p, QRectF(0, 0, 32, 32));
+    DrawIcon(p, QRectF(0, 0, size, size));
     return image;
 }
 
@@ -554,9 +589,9 @@ QImage Greyed(const QImage& colour)
 // Highlighted look in the tile's colours, or the normal look in greys. The grey
 // tile gets its own band and text greys rather than converted ones, so all
 // four headings read with the same weight.
-QImage MakeTile(const TileStyle& style, bool grey)
+QImage MakeTile(const TileStyle& style, bool grey, int density)
 {
-    QImage scene = NewImage(kTileW, kTileH, false);
+    QImage scene = NewImage(kTileW, kTileH, false, density);
     {
         QPainter sp(&scene);
         sp.setRenderHint(QPainter::Antialiasing);
@@ -568,7 +603,7 @@ QImage MakeTile(const TileStyle& style, bool grey)
     const QColor headingColour = grey ? QColor(100, 100, 100) : style.headingColour;
     const QColor lineColour = grey ? QColor(120, 120, 120) : style.lineColour;
 
-    QImage image = NewImage(kTileW, kTileH, true);
+    QImage image = NewImage(kTileW, kTileH, true, density);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -625,9 +660,9 @@ std::array<TileStyle, 4> TileStyles()
 
 // ---------------------------------------------------------------- stars
 
-QImage MakeStar(bool chosen)
+QImage MakeStar(bool chosen, int density)
 {
-    QImage image = NewImage(19, 18, true);
+    QImage image = NewImage(19, 18, true, density);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPainterPath star = StarPath(QPointF(9.5, 9.85), 9.2, 3.9);
@@ -668,9 +703,9 @@ QLinearGradient MetalAcross(double left, double right, const Metal& m)
     return g;
 }
 
-QImage MakeAward(const Metal& m)
+QImage MakeAward(const Metal& m, int density)
 {
-    QImage image = NewImage(203, 230, true);
+    QImage image = NewImage(203, 230, true, density);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     constexpr double cx = 101.5;
@@ -807,16 +842,16 @@ QImage MakeAward(const Metal& m)
 
 // ---------------------------------------------------------------- header, footer, title
 
-QImage MakeHeader()
+QImage MakeHeader(int density)
 {
-    QImage image = NewImage(790, 52, false);
+    QImage image = NewImage(790, 52, false, density);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient band(0, 0, 0, 51);
     band.setColorAt(0, QColor(150, 195, 240));
     band.setColorAt(0.45, QColor(195, 223, 250));
     band.setColorAt(1, QColor(255, 255, 255));
-    p.fillRect(image.rect(), band);
+    p.fillRect(QRectF(0, 0, 790, 52), band);
 
     // Soft highlight behind the icon.
     QRadialGradient halo(QPointF(27, 24), 30);
@@ -848,32 +883,39 @@ int Dithered(double value, int x, int y, int step)
     return std::clamp(chosen * step, 0, 255);
 }
 
-QImage MakeFooter()
+// Computed pixel by pixel at the device's density: the rows the panels
+// overlap and the band's two edge rows are whole logical rows, the shading
+// follows logical position and the dither works on device pixels.
+QImage MakeFooter(int density)
 {
     constexpr int w = 790, h = 80;
     constexpr int bandTop = 38;
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image(w * density, h * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
     const QColor paleBlue(200, 222, 248);
     const QColor bandLeft(120, 170, 232), bandRight(34, 82, 165);
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < h * density; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) {
+        const int row = y / density;
+        const double ly = double(y) / density;
+        for (int x = 0; x < w * density; ++x) {
+            const double lx = double(x) / density;
             QColor c;
-            if (y < 5) {
+            if (row < 5) {
                 // The panels overlap these rows: they must stay pure white.
                 c = Qt::white;
-            } else if (y < bandTop) {
-                const double t = std::pow((y - 5.0) / (bandTop - 5.0), 1.3);
+            } else if (row < bandTop) {
+                const double t = std::pow((ly - 5.0) / (bandTop - 5.0), 1.3);
                 c = Mix(Qt::white, paleBlue, t);
             } else {
                 // Lighter at the left end, a little darker towards the bottom.
-                const double tx = std::pow(x / double(w - 1), 0.6);
-                const double ty = (y - bandTop) / double(h - 1 - bandTop);
-                QColor base = Mix(bandLeft, bandRight, tx);
+                const double tx = std::pow(lx / double(w - 1), 0.6);
+                const double ty = std::min(1.0, (ly - bandTop) / double(h - 1 - bandTop));
+                QColor base = Mix(bandLeft, bandRight, std::min(1.0, tx));
                 base = Mix(base, base.darker(125), ty);
-                if (y == bandTop)
+                if (row == bandTop)
                     base = Mix(base, Qt::white, 0.55);
-                else if (y == bandTop + 1)
+                else if (row == bandTop + 1)
                     base = base.darker(115);
                 c = QColor(Dithered(base.red(), x, y, 12), Dithered(base.green(), x, y, 12),
                            Dithered(base.blue(), x, y, 12));
@@ -903,10 +945,10 @@ const std::vector<std::string>& BlockLetter(char c)
     }
 }
 
-QImage MakeTitle()
+QImage MakeTitle(int density)
 {
     constexpr int w = 667, h = 227;
-    QImage image = NewImage(w, h, false);
+    QImage image = NewImage(w, h, false, density);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -965,7 +1007,7 @@ QImage MakeTitle()
 
 // ---------------------------------------------------------------- small glyphs
 
-QImage MakeVersionGlyph()
+QImage MakeVersionGlyph(int density)
 {
     // Magician's hat upside down, a rabbit peeping out, confetti around.
     const std::vector<std::string> rows{
@@ -990,7 +1032,7 @@ QImage MakeVersionGlyph()
         "....KKKKKKKKKKKK....",
         "....................",
     };
-    return FromPixelMap(rows, [](char c) {
+    const auto colour = [](char c) {
         switch (c) {
         case 'K': return QColor(20, 20, 24);
         case 'i': return QColor(60, 60, 70);
@@ -1004,10 +1046,71 @@ QImage MakeVersionGlyph()
         case 'G': return QColor(30, 170, 60);
         default: return QColor(30, 100, 230);
         }
-    });
+    };
+    if (density == 1)
+        return FromPixelMap(rows, colour);
+
+    QImage image = NewImage(20, 20, true, density);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    // Confetti: small tilted squares where the pixels are.
+    const std::array<std::pair<QPointF, char>, 8> confetti{{{{1.5, 1.5}, 'r'}, {{17.5, 1.5}, 'b'},
+                                                             {{2.5, 3.5}, 'y'}, {{17.5, 3.5}, 'G'},
+                                                             {{17.5, 5.5}, 'r'}, {{1.5, 7.5}, 'G'},
+                                                             {{18.5, 7.5}, 'y'}, {{2.5, 9.5}, 'b'}}};
+    for (const auto& [at, c] : confetti) {
+        p.save();
+        p.translate(at);
+        p.rotate(at.x() * 37 + at.y() * 23);
+        p.setBrush(colour(c));
+        p.drawRect(QRectF(-0.6, -0.45, 1.2, 0.9));
+        p.restore();
+    }
+    // The hat's crown, opening upwards, with its band and a sheen.
+    QPainterPath crown(QPointF(2.6, 12));
+    crown.lineTo(17.4, 12);
+    crown.lineTo(16.2, 18.6);
+    crown.quadTo(16, 19, 15.5, 19);
+    crown.lineTo(4.5, 19);
+    crown.quadTo(4, 19, 3.8, 18.6);
+    crown.closeSubpath();
+    p.setBrush(colour('K'));
+    p.drawPath(crown);
+    p.setBrush(colour('h'));
+    p.drawRect(QRectF(4.1, 13.8, 0.8, 4.2));
+    p.setBrush(colour('R'));
+    p.drawRect(QRectF(3.1, 15, 13.8, 1));
+    // The far edge of the brim shows beside the rabbit.
+    p.setBrush(colour('K'));
+    p.drawRoundedRect(QRectF(2, 10, 16, 1.5), 0.7, 0.7);
+    // The rabbit: ears with pink insides, head, eyes and nose.
+    for (double x : {6.0, 11.0}) {
+        p.setBrush(colour('g'));
+        p.drawRoundedRect(QRectF(x, 1, 4, 6), 2, 2);
+        p.setBrush(colour('W'));
+        p.drawRoundedRect(QRectF(x + 0.6, 1.6, 2.8, 5), 1.4, 1.4);
+        p.setBrush(colour('p'));
+        p.drawRoundedRect(QRectF(x == 6.0 ? x + 1.8 : x + 1.2, 3, 1, 2.6), 0.5, 0.5);
+    }
+    p.setBrush(colour('g'));
+    p.drawEllipse(QRectF(5, 4.8, 11, 6.4));
+    p.setBrush(colour('W'));
+    p.drawEllipse(QRectF(5.6, 5.4, 9.8, 5.2));
+    p.setBrush(colour('K'));
+    p.drawEllipse(QPointF(8.5, 7.5), 0.6, 0.6);
+    p.drawEllipse(QPointF(12.5, 7.5), 0.6, 0.6);
+    p.setBrush(colour('p'));
+    p.drawEllipse(QPointF(10.5, 8.6), 0.6, 0.45);
+    // The near edge of the brim, in front of the rabbit.
+    p.setBrush(colour('K'));
+    p.drawRoundedRect(QRectF(1, 10.8, 18, 1.6), 0.8, 0.8);
+    p.setBrush(colour('i'));
+    p.drawRoundedRect(QRectF(1.5, 11.1, 17, 0.9), 0.45, 0.45);
+    return image;
 }
 
-QImage MakeFloppy()
+QImage MakeFloppy(int density)
 {
     const std::vector<std::string> rows{
         "BBBBBBBBBBBBBBB.",
@@ -1027,7 +1130,7 @@ QImage MakeFloppy()
         "BDDWWWWWWWWWWDDB",
         "BBBBBBBBBBBBBBBB",
     };
-    return FromPixelMap(rows, [](char c) {
+    const auto colour = [](char c) {
         switch (c) {
         case 'B': return QColor(20, 40, 90);
         case 'D': return QColor(45, 85, 170);
@@ -1035,10 +1138,44 @@ QImage MakeFloppy()
         case 'W': return QColor(250, 250, 250);
         default: return QColor(150, 170, 210);
         }
-    });
+    };
+    if (density == 1)
+        return FromPixelMap(rows, colour);
+
+    QImage image = NewImage(16, 16, true, density);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    // The case with its corner cut off, then the shutter and the label.
+    QPainterPath outer(QPointF(0, 0));
+    outer.lineTo(15, 0);
+    outer.lineTo(16, 1);
+    outer.lineTo(16, 16);
+    outer.lineTo(0, 16);
+    outer.closeSubpath();
+    QPainterPath inner(QPointF(1, 1));
+    inner.lineTo(14.6, 1);
+    inner.lineTo(15, 1.4);
+    inner.lineTo(15, 15);
+    inner.lineTo(1, 15);
+    inner.closeSubpath();
+    p.setBrush(colour('B'));
+    p.drawPath(outer);
+    p.setBrush(colour('D'));
+    p.drawPath(inner);
+    p.setBrush(colour('S'));
+    p.drawRect(QRectF(3, 1, 9, 5));
+    p.setBrush(colour('D'));
+    p.drawRoundedRect(QRectF(7, 2, 2, 3), 0.4, 0.4);
+    p.setBrush(colour('W'));
+    p.drawRoundedRect(QRectF(3, 8, 10, 7), 0.5, 0.5);
+    p.setBrush(colour('l'));
+    p.drawRect(QRectF(4, 10, 8, 1));
+    p.drawRect(QRectF(4, 12, 8, 1));
+    return image;
 }
 
-QImage MakeLinkIcon()
+QImage MakeLinkIcon(int density)
 {
     // Back square, front square over it, and an arrow leaving towards the top right.
     const std::vector<std::string> rows{
@@ -1055,7 +1192,7 @@ QImage MakeLinkIcon()
         "BppppppB....",
         "BBBBBBBB....",
     };
-    return FromPixelMap(rows, [](char c) {
+    const auto colour = [](char c) {
         switch (c) {
         case 'F': return QColor(35, 95, 205);
         case 'A': return QColor(15, 50, 150);
@@ -1063,12 +1200,33 @@ QImage MakeLinkIcon()
         case 'p': return QColor(225, 236, 252);
         default: return QColor(255, 255, 255);
         }
-    });
+    };
+    if (density == 1)
+        return FromPixelMap(rows, colour);
+
+    QImage image = NewImage(12, 12, true, density);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRectF(0, 4, 8, 8), colour('B'));
+    p.fillRect(QRectF(1, 5, 6, 6), colour('p'));
+    p.fillRect(QRectF(4, 0, 8, 8), colour('F'));
+    p.fillRect(QRectF(5, 1, 6, 6), colour('w'));
+    // The arrow from the lower left of the front square to its top right.
+    p.setPen(QPen(colour('A'), 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(5.7, 6.3), QPointF(8.6, 3.4));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour('A'));
+    QPainterPath head(QPointF(10, 2));
+    head.lineTo(10, 5.2);
+    head.lineTo(6.8, 2);
+    head.closeSubpath();
+    p.drawPath(head);
+    return image;
 }
 
-QImage MakeBall()
+QImage MakeBall(int density)
 {
-    QImage image = NewImage(16, 16, true);
+    QImage image = NewImage(16, 16, true, density);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient g(QPointF(8, 8), 8, QPointF(6, 5.5));
@@ -1083,9 +1241,9 @@ QImage MakeBall()
     return image;
 }
 
-QImage MakePackage()
+QImage MakePackage(int density)
 {
-    QImage image = NewImage(48, 48, true);
+    QImage image = NewImage(48, 48, true, density);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -1171,10 +1329,10 @@ QImage MakePackage()
 
 // ---------------------------------------------------------------- about banner
 
-QImage MakeAboutBanner()
+QImage MakeAboutBanner(int density)
 {
     constexpr int w = 600, h = 152;
-    QImage image = NewImage(w, h, false);
+    QImage image = NewImage(w, h, false, density);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -1182,11 +1340,11 @@ QImage MakeAboutBanner()
     bg.setColorAt(0, QColor(18, 45, 110));
     bg.setColorAt(0.55, QColor(30, 85, 175));
     bg.setColorAt(1, QColor(60, 135, 215));
-    p.fillRect(image.rect(), bg);
+    p.fillRect(QRectF(0, 0, w, h), bg);
     QRadialGradient light(QPointF(150, 40), 260);
     light.setColorAt(0, QColor(255, 255, 255, 60));
     light.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(image.rect(), light);
+    p.fillRect(QRectF(0, 0, w, h), light);
 
     // Faint question marks in the background.
     struct Mark {
@@ -1293,6 +1451,44 @@ QImage MakeAboutBanner()
     return image;
 }
 
+// Writes one picture at each density: name.png at 1 and name@2x.png at 2,
+// where Qt finds the sharper one for screens of twice the density.
+void SaveBoth(const std::function<QImage(int)>& make, const QString& folder, const std::string& name,
+              bool alpha)
+{
+    Save(make(1), folder, (name + ".png").c_str(), alpha);
+    Save(make(2), folder, (name + "@2x.png").c_str(), alpha);
+}
+
+// The desktop's icon sizes, each laid out on its own pixel grid, and the
+// same drawing as a scalable picture.
+void SaveDesktopIcons(const QString& folder)
+{
+    const QString icons = QDir(folder).filePath(QStringLiteral("icons"));
+    if (!QDir().mkpath(icons)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(icons));
+        std::exit(1);
+    }
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        Save(MakeIcon(size), icons, ("icon_" + std::to_string(size) + ".png").c_str(), true);
+
+    const QString path = QDir(icons).filePath(QStringLiteral("icon.svg"));
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(256, 256));
+    svg.setViewBox(QRect(0, 0, 256, 256));
+    svg.setTitle(QStringLiteral("Vantor"));
+    svg.setDescription(QStringLiteral("The Vantor program icon"));
+    QPainter p;
+    if (!p.begin(&svg)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    DrawIcon(p, QRectF(0, 0, 256, 256));
+    p.end();
+    std::printf("%-20s scalable\n", "icon.svg");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -1306,26 +1502,28 @@ int main(int argc, char** argv)
 
     const auto styles = TileStyles();
     for (int t = 0; t < 4; ++t) {
-        Save(MakeTile(styles[t], false), out, ("selection_" + std::to_string(t) + ".png").c_str(), true);
-        Save(MakeTile(styles[t], true), out, ("selection_" + std::to_string(t + 4) + ".png").c_str(), true);
+        const TileStyle& style = styles[t];
+        SaveBoth([&](int d) { return MakeTile(style, false, d); }, out, "selection_" + std::to_string(t), true);
+        SaveBoth([&](int d) { return MakeTile(style, true, d); }, out, "selection_" + std::to_string(t + 4), true);
     }
-    Save(MakeStar(false), out, "star_0.png", true);
-    Save(MakeStar(true), out, "star_1.png", true);
-    Save(MakeAward({QColor(70, 75, 85), QColor(125, 130, 142), QColor(190, 195, 205), QColor(232, 235, 242),
-                    QColor(255, 255, 255)}),
-         out, "award_0.png", true);
-    Save(MakeAward({QColor(110, 65, 5), QColor(175, 115, 15), QColor(230, 175, 40), QColor(255, 220, 100),
-                    QColor(255, 248, 200)}),
-         out, "award_1.png", true);
-    Save(MakeHeader(), out, "header.png", false);
-    Save(MakeFooter(), out, "footer.png", false);
-    Save(MakeTitle(), out, "title.png", false);
-    Save(MakeVersionGlyph(), out, "version_glyph.png", true);
-    Save(MakeIcon(), out, "icon.png", true);
-    Save(MakeAboutBanner(), out, "about_banner.png", false);
-    Save(MakeLinkIcon(), out, "link_icon.png", true);
-    Save(MakeBall(), out, "ball.png", true);
-    Save(MakePackage(), out, "package.png", true);
-    Save(MakeFloppy(), out, "floppy.png", true);
+    SaveBoth([](int d) { return MakeStar(false, d); }, out, "star_0", true);
+    SaveBoth([](int d) { return MakeStar(true, d); }, out, "star_1", true);
+    const Metal silver{QColor(70, 75, 85), QColor(125, 130, 142), QColor(190, 195, 205), QColor(232, 235, 242),
+                       QColor(255, 255, 255)};
+    const Metal gold{QColor(110, 65, 5), QColor(175, 115, 15), QColor(230, 175, 40), QColor(255, 220, 100),
+                     QColor(255, 248, 200)};
+    SaveBoth([&](int d) { return MakeAward(silver, d); }, out, "award_0", true);
+    SaveBoth([&](int d) { return MakeAward(gold, d); }, out, "award_1", true);
+    SaveBoth(MakeHeader, out, "header", false);
+    SaveBoth(MakeFooter, out, "footer", false);
+    SaveBoth(MakeTitle, out, "title", false);
+    SaveBoth(MakeVersionGlyph, out, "version_glyph", true);
+    SaveBoth([](int d) { return MakeIcon(32 * d); }, out, "icon", true);
+    SaveBoth(MakeAboutBanner, out, "about_banner", false);
+    SaveBoth(MakeLinkIcon, out, "link_icon", true);
+    SaveBoth(MakeBall, out, "ball", true);
+    SaveBoth(MakePackage, out, "package", true);
+    SaveBoth(MakeFloppy, out, "floppy", true);
+    SaveDesktopIcons(out);
     return 0;
 }

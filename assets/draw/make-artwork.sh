@@ -1,5 +1,7 @@
 #!/bin/sh
-# Rebuilds every picture in assets/ from draw_artwork.cpp.
+# Rebuilds every picture in assets/ (name.png and name@2x.png) and the
+# desktop icons in assets/icons/ from draw_artwork.cpp. Needs qt6-svg-dev
+# besides the packages of the main build.
 # Usage: assets/draw/make-artwork.sh [output-folder]   (default: assets/)
 set -eu
 

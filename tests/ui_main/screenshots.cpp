@@ -1,7 +1,8 @@
 // Renders each panel of the main window, the About window and the version
 // check into PNG files for the README:
 //   vantor_screenshots <folder holding data/> <output folder> [first seed]
-// Runs on the offscreen platform; tools/screenshots.sh drives it.
+// Runs on the offscreen platform; tools/screenshots.sh drives it, also with
+// QT_SCALE_FACTOR set for the pictures of denser screens.
 
 #include "app/utility.h"
 #include "ui/about.h"
