@@ -266,7 +266,10 @@ bool HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnostics &dia
                     out.Break(html.PositionOf(at));
                     break;
                 case TagKind::Other:
-                    fault(at, "HTML <" + name + "> cannot be turned into plain text without changing what the text says");
+                    // Said once, at the opening tag.
+                    if (tag[1] != '/')
+                        fault(at, "HTML <" + name + "> cannot be turned into plain text without changing what the "
+                                  "text says");
                     break;
                 }
             }
