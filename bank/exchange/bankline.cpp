@@ -5,6 +5,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "bank/exchange/scan.h"
 #include "bank/exchange/text.h"
 
 namespace {
@@ -29,6 +30,17 @@ constexpr std::array<ByteKind, 256> ByteKinds()
 }
 
 constexpr std::array<ByteKind, 256> KindOf = ByteKinds();
+
+// Whether eight bytes are all plain: none at or above 0x7F, none below
+// 0x20, no marker. May say no for plain bytes; the byte loop then decides.
+bool AllPlain(std::uint64_t word)
+{
+    using scan::BytesEqual;
+    const std::uint64_t high = (word | (word + scan::Ones)) & scan::Highs; // >= 0x7F
+    const std::uint64_t low = (word - scan::Ones * 0x20) & ~word & scan::Highs; // < 0x20
+    return (high | low | BytesEqual(word, '~') | BytesEqual(word, '^') | BytesEqual(word, '$') |
+            BytesEqual(word, '*') | BytesEqual(word, '#')) == 0;
+}
 
 std::string Quoted(std::string_view text)
 {
@@ -112,10 +124,17 @@ bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out)
     for (std::size_t at = 0; at < utf8.size();) {
         const auto byte = static_cast<unsigned char>(utf8[at]);
         switch (KindOf[byte]) {
-        case Plain:
-            out += static_cast<char>(byte);
-            ++at;
+        case Plain: {
+            // Copied a run at a time: most text is plain.
+            std::size_t end = at + 1;
+            while (end + 8 <= utf8.size() && AllPlain(scan::Load(utf8.data() + end)))
+                end += 8;
+            while (end < utf8.size() && KindOf[static_cast<unsigned char>(utf8[end])] == Plain)
+                ++end;
+            out.append(utf8, at, end - at);
+            at = end;
             break;
+        }
         case Marker:
             fault(at, [&] {
                 return Quoted(utf8.substr(at, 1)) + " cannot be part of a text: the question bank uses it to end a field";

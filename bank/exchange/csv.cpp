@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bank/exchange/reader.h"
+#include "bank/exchange/scan.h"
 #include "bank/exchange/text.h"
 #include "bank/exchange/writer.h"
 
@@ -126,7 +127,7 @@ public:
                 ++at;
                 continue;
             }
-            const std::size_t stop = line.find_first_of(",\"", at);
+            const std::size_t stop = scan::FindAny<',', '"'>(line, at, line.size());
             if (stop == std::string_view::npos) {
                 Field().AppendCopied(line.substr(at), columns_.At(at));
                 break;

@@ -10,6 +10,7 @@
 
 #include "bank/exchange/html.h"
 #include "bank/exchange/reader.h"
+#include "bank/exchange/scan.h"
 #include "bank/exchange/text.h"
 #include "bank/exchange/writer.h"
 
@@ -140,27 +141,23 @@ private:
         return at;
     }
 
-    // The first of chars in [from, to) that no backslash escapes, or npos.
-    std::size_t FindUnescaped(std::string_view chars, std::size_t from, std::size_t to) const
+    // The first A or B in [from, to) that no backslash escapes, or npos.
+    template <char A, char B>
+    std::size_t FindUnescaped(std::size_t from, std::size_t to) const
     {
-        for (std::size_t i = from; i < to; ++i) {
-            if (block_[i] == '\\') {
-                ++i;
-                continue;
-            }
-            if (chars.find(block_[i]) != std::string_view::npos)
+        for (std::size_t i = from; i < to; i += 2) {
+            i = scan::FindAny<'\\', A, B>(block_, i, to);
+            if (i == std::string_view::npos || block_[i] != '\\')
                 return i;
         }
         return std::string_view::npos;
     }
 
+    template <char First>
     std::size_t FindUnescapedRun(std::string_view run, std::size_t from, std::size_t to) const
     {
-        for (std::size_t i = from; i < to; ++i) {
-            if (block_[i] == '\\') {
-                ++i;
-                continue;
-            }
+        for (std::size_t i = FindUnescaped<First, First>(from, to); i != std::string_view::npos;
+             i = FindUnescaped<First, First>(i + 1, to)) {
             if (std::string_view(block_).substr(i, std::min(run.size(), to - i)) == run)
                 return i;
         }
@@ -170,6 +167,8 @@ private:
     // Skips a format tag at block_[at], if there is one.
     std::size_t ReadFormatTag(std::size_t at, std::size_t end, TextFormat &format) const
     {
+        if (at >= end || block_[at] != '[')
+            return at;
         for (const FormatTag &tag : FormatTags) {
             if (std::string_view(block_).substr(at, std::min(tag.Tag.size(), end - at)) == tag.Tag) {
                 format = tag.Format;
@@ -195,6 +194,9 @@ private:
                 out.AppendCopied(piece, At(run));
         };
         for (std::size_t i = from; i < to;) {
+            i = scan::FindAny<'\\', '\n'>(block_, i, to);
+            if (i == std::string_view::npos)
+                break;
             const char c = block_[i];
             if (c == '\\' && i + 1 < to && (Escapable.find(block_[i + 1]) != std::string_view::npos || block_[i + 1] == 'n')) {
                 flush(i, false);
@@ -247,7 +249,7 @@ private:
         const std::size_t end = block_.size();
         std::size_t at = SkipSpace(0, end);
         if (block_.compare(at, 2, "::") == 0) {
-            const std::size_t title = FindUnescapedRun("::", at + 2, end);
+            const std::size_t title = FindUnescapedRun<':'>("::", at + 2, end);
             if (title == std::string_view::npos) {
                 diagnostics_.Error(At(at), "the title is not closed with \"::\"");
                 return;
@@ -257,7 +259,7 @@ private:
         TextFormat format = TextFormat::Plain;
         at = ReadFormatTag(at, end, format);
 
-        const std::size_t open = FindUnescaped("{}", at, end);
+        const std::size_t open = FindUnescaped<'{', '}'>(at, end);
         if (open == std::string_view::npos) {
             Skip("a description (text without answers)");
             return;
@@ -266,7 +268,7 @@ private:
             diagnostics_.Error(At(open), "\"}\" without \"{\" (write \\} for the character)");
             return;
         }
-        const std::size_t close = FindUnescaped("{}", open + 1, end);
+        const std::size_t close = FindUnescaped<'{', '}'>(open + 1, end);
         if (close == std::string_view::npos) {
             diagnostics_.Error(At(open), "the answer block is not closed with \"}\"");
             return;
@@ -275,7 +277,7 @@ private:
             diagnostics_.Error(At(close), "\"{\" inside an answer block (write \\{ for the character)");
             return;
         }
-        if (const std::size_t extra = FindUnescaped("{}", close + 1, end); extra != std::string_view::npos) {
+        if (const std::size_t extra = FindUnescaped<'{', '}'>(close + 1, end); extra != std::string_view::npos) {
             diagnostics_.Error(At(extra), block_[extra] == '{'
                                               ? "a second answer block: separate questions with a blank line"
                                               : "\"}\" without \"{\" (write \\} for the character)");
@@ -305,7 +307,7 @@ private:
     Outcome ReadAnswerBlock(std::size_t open, std::size_t close, TextFormat questionFormat)
     {
         const std::size_t start = SkipSpace(open + 1, close);
-        std::size_t end = FindUnescapedRun("####", start, close); // general feedback follows
+        std::size_t end = FindUnescapedRun<'#'>("####", start, close); // general feedback follows
         if (end == std::string_view::npos)
             end = close;
         if (start == end) {
@@ -320,8 +322,8 @@ private:
             return Outcome::Question;
 
         spans_.clear();
-        for (std::size_t i = FindUnescaped("=~", start, end); i != std::string_view::npos;
-             i = FindUnescaped("=~", i + 1, end))
+        for (std::size_t i = FindUnescaped<'=', '~'>(start, end); i != std::string_view::npos;
+             i = FindUnescaped<'=', '~'>(i + 1, end))
             spans_.push_back({i, 0});
         if (spans_.empty() || spans_.front().Marker != start) {
             diagnostics_.Error(At(start), spans_.empty() ? "the answer block holds no answers: start each answer "
@@ -338,7 +340,7 @@ private:
         for (std::size_t i = 0; i < spans_.size(); ++i) {
             AnswerSpan &span = spans_[i];
             const std::size_t next = i + 1 < spans_.size() ? spans_[i + 1].Marker : end;
-            span.TextEnd = std::min(FindUnescaped("#", span.Marker + 1, next), next);
+            span.TextEnd = std::min(FindUnescaped<'#', '#'>(span.Marker + 1, next), next);
             const std::size_t textStart = SkipSpace(span.Marker + 1, span.TextEnd);
             const std::string_view text = std::string_view(block_).substr(textStart, span.TextEnd - textStart);
             weighted = weighted || IsWeight(text);
@@ -386,7 +388,7 @@ private:
     // {T}, {TRUE}, {F} or {FALSE}, with any feedback.
     bool ReadTrueFalse(std::size_t start, std::size_t end)
     {
-        const std::size_t wordEnd = std::min(FindUnescaped("#", start, end), end);
+        const std::size_t wordEnd = std::min(FindUnescaped<'#', '#'>(start, end), end);
         std::size_t last = wordEnd;
         while (last > start && (IsBlank(block_[last - 1]) || block_[last - 1] == '\n'))
             --last;
