@@ -12,7 +12,7 @@ SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Fuzzing: each target runs FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600).
 FUZZ_SECONDS ?= 20
-FUZZERS  := fuzz_bank fuzz_level fuzz_versionlines fuzz_jpeg
+FUZZERS  := fuzz_bank fuzz_level fuzz_versionlines fuzz_jpeg fuzz_exchange
 
 .PHONY: all deps fuzz-deps install-packages configure build run test bench sanitize fuzz clean
 

@@ -39,8 +39,9 @@ skipped); the bank is written in Windows-1252 with CR LF line ends, the way
 the program reads it, to standard output or to OUTPUT.
 
 Options:
-  -o, --output OUTPUT  write the bank to OUTPUT; an existing OUTPUT is
-                       replaced only when the whole import succeeds
+  -o, --output OUTPUT  write the bank to OUTPUT (- for standard output);
+                       an existing OUTPUT is replaced only when the whole
+                       import succeeds
   --level 1|2          the level of every Aiken or GIFT question, and of CSV
                        rows whose level is empty (default 1)
   -h, --help           show this help
@@ -60,8 +61,8 @@ Writes the questions of the bank file BANK (- reads standard input) as UTF-8
 in FORMAT: aiken, gift or csv, to standard output or to OUTPUT.
 
 Options:
-  -o, --output OUTPUT  write to OUTPUT; an existing OUTPUT is replaced only
-                       when the whole export succeeds
+  -o, --output OUTPUT  write to OUTPUT (- for standard output); an existing
+                       OUTPUT is replaced only when the whole export succeeds
   -h, --help           show this help
 
 A warning names the bank line of each question the format cannot carry
@@ -176,7 +177,8 @@ std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArgumen
         return UsageError(arguments.command, "-o needs a file name");
     arguments.format = *format;
     arguments.input = operands[2];
-    arguments.output = output;
+    if (output != StandardStream)
+        arguments.output = output;
     return std::nullopt;
 }
 

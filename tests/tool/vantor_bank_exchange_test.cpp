@@ -360,6 +360,15 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"import", "aiken", "a.txt", "-o", "x", "--output", "y"}, 2, "-o given twice"},
         UsageCase{{"import", "aiken", "a.txt", "--verbose"}, 2, "unknown option '--verbose'"}));
 
+TEST(ToolExchangeUsage, OutputDashIsStandardOutput)
+{
+    Workspace space;
+    const ToolRun run = space.Tool({"import", "aiken", space.File("quiz.txt", AikenQuiz), "-o", "-"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, AikenBank);
+    EXPECT_FALSE(fs::exists(space.System() / "-"));
+}
+
 TEST(ToolExchangeUsage, DoubleDashEndsOptions)
 {
     Workspace space;
