@@ -250,7 +250,7 @@ bool HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnostics &dia
             (IsAsciiLetter(text[at + 1]) || text[at + 1] == '/' || text[at + 1] == '!' || text[at + 1] == '?')) {
             const std::size_t end = TagEnd(text, at);
             if (end == std::string_view::npos) {
-                fault(at, "the HTML tag is not closed with \">\"");
+                fault(at, "the HTML tag is not closed with \">\" (write &lt; for a \"<\")");
                 return false;
             }
             const std::string_view tag = text.substr(at, end + 1 - at);

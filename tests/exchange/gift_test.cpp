@@ -136,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         GiftCase{"HtmlThatChangesMeaning", "[html]x<sup>2</sup> = <img src=\"a.png\"> {=a ~b}", "",
                  {"1:8: HTML <sup> cannot be turned into plain text without changing what the text says",
                   "1:23: HTML <img> cannot be turned into plain text without changing what the text says"}},
+        GiftCase{"LessThanBeforeALetterOpensATag", "[html]if a<b then {=a ~b}", "",
+                 {"1:11: the HTML tag is not closed with \">\" (write &lt; for a \"<\")"}},
         GiftCase{"UnknownEntity", "[html]a &bogus; b {=a ~b}", "",
                  {"1:9: unknown HTML character reference \"&bogus;\""}},
         GiftCase{"EscapedNewlineIsALineBreak", "Line\\nbreak {=a ~b}", "",
