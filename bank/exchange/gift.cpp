@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -284,9 +285,11 @@ private:
             return;
         }
 
-        if (ReadAnswerBlock(open, close, format) != Outcome::Question)
+        if (ClassifyAnswerBlock(open, close) != Outcome::Question)
             return;
+        // In file order, so that positions are counted forwards only.
         ReadText(at, open, format, question_.Question);
+        ReadAnswers(format);
         ReadText(close + 1, end, format, after_);
         if (!after_.Empty()) {
             if (!question_.Question.Empty())
@@ -304,8 +307,12 @@ private:
         std::size_t TextEnd; // where its feedback or the next answer starts
     };
 
-    Outcome ReadAnswerBlock(std::size_t open, std::size_t close, TextFormat questionFormat)
+    // Tells the question's type from its answer block, and for a multiple
+    // choice finds its answers.
+    Outcome ClassifyAnswerBlock(std::size_t open, std::size_t close)
     {
+        trueFalse_.reset();
+        spans_.clear();
         const std::size_t start = SkipSpace(open + 1, close);
         std::size_t end = FindUnescapedRun<'#'>("####", start, close); // general feedback follows
         if (end == std::string_view::npos)
@@ -318,10 +325,9 @@ private:
             Skip("a numerical question");
             return Outcome::Skipped;
         }
-        if (ReadTrueFalse(start, end))
+        if (IsTrueFalse(start, end))
             return Outcome::Question;
 
-        spans_.clear();
         for (std::size_t i = FindUnescaped<'=', '~'>(start, end); i != std::string_view::npos;
              i = FindUnescaped<'=', '~'>(i + 1, end))
             spans_.push_back({i, 0});
@@ -369,6 +375,17 @@ private:
                                                     std::to_string(rights) + " marked \"=\"");
             return Outcome::Failed;
         }
+        return Outcome::Question;
+    }
+
+    void ReadAnswers(TextFormat questionFormat)
+    {
+        if (trueFalse_) {
+            const SourcePosition at = At(trueFalseAt_);
+            for (const std::string_view answer : *trueFalse_ ? std::array{"True", "False"} : std::array{"False", "True"})
+                question_.AddAnswer().AppendStandIn(answer, at);
+            return;
+        }
         // The right answer first, the wrong ones in their order.
         for (const bool right : {true, false}) {
             for (const AnswerSpan &span : spans_) {
@@ -382,12 +399,13 @@ private:
                     answer.SetStart(At(span.Marker));
             }
         }
-        return Outcome::Question;
     }
 
     // {T}, {TRUE}, {F} or {FALSE}, with any feedback.
-    bool ReadTrueFalse(std::size_t start, std::size_t end)
+    bool IsTrueFalse(std::size_t start, std::size_t end)
     {
+        if (const char first = static_cast<char>(block_[start] & ~0x20); first != 'T' && first != 'F')
+            return false;
         const std::size_t wordEnd = std::min(FindUnescaped<'#', '#'>(start, end), end);
         std::size_t last = wordEnd;
         while (last > start && (IsBlank(block_[last - 1]) || block_[last - 1] == '\n'))
@@ -396,9 +414,8 @@ private:
         const bool isTrue = EqualsCaseless(word, "T") || EqualsCaseless(word, "TRUE");
         if (!isTrue && !EqualsCaseless(word, "F") && !EqualsCaseless(word, "FALSE"))
             return false;
-        const SourcePosition at = At(start);
-        for (const std::string_view answer : isTrue ? std::array{"True", "False"} : std::array{"False", "True"})
-            question_.AddAnswer().AppendStandIn(answer, at);
+        trueFalse_ = isTrue;
+        trueFalseAt_ = start;
         return true;
     }
 
@@ -411,6 +428,8 @@ private:
     std::size_t cacheOffset_ = 0;
     int cacheColumn_ = 1;
     std::vector<AnswerSpan> spans_;
+    std::optional<bool> trueFalse_; // a true/false question: whether the right answer is "True"
+    std::size_t trueFalseAt_ = 0;
     ImportedQuestion question_;
     SourceText after_;
     SourceText scratch_;

@@ -39,6 +39,15 @@ std::size_t FindAny(std::string_view text, std::size_t from, std::size_t to)
             if (const std::uint64_t found = (BytesEqual(word, Chars) | ...))
                 return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
         }
+        // A short end inside a longer text: one more word, bytes past the
+        // end masked off.
+        if (at < to && at + 8 <= text.size()) {
+            const std::uint64_t word = Load(text.data() + at);
+            const std::uint64_t inside = (std::uint64_t{1} << (8 * (to - at))) - 1;
+            if (const std::uint64_t found = (BytesEqual(word, Chars) | ...) & inside)
+                return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+            return std::string_view::npos;
+        }
     }
     for (; at < to; ++at) {
         const char c = text[at];
