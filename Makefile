@@ -14,7 +14,7 @@ SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Fuzzing: each target runs FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600).
 FUZZ_SECONDS ?= 20
-FUZZERS  := fuzz_bank fuzz_level fuzz_versionlines fuzz_jpeg
+FUZZERS  := fuzz_bank fuzz_level fuzz_versionlines fuzz_jpeg fuzz_exchange
 
 # make install / make uninstall PREFIX=/some/where for another place.
 PREFIX   ?= $(HOME)/.local

@@ -19,6 +19,7 @@
 
 #include "app/utility.h"
 #include "bank/bank.h"
+#include "exchange_command.h"
 #include "quiz/quiz.h"
 
 namespace {
@@ -33,18 +34,28 @@ constexpr int QuizLengths[] = {25, 50, 75, 150};
 constexpr int EasyDifficulty = 1;
 constexpr int HardDifficulty = 2;
 
-constexpr std::string_view GeneralHelp = R"(Usage: vantor-bank COMMAND FILE
-Reads a Vantor question bank the way the program does.
+constexpr std::string_view GeneralHelp = R"(Usage: vantor-bank COMMAND ARGUMENTS...
+Reads a Vantor question bank the way the program does, and moves questions
+between a bank and the exchange formats Aiken, GIFT and CSV.
 
 Commands:
-  dump FILE    print every record as one JSON object per line
-  check FILE   report errors, warnings, totals and the quiz lengths served
+  dump FILE                 print every record as one JSON object per line
+  check FILE                report errors, warnings, totals and the quiz
+                            lengths served
+  import FORMAT INPUT       make a bank from an aiken, gift or csv file
+                            (INPUT - reads standard input)
+  export FORMAT BANK        write a bank's questions as aiken, gift or csv
 
 Options:
-  -h, --help   show this help (or a command's help after the command)
+  -o, --output OUTPUT       import, export: write OUTPUT instead of standard
+                            output, replacing it only when the run succeeds
+  --level 1|2               import: the level of the questions (default 1)
+  -h, --help                show this help (or a command's help after the
+                            command)
 
-Exit status: 0 when the bank loads without errors, 1 when it has errors,
-2 for usage errors and for a file that is missing or cannot be read.
+Exit status: 0 on success, 1 when the bank or the input has errors (import
+and export then write nothing), 2 for usage errors and for a file that is
+missing or cannot be read or written.
 )";
 
 constexpr std::string_view DumpHelp = R"(Usage: vantor-bank dump FILE
@@ -387,6 +398,8 @@ int Check(const std::string &file)
 int main(int argc, char **argv)
 {
     std::ios::sync_with_stdio(false);
+    if (IsExchangeCommand(argc, argv))
+        return RunExchangeCommand(argc, argv);
     Arguments arguments;
     if (const auto status = ParseArguments(argc, argv, arguments))
         return FinishOutput(*status);

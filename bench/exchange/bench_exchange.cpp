@@ -1,0 +1,369 @@
+// Importing large generated files in each exchange format against the
+// cheapest way of merely reading them line by line (what `wc -l` does),
+// in the same run. Each import reports its time as a multiple of that line
+// count (counter x_line_count, processor time) and the peak memory it adds
+// to the process (counter peak_growth_KiB), measured in a child process so
+// that memory freed by earlier runs does not hide it. The files come in two
+// sizes, a tenth and the whole, so that memory that grows with the input
+// shows as a difference between them.
+//
+//   bench_exchange            100 MB and 10 MB files
+//   bench_exchange --smoke    1 MB and 100 kB files, for a quick run under ctest
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bank/exchange/import.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view Words[] = {"which", "of", "these", "is", "the", "largest", "river", "planet", "number",
+                                      "colour", "capital", "city", "in", "Europe", "measured", "at", "sea", "level",
+                                      "first", "famous", "caf\xC3\xA9", "na\xC3\xAFve", "\xE2\x80\x9Cquoted\xE2\x80\x9D"};
+
+// One made-up question, the same for every format.
+struct Made
+{
+    std::string question;
+    std::vector<std::string> answers;
+    std::string picture;
+    int level = 1;
+};
+
+Made MakeQuestion(std::mt19937 &random, std::size_t number)
+{
+    Made made;
+    const int words = 6 + static_cast<int>(random() % 14);
+    for (int w = 0; w < words; ++w) {
+        made.question += Words[random() % std::size(Words)];
+        made.question += w == 3 && random() % 4 == 0 ? ", " : " ";
+    }
+    made.question += std::to_string(number) + "?";
+    const int answers = 2 + static_cast<int>(random() % 4);
+    for (int a = 0; a < answers; ++a)
+        made.answers.push_back(std::string(Words[random() % std::size(Words)]) +
+                               (random() % 8 == 0 ? " 20 \xC2\xB0" "C" : " answer") + std::to_string(a));
+    if (random() % 10 == 0)
+        made.picture = "picture" + std::to_string(random() % 500);
+    made.level = random() % 3 == 0 ? 2 : 1;
+    return made;
+}
+
+void WriteAiken(const Made &made, std::mt19937 &random, std::string &out)
+{
+    // Some questions run over two lines.
+    const std::size_t split = random() % 4 == 0 ? made.question.find(' ', made.question.size() / 2) : std::string::npos;
+    if (split == std::string::npos) {
+        out += made.question;
+    } else {
+        out.append(made.question, 0, split);
+        out += '\n';
+        out.append(made.question, split + 1);
+    }
+    out += '\n';
+    const std::size_t right = random() % made.answers.size();
+    for (std::size_t a = 0; a < made.answers.size(); ++a) {
+        out += static_cast<char>('A' + a);
+        out += a % 2 ? ") " : ". ";
+        out += made.answers[a];
+        out += '\n';
+    }
+    out += "ANSWER: ";
+    out += static_cast<char>('A' + right);
+    out += "\n\n";
+}
+
+void WriteGift(const Made &made, std::mt19937 &random, std::size_t number, std::string &out)
+{
+    if (random() % 5 == 0)
+        out += "// question " + std::to_string(number) + "\n";
+    out += "::Q" + std::to_string(number) + ":: ";
+    for (const char c : made.question) {
+        if (c == ':' || c == '{' || c == '}' || c == '=' || c == '~' || c == '#' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    out += " {\n";
+    for (std::size_t a = 0; a < made.answers.size(); ++a) {
+        out += a == 0 ? "\t=" : "\t~";
+        out += made.answers[a];
+        if (random() % 3 == 0)
+            out += "#Feedback for this one.";
+        out += '\n';
+    }
+    if (random() % 4 == 0)
+        out += "\t####General feedback.\n";
+    out += "}\n\n";
+}
+
+void AppendCsvField(std::string_view field, std::string &out)
+{
+    if (field.find_first_of(",\"") == std::string_view::npos) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (const char c : field) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void WriteCsv(const Made &made, std::string &out)
+{
+    out += std::to_string(made.level);
+    out += ',';
+    out += made.picture;
+    out += ',';
+    AppendCsvField(made.question, out);
+    for (std::size_t a = 0; a < 5; ++a) {
+        out += ',';
+        if (a < made.answers.size())
+            AppendCsvField(made.answers[a], out);
+    }
+    out += "\r\n";
+}
+
+// A file of about the requested size in a folder of its own, removed when
+// the benchmark ends.
+class GeneratedInput
+{
+public:
+    GeneratedInput(ExchangeFormat format, std::size_t target, const fs::path &folder, std::string label)
+        : format_(format), label_(std::move(label))
+    {
+        std::string name = label_;
+        std::replace(name.begin(), name.end(), '/', '-');
+        path_ = (folder / (name + ".txt")).string();
+        std::mt19937 random(20071006);
+        std::ofstream file(path_, std::ios::binary);
+        std::string chunk;
+        if (format == ExchangeFormat::Csv)
+            chunk = "level,picture,question,answer1,answer2,answer3,answer4,answer5\r\n";
+        while (bytes_ + chunk.size() < target) {
+            const Made made = MakeQuestion(random, questions_);
+            switch (format) {
+            case ExchangeFormat::Aiken:
+                WriteAiken(made, random, chunk);
+                break;
+            case ExchangeFormat::Gift:
+                WriteGift(made, random, questions_, chunk);
+                break;
+            case ExchangeFormat::Csv:
+                WriteCsv(made, chunk);
+                break;
+            }
+            ++questions_;
+            if (chunk.size() > (1 << 20)) {
+                file << chunk;
+                bytes_ += chunk.size();
+                chunk.clear();
+            }
+        }
+        file << chunk;
+        bytes_ += chunk.size();
+    }
+
+    ExchangeFormat Format() const { return format_; }
+    const std::string &Label() const { return label_; }
+    const std::string &Path() const { return path_; }
+    std::size_t Bytes() const { return bytes_; }
+    std::size_t Questions() const { return questions_; }
+    double lineCountSeconds = 0;
+
+private:
+    ExchangeFormat format_;
+    std::string label_;
+    std::string path_;
+    std::size_t bytes_ = 0;
+    std::size_t questions_ = 0;
+};
+
+fs::path Folder;
+std::vector<std::unique_ptr<GeneratedInput>> Inputs;
+
+double ThreadSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+template <typename Work>
+double Timed(Work &&work)
+{
+    const double start = ThreadSeconds();
+    work();
+    return ThreadSeconds() - start;
+}
+
+std::size_t CountLines(const std::string &path)
+{
+    constexpr std::size_t BlockSize = 1 << 18;
+    const auto block = std::make_unique_for_overwrite<char[]>(BlockSize);
+    std::size_t lines = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    for (ssize_t got; (got = ::read(fd, block.get(), BlockSize)) > 0;)
+        lines += static_cast<std::size_t>(std::count(block.get(), block.get() + got, '\n'));
+    ::close(fd);
+    return lines;
+}
+
+// One import into an unnamed file beside the input, written as it goes.
+ImportTotals ImportOnce(const GeneratedInput &input)
+{
+    const int in = ::open(input.Path().c_str(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(Folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    int errors = 0;
+    const ImportTotals totals = ImportFromDescriptor(
+        in, {input.Format(), 1, nullptr},
+        [out](std::string_view bytes) {
+            while (!bytes.empty()) {
+                const ssize_t wrote = ::write(out, bytes.data(), bytes.size());
+                if (wrote <= 0)
+                    std::abort();
+                bytes.remove_prefix(static_cast<std::size_t>(wrote));
+            }
+        },
+        [&errors](const Diagnostic &diagnostic) { errors += diagnostic.Kind == Severity::Error; });
+    ::close(in);
+    ::close(out);
+    return totals;
+}
+
+long StatusKiB(std::string_view key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(key))
+            return std::strtol(line.c_str() + key.size(), nullptr, 10);
+    return -1;
+}
+
+// The peak resident memory one import adds, in KiB, measured in a child
+// process; -1 where the system does not say.
+long PeakGrowthKiB(const GeneratedInput &input)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        long growth = -1;
+        const long before = StatusKiB("VmRSS:");
+        // Resets the high-water mark to the current size.
+        if (std::ofstream clear("/proc/self/clear_refs"); clear << "5" && clear.flush()) {
+            ImportOnce(input);
+            growth = StatusKiB("VmHWM:") - before;
+        }
+        [[maybe_unused]] const ssize_t wrote = ::write(pipeFds[1], &growth, sizeof growth);
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    long growth = -1;
+    if (::read(pipeFds[0], &growth, sizeof growth) != sizeof growth)
+        growth = -1;
+    ::close(pipeFds[0]);
+    ::waitpid(child, nullptr, 0);
+    return growth;
+}
+
+void Report(benchmark::State &state, const GeneratedInput &input)
+{
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.Bytes()));
+    state.counters["questions"] = static_cast<double>(input.Questions());
+}
+
+void CountLinesBenchmark(benchmark::State &state, GeneratedInput *input)
+{
+    double total = 0;
+    for (auto _ : state) {
+        std::size_t lines = 0;
+        total += Timed([&] { lines = CountLines(input->Path()); });
+        benchmark::DoNotOptimize(lines);
+    }
+    input->lineCountSeconds = total / static_cast<double>(state.iterations());
+    Report(state, *input);
+}
+
+void ImportBenchmark(benchmark::State &state, GeneratedInput *input)
+{
+    double total = 0;
+    for (auto _ : state) {
+        ImportTotals totals;
+        total += Timed([&] { totals = ImportOnce(*input); });
+        if (totals.Errors != 0 || static_cast<std::size_t>(totals.Questions) != input->Questions())
+            state.SkipWithError("the input did not import completely");
+    }
+    const double perRun = total / static_cast<double>(state.iterations());
+    if (input->lineCountSeconds > 0)
+        state.counters["x_line_count"] = perRun / input->lineCountSeconds;
+    state.counters["peak_growth_KiB"] = static_cast<double>(PeakGrowthKiB(*input));
+    Report(state, *input);
+}
+
+bool TakeSmokeFlag(int &argc, char **argv)
+{
+    const auto end = std::remove_if(argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, "--smoke") == 0; });
+    const bool smoke = end != argv + argc;
+    argc = static_cast<int>(end - argv);
+    return smoke;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool smoke = TakeSmokeFlag(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    std::string pattern = (fs::temp_directory_path() / "vantor-bench-exchange-XXXXXX").string();
+    Folder = ::mkdtemp(pattern.data());
+    const std::size_t whole = smoke ? 1'000'000 : 100'000'000;
+    for (const auto &[format, name] : {std::pair{ExchangeFormat::Aiken, "aiken"}, std::pair{ExchangeFormat::Gift, "gift"},
+                                       std::pair{ExchangeFormat::Csv, "csv"}}) {
+        for (const std::size_t size : {whole / 10, whole}) {
+            const std::string label = std::string(name) + "/" + (size >= 1'000'000 ? std::to_string(size / 1'000'000) + "MB"
+                                                                                   : std::to_string(size / 1000) + "kB");
+            Inputs.push_back(std::make_unique<GeneratedInput>(format, size, Folder, label));
+            GeneratedInput *input = Inputs.back().get();
+            // The line count runs first so that the import can be compared
+            // with it.
+            for (const auto &[kind, function] : {std::pair{"CountLines/", &CountLinesBenchmark},
+                                                 std::pair{"Import/", &ImportBenchmark}}) {
+                auto *registered = benchmark::RegisterBenchmark((kind + label).c_str(), function, input)
+                                       ->Unit(benchmark::kMillisecond);
+                if (!smoke)
+                    registered->MinTime(2.0);
+            }
+        }
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Inputs.clear();
+    fs::remove_all(Folder);
+    return 0;
+}

@@ -1,0 +1,99 @@
+// Aiken files in, bank lines out.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "exchange_support.h"
+
+namespace {
+
+struct AikenCase
+{
+    std::string name;
+    std::string input;
+    std::string bank;                  // expected output (empty when refused)
+    std::vector<std::string> findings; // in order
+};
+
+void PrintTo(const AikenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class AikenImport : public ::testing::TestWithParam<AikenCase>
+{
+};
+
+TEST_P(AikenImport, GivesTheBankOrEveryFault)
+{
+    const ImportRun run = RunImport(ExchangeFormat::Aiken, GetParam().input);
+    EXPECT_EQ(run.findings, GetParam().findings);
+    EXPECT_EQ(run.bank, GetParam().bank);
+    const bool anyError = std::any_of(GetParam().findings.begin(), GetParam().findings.end(),
+                                      [](const std::string &f) { return f.find("warning:") == std::string::npos; });
+    EXPECT_EQ(run.totals.Errors > 0, anyError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AikenImport,
+    ::testing::Values(
+        AikenCase{"CorrectOptionGoesFirstOthersKeepOrder",
+                  "Which is a prime?\nA. 4\nB. 6\nC. 7\nD. 9\nANSWER: C\n",
+                  "1~Which is a prime?$7*4*6*9**\r\n", {}},
+        AikenCase{"MultiLineQuestionJoinedWithOneSpace",
+                  "  What is the boiling point   \n\tof water at sea level?\nA) 90 \xC2\xB0" "C\nB) 100 \xC2\xB0" "C\n"
+                  "ANSWER: B\n",
+                  "1~What is the boiling point of water at sea level?$100 \xB0" "C*90 \xB0" "C**\r\n", {}},
+        AikenCase{"BlankLinesSeparateQuestionsCrLfAndByteOrderMark",
+                  "\xEF\xBB\xBFOne?\r\nA. a\r\nB. b\r\nANSWER: A\r\n\r\n\r\nTwo?\r\nA. c\r\nB. d\r\nC. e\r\nD. f\r\n"
+                  "E. g\r\nANSWER: E",
+                  "1~One?$a*b**\r\n1~Two?$g*c*d*e*f*\r\n", {}},
+        AikenCase{"AnswerLineEndsAQuestionWithoutBlankLine", "One?\nA. a\nB. b\nANSWER: B\nTwo?\nA. c\nB. d\nANSWER: A\n",
+                  "1~One?$b*a**\r\n1~Two?$c*d**\r\n", {}},
+        AikenCase{"LetterRunOnIsQuestionText", "A.D. 1066 was the year of which battle?\nA. Hastings\nB. Agincourt\n"
+                                               "ANSWER: A\n",
+                  "1~A.D. 1066 was the year of which battle?$Hastings*Agincourt**\r\n", {}},
+        AikenCase{"SixOptions", "Q?\nA. a\nB. b\nC. c\nD. d\nE. e\nF. f\nANSWER: A\n", "",
+                  {"7:4: a question holds at most five answers; this one has 6"}},
+        AikenCase{"OptionsOutOfOrder", "Q?\nA. a\nC. c\nANSWER: A\n\nNext?\nA. x\nB. y\nANSWER: Z\n", "",
+                  {"3:1: option B expected here, not C", "9:1: \"ANSWER:\" must give the letter of one of the options A to B"}},
+        AikenCase{"FirstOptionNotA", "Q?\nB. b\nC. c\nANSWER: B\n", "", {"2:1: the first option must be A, not B"}},
+        AikenCase{"NoAnswerLine", "Q?\nA. a\nB. b\n\nNext?\nA. x\nB. y\n", "",
+                  {"1: the question has no \"ANSWER:\" line", "5: the question has no \"ANSWER:\" line"}},
+        AikenCase{"NoOptions", "Just a sentence.\n\nQ?\nA. a\nB. b\nANSWER: A\n", "", {"1: the question has no options"}},
+        AikenCase{"AnswerLineBeforeOptions", "Q?\nANSWER: A\n", "", {"2:1: \"ANSWER:\" line before any option"}},
+        AikenCase{"OptionWithoutQuestion", "A. a\nB. b\nANSWER: A\n", "", {"1:1: option A comes before any question text"}},
+        AikenCase{"AnswerLineAlone", "ANSWER: A\n", "", {"1:1: \"ANSWER:\" line without a question"}},
+        AikenCase{"LowerCaseAnswerLine", "Q?\nA. a\nB. b\nAnswer: A\n", "",
+                  {"4:1: option C or the \"ANSWER:\" line expected here (write \"ANSWER:\" in capitals)"}},
+        AikenCase{"EmptyOption", "Q?\nA. a\nB.\nC. c\nANSWER: A\n", "",
+                  {"3:1: answer 2 is empty: the question bank ends the answers at an empty one"}},
+        AikenCase{"OneOption", "Q?\nA. a\nANSWER: A\n", "", {"1: a question needs at least two answers; this one has 1"}},
+        // A wrong answer letter still lets the texts be checked, and the
+        // next question is read as usual.
+        AikenCase{"EveryFaultIsListed", "Arrow \xE2\x86\x92?\nA. a\nB. b #2\nANSWER: C\n\nQ~2\nA. a\nB. b\nANSWER: B\n",
+                  "",
+                  {"4:1: \"ANSWER:\" must give the letter of one of the options A to B",
+                   "1:7: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank",
+                   "3:6: \"#\" cannot be part of a text: the question bank uses it to end a field",
+                   "6:2: \"~\" cannot be part of a text: the question bank uses it to end a field"}},
+        AikenCase{"NotUtf8", "Caf\xE9?\nA. a\nB. b\nANSWER: A\n", "",
+                  {"1:4: not valid UTF-8 (byte 0xE9); save the file as UTF-8"}},
+        AikenCase{"EmptyInput", "\n\n", "", {"warning: the input holds no question to import"}}));
+
+TEST(AikenImport, LevelOptionGivesEveryQuestionItsLevel)
+{
+    const ImportRun run = RunImport(ExchangeFormat::Aiken, "Q?\nA. a\nB. b\nANSWER: A\n", 2);
+    EXPECT_EQ(run.bank, "2~Q?$a*b**\r\n");
+}
+
+TEST(AikenExport, WritesQuestionOptionsAndAnswerLetter)
+{
+    const ExportRun run = RunExport(ExchangeFormat::Aiken, "1~Boiling?$100\xB0" "C*90\xB0" "C**\r\n1~Five?$a*b*c*d*e*\r\n");
+    EXPECT_EQ(run.text, "Boiling?\nA. 100\xC2\xB0" "C\nB. 90\xC2\xB0" "C\nANSWER: A\n\n"
+                        "Five?\nA. a\nB. b\nC. c\nD. d\nE. e\nANSWER: A\n\n");
+    EXPECT_TRUE(run.findings.empty());
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// CSV files in, bank lines out, and rows written back.
+
+#include <gtest/gtest.h>
+
+#include "exchange_support.h"
+
+namespace {
+
+constexpr std::string_view Header = "level,picture,question,answer1,answer2,answer3,answer4,answer5\r\n";
+
+struct CsvCase
+{
+    std::string name;
+    std::string input;
+    std::string bank;
+    std::vector<std::string> findings;
+};
+
+void PrintTo(const CsvCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CsvImport : public ::testing::TestWithParam<CsvCase>
+{
+};
+
+TEST_P(CsvImport, GivesTheBankOrEveryFault)
+{
+    const ImportRun run = RunImport(ExchangeFormat::Csv, GetParam().input);
+    EXPECT_EQ(run.findings, GetParam().findings);
+    EXPECT_EQ(run.bank, GetParam().bank);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvImport,
+    ::testing::Values(
+        CsvCase{"FieldsAsWritten",
+                std::string(Header) + "2,boil,\"At sea level, water boils at\",100\xC2\xB0" "C,90\xC2\xB0" "C,110\xC2\xB0" "C,"
+                                      "120\xC2\xB0" "C,80\xC2\xB0" "C\r\n"
+                                      "1,,\"Say \"\"hi\"\" \",\" a \",b,,,\r\n",
+                "2~boil^At sea level, water boils at$100\xB0" "C*90\xB0" "C*110\xB0" "C*120\xB0" "C*80\xB0" "C*\r\n"
+                "1~Say \"hi\" $ a *b**\r\n",
+                {}},
+        CsvCase{"LevelsAnyWholeNumberEmptyTakesTheDefault",
+                "level,picture,question,answer1,answer2\n0,,a,x,y\n-3,,b,x,y\n,,c,x,y\n +2 ,,d,x,y\n",
+                "0~a$x*y**\r\n-3~b$x*y**\r\n1~c$x*y**\r\n2~d$x*y**\r\n",
+                {"2:1: warning: level 0 is neither 1 (easy) nor 2 (hard): the question is drawn at both difficulties",
+                 "3:1: warning: level -3 is neither 1 (easy) nor 2 (hard): the question is drawn at both difficulties"}},
+        CsvCase{"HeaderAnyCaseAnswerColumnsMayStopEarly", " Level ,PICTURE,question,answer1,answer2\n1,,q,a,b\n",
+                "1~q$a*b**\r\n", {}},
+        CsvCase{"BlankRowsAndEmptyCellRowsSkipped",
+                "\xEF\xBB\xBF" + std::string(Header) + "\r\n,,,,,,,\r\n1,,q,a,b\r\n\r\n", "1~q$a*b**\r\n", {}},
+        CsvCase{"LastRowWithoutLineEnd", std::string(Header) + "1,,q,a,b", "1~q$a*b**\r\n", {}},
+        CsvCase{"LeadingSpacesOfQuestionDropped", std::string(Header) + "1,,  q,a,b\r\n", "1~q$a*b**\r\n",
+                {"2:4: warning: spaces at the start of the question are dropped, as the program drops them"}},
+        CsvCase{"NoHeader", "1,,q,a,b\n", "",
+                {"1: the first row must be the header \"level,picture,question,answer1,answer2,answer3,answer4,answer5\" "
+                 "(the answer columns may stop after any of them)"}},
+        CsvCase{"SemicolonsInsteadOfCommas", "level;picture;question;answer1\n", "",
+                {"1: the first row must be the header \"level,picture,question,answer1,answer2,answer3,answer4,answer5\" "
+                 "(the answer columns may stop after any of them); fields are separated by commas"}},
+        CsvCase{"TooManyFields", "level,picture,question,answer1,answer2\n1,,q,a,b,c\n", "",
+                {"2:10: this row has 6 fields; the header has 5"}},
+        CsvCase{"QuoteInsideUnquotedField", std::string(Header) + "1,,say \"hi\",a,b\n", "",
+                {"2:8: a quote inside a field that does not start with one: put the field in quotes and double the quote",
+                 "2:11: a quote inside a field that does not start with one: put the field in quotes and double the quote"}},
+        CsvCase{"TextAfterClosingQuote", std::string(Header) + "1,,\"q\"x,a,b\n", "",
+                {"2:7: a closing quote must be followed by a comma or the end of the line"}},
+        CsvCase{"QuoteNeverClosed", std::string(Header) + "1,,\"q,a,b\n1,,r,a,b\n", "",
+                {"2:4: the quoted field is not closed"}},
+        CsvCase{"LevelNotANumber", std::string(Header) + "easy,,q,a,b\n1,,r,a,b\n2.5,,s,a,b\n", "",
+                {"2:1: the level \"easy\" is not a whole number", "4:1: the level \"2.5\" is not a whole number"}},
+        CsvCase{"LineBreakInsideQuotedAnswerOnLaterLine", std::string(Header) + "1,,q,\"a\r\nb\",c\r\n", "",
+                {"2:8: a line break cannot be part of a text in a question bank"}},
+        CsvCase{"OneAnswer", std::string(Header) + "1,,q,a,,,,\n", "",
+                {"2: a question needs at least two answers; this one has 1"}},
+        CsvCase{"ErrorsOnManyRowsAllListed",
+                std::string(Header) + "1,,a\xE2\x86\x92,x,y\n1,,b,x,y\n1,,c,x,y~\n", "",
+                {"2:5: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank",
+                 "4:9: \"~\" cannot be part of a text: the question bank uses it to end a field"}}));
+
+TEST(CsvExport, HeaderRowsAndQuoting)
+{
+    const ExportRun run = RunExport(ExchangeFormat::Csv, "2~boil^Water, at sea level, boils at$100?d?C*\"90\"*  x**\r\n"
+                                                         "-7~Q$a*b*c*d*e*\r\n");
+    EXPECT_EQ(run.text, "level,picture,question,answer1,answer2,answer3,answer4,answer5\r\n"
+                        "2,boil,\"Water, at sea level, boils at\",100\xC2\xB0" "C,\"\"\"90\"\"\",\"  x\",,\r\n"
+                        "-7,,Q,a,b,c,d,e\r\n");
+    EXPECT_TRUE(run.findings.empty());
+}
+
+} // namespace

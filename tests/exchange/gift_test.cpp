@@ -1,0 +1,177 @@
+// GIFT files in, bank lines out: the multiple-choice part, and the other
+// question types skipped with a warning.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "exchange_support.h"
+
+namespace {
+
+// A file shaped like the ones learning platforms export: every question
+// type, categories, titles, comments, feedback and escapes.
+constexpr std::string_view PlatformExport = R"(// question: 1001  name: Boiling
+$CATEGORY: $course$/top/Physics
+
+// a comment before the question
+::Boiling::[html]At sea level, water boils at {
+	=<b>100</b> &deg;C#Right.
+	~90 &deg;C#Too low.
+	~110 &deg;C
+	####Pure water at normal air pressure.
+}
+
+::Sun:: The Sun is a star.{TRUE#Wrong, it is.#Yes.}
+
+::Moon::The Moon is a planet. {F}
+
+::Word::Water freezes at {=0 °C ~10 °C ~-10 °C} under normal pressure.
+
+::Escapes::Which of these is written \{ \}\: with \\ in it? {
+	=a \= sign
+	~one \~ \# two
+}
+
+::Short::Two plus two? {=four =4}
+
+::Match::Match them. {
+	=cat -> meow
+	=dog -> woof
+}
+
+::Number::Pi to two places? {#3.14:0.005}
+
+::Essay::Write about the sea. {}
+
+::Text::Read this before the next questions.
+
+::Multi::Which are primes? {
+	~%50%2
+	~%50%3
+	~%-100%4
+}
+
+[markdown]Which is _stressed_? {=this ~that}
+)";
+
+TEST(GiftImport, PlatformExportGivesItsMultipleChoiceQuestions)
+{
+    std::string input(PlatformExport);
+    input.replace(input.find("one \\~ \\# two"), 13, "one two");
+    const ImportRun run = RunImport(ExchangeFormat::Gift, input, 2);
+    EXPECT_EQ(run.bank, "2~At sea level, water boils at$100 \xB0" "C*90 \xB0" "C*110 \xB0" "C**\r\n"
+                        "2~The Sun is a star.$True*False**\r\n"
+                        "2~The Moon is a planet.$False*True**\r\n"
+                        "2~Water freezes at _____ under normal pressure.$0 \xB0" "C*10 \xB0" "C*-10 \xB0" "C**\r\n"
+                        "2~Which of these is written { }: with \\ in it?$a = sign*one two**\r\n"
+                        "2~Which is _stressed_?$this*that**\r\n");
+    EXPECT_EQ(run.findings,
+              (std::vector<std::string>{
+                  "23: warning: skipped a short answer question: the question bank holds multiple-choice questions only",
+                  "25: warning: skipped a matching question: the question bank holds multiple-choice questions only",
+                  "30: warning: skipped a numerical question: the question bank holds multiple-choice questions only",
+                  "32: warning: skipped an essay question: the question bank holds multiple-choice questions only",
+                  "34: warning: skipped a description (text without answers): the question bank holds multiple-choice "
+                  "questions only",
+                  "36: warning: skipped a multiple response question (answers with percentage weights): the question "
+                  "bank holds multiple-choice questions only"}));
+    EXPECT_EQ(run.totals.Questions, 6);
+}
+
+// An escaped marker is still a marker of the bank: one fault, and nothing
+// of the file is written.
+TEST(GiftImport, EscapedMarkersAreStillFaults)
+{
+    const ImportRun run = RunImport(ExchangeFormat::Gift, PlatformExport);
+    EXPECT_EQ(run.bank, "");
+    EXPECT_EQ(run.totals.Errors, 1);
+    EXPECT_EQ(run.findings.at(0),
+              "20:7: \"~\" cannot be part of a text: the question bank uses it to end a field (and 1 more in this text)");
+}
+
+struct GiftCase
+{
+    std::string name;
+    std::string input;
+    std::string bank;
+    std::vector<std::string> findings;
+};
+
+void PrintTo(const GiftCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class GiftImportCase : public ::testing::TestWithParam<GiftCase>
+{
+};
+
+TEST_P(GiftImportCase, GivesTheBankOrEveryFault)
+{
+    const ImportRun run = RunImport(ExchangeFormat::Gift, GetParam().input);
+    EXPECT_EQ(run.findings, GetParam().findings);
+    EXPECT_EQ(run.bank, GetParam().bank);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, GiftImportCase,
+    ::testing::Values(
+        GiftCase{"AnswersOnOneLineRightFirst", "Pick one {~a ~b =c ~d}", "1~Pick one$c*a*b*d**\r\n", {}},
+        GiftCase{"MultiLineQuestionAndAnswers", "A question\n  on two lines {\n  =the right\n   answer\n  ~wrong\n}\n",
+                 "1~A question on two lines$the right answer*wrong**\r\n", {}},
+        GiftCase{"TitleOnlyIsDropped", "::T::{=a ~b}", "1~$a*b**\r\n", {"1: warning: the question text is empty"}},
+        GiftCase{"TrueFalseWords", "One {T}\n\nTwo {true}\n\nThree {FALSE#fb}", "1~One$True*False**\r\n"
+                                                                               "1~Two$True*False**\r\n"
+                                                                               "1~Three$False*True**\r\n",
+                 {}},
+        GiftCase{"HtmlTagsDroppedEntitiesDecodedSpaceCollapsed",
+                 "[html]<p>Which   <span class=\"x\">is</span>\n\\n<i>right</i>&#63;</p> {=[plain]<b> ~x &lt; y}",
+                 "1~Which is right?$<b>*x < y**\r\n", {}},
+        GiftCase{"AnswerTagOverridesQuestionTag", "[html]Q {=[plain]a &amp; b ~[html]a &amp; b}",
+                 "1~Q$a &amp; b*a & b**\r\n", {}},
+        GiftCase{"HtmlBreakOnlyAtTheEndsIsDropped", "[html]<br>Q<br/> {=a ~b}", "1~Q$a*b**\r\n", {}},
+        GiftCase{"HtmlBreakInsideIsALineBreak", "[html]Two<br>lines {=a ~b}", "",
+                 {"1:10: a line break cannot be part of a text in a question bank"}},
+        GiftCase{"HtmlThatChangesMeaning", "[html]x<sup>2</sup> = <img src=\"a.png\"> {=a ~b}", "",
+                 {"1:8: HTML <sup> cannot be turned into plain text without changing what the text says",
+                  "1:23: HTML <img> cannot be turned into plain text without changing what the text says"}},
+        GiftCase{"LessThanBeforeALetterOpensATag", "[html]if a<b then {=a ~b}", "",
+                 {"1:11: the HTML tag is not closed with \">\" (write &lt; for a \"<\")"}},
+        GiftCase{"UnknownEntity", "[html]a &bogus; b {=a ~b}", "",
+                 {"1:9: unknown HTML character reference \"&bogus;\""}},
+        GiftCase{"EscapedNewlineIsALineBreak", "Line\\nbreak {=a ~b}", "",
+                 {"1:5: a line break cannot be part of a text in a question bank"}},
+        GiftCase{"NoRightAnswer", "Q {~a ~b}", "", {"1:3: a multiple-choice question needs one right answer marked \"=\""}},
+        GiftCase{"TwoRightAnswers", "Q {=a =b ~c}", "",
+                 {"1:7: a multiple-choice question has one right answer; this one has 2 marked \"=\""}},
+        GiftCase{"BlockNotClosed", "Q {=a ~b\n\nNext {=c ~d}", "",
+                 {"1:3: the answer block is not closed with \"}\""}},
+        GiftCase{"ClosingBraceAlone", "Q } {=a ~b}", "", {"1:3: \"}\" without \"{\" (write \\} for the character)"}},
+        GiftCase{"TwoQuestionsWithoutBlankLine", "One {=a ~b}\nTwo {=c ~d}", "",
+                 {"2:5: a second answer block: separate questions with a blank line"}},
+        GiftCase{"TitleNotClosed", "::Title {=a ~b}", "", {"1:1: the title is not closed with \"::\""}},
+        GiftCase{"TextBeforeFirstAnswer", "Q {oops =a ~b}", "",
+                 {"1:4: text before the first answer: start each answer with \"=\" (right) or \"~\" (wrong)"}},
+        GiftCase{"EmptyAnswer", "Q {=a ~ ~b}", "",
+                 {"1:7: answer 2 is empty: the question bank ends the answers at an empty one"}},
+        GiftCase{"SixAnswers", "Q {=a ~b ~c ~d ~e ~f}", "",
+                 {"1:20: a question holds at most five answers; this one has 6"}},
+        GiftCase{"ColumnsCountCharactersNotBytes", "\xC3\xA9t\xC3\xA9 \xE2\x86\x92 {=a ~b}", "",
+                 {"1:5: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank"}}));
+
+TEST(GiftExport, EscapesAndGuardsTexts)
+{
+    const ExportRun run = RunExport(ExchangeFormat::Gift, "1~Is 1 = 1: {yes}?$a = b*c \\ d**\r\n"
+                                                          "1~[html]looks like a tag$x*y**\r\n"
+                                                          "1~//looks like a comment$x*y**\r\n");
+    EXPECT_EQ(run.text, "Is 1 \\= 1\\: \\{yes\\}? {\n\t=a \\= b\n\t~c \\\\ d\n}\n\n"
+                        "[plain][html]looks like a tag {\n\t=x\n\t~y\n}\n\n"
+                        "[plain]//looks like a comment {\n\t=x\n\t~y\n}\n\n");
+    EXPECT_TRUE(run.findings.empty()) << run.findings.front();
+    // And each comes back as it was.
+    EXPECT_EQ(RunImport(ExchangeFormat::Gift, run.text).bank,
+              "1~Is 1 = 1: {yes}?$a = b*c \\ d**\r\n1~[html]looks like a tag$x*y**\r\n1~//looks like a comment$x*y**\r\n");
+}
+
+} // namespace

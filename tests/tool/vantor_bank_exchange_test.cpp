@@ -1,0 +1,381 @@
+// Runs the built vantor-bank binary's import and export commands on files
+// made here: exit statuses, standard input, all-or-nothing output, and
+// banks that the tool's own check accepts.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const fs::path &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool Contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// A data folder like the program's: bank/system/ for banks, bank/images/
+// for pictures; the tool runs in bank/system/.
+class Workspace
+{
+public:
+    Workspace()
+    {
+        std::string pattern = (fs::temp_directory_path() / "vantor-bank-exchange-XXXXXX").string();
+        root_ = ::mkdtemp(pattern.data());
+        fs::create_directories(System());
+        fs::create_directories(root_ / "bank" / "images");
+        fs::create_directories(root_ / "captured");
+    }
+    ~Workspace() { fs::remove_all(root_); }
+
+    fs::path System() const { return root_ / "bank" / "system"; }
+    std::string File(const std::string &name, std::string_view bytes) const
+    {
+        const fs::path path = System() / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+    std::string Read(const std::string &name) const { return ReadAll(System() / name); }
+    void Picture(const std::string &name) const { std::ofstream(root_ / "bank" / "images" / (name + ".jpg")) << "jpeg"; }
+    std::set<std::string> SystemFiles() const
+    {
+        std::set<std::string> names;
+        for (const auto &entry : fs::directory_iterator(System()))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    // Standard input from stdinPath (/dev/null unless given), standard
+    // output to stdoutPath (captured unless given).
+    ToolRun Tool(const std::vector<std::string> &arguments, const std::string &stdinPath = "/dev/null",
+                 std::string stdoutPath = "") const
+    {
+        const fs::path errPath = root_ / "captured" / "stderr";
+        const bool captureOut = stdoutPath.empty();
+        if (captureOut)
+            stdoutPath = (root_ / "captured" / "stdout").string();
+        const std::string folder = System().string();
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, stdinPath.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+
+        std::vector<std::string> words{VANTOR_BANK_TOOL};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char *> argv;
+        for (std::string &word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+
+        ToolRun run;
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, VANTOR_BANK_TOOL, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << VANTOR_BANK_TOOL;
+            return run;
+        }
+        int wait = 0;
+        ::waitpid(child, &wait, 0);
+        run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : 128 + WTERMSIG(wait);
+        if (captureOut)
+            run.out = ReadAll(stdoutPath);
+        run.err = ReadAll(errPath);
+        return run;
+    }
+
+private:
+    fs::path root_;
+};
+
+constexpr std::string_view AikenQuiz = "Which planet is largest?\nA. Mars\nB. Jupiter\nC. Venus\nANSWER: B\n\n"
+                                       "Water boils at sea level at\nA. 90 \xC2\xB0" "C\nB. 100 \xC2\xB0" "C\nANSWER: B\n";
+constexpr std::string_view AikenBank = "1~Which planet is largest?$Jupiter*Mars*Venus**\r\n"
+                                       "1~Water boils at sea level at$100 \xB0" "C*90 \xB0" "C**\r\n";
+
+TEST(ToolImport, WritesTheBankToStandardOutput)
+{
+    Workspace space;
+    const ToolRun run = space.Tool({"import", "aiken", space.File("quiz.txt", AikenQuiz)});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, AikenBank);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(ToolImport, ReadsStandardInputAndNamesIt)
+{
+    Workspace space;
+    const ToolRun good = space.Tool({"import", "aiken", "-", "--level", "2"}, space.File("quiz.txt", AikenQuiz));
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_EQ(good.out.substr(0, 2), "2~");
+    const ToolRun bad = space.Tool({"import", "gift", "-"}, space.File("quiz.gift", "Q {~a ~b}\n"));
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_TRUE(Contains(bad.err, "<stdin>:1:3: a multiple-choice question needs one right answer")) << bad.err;
+}
+
+// An existing bank survives a failed import byte for byte, with no
+// temporary file left beside it, and every fault is listed.
+TEST(ToolImport, FailedImportLeavesTheOutputAsItWas)
+{
+    Workspace space;
+    const std::string existing = "1~Old question?$a*b**\r\n";
+    space.File("questions.dat", existing);
+    // More than one output block of good rows before the faults, so that
+    // some of the new bank has been written when they are found.
+    std::string csv = "level,picture,question,answer1,answer2\n";
+    for (int i = 0; i < 20000; ++i)
+        csv += "1,,Question number " + std::to_string(i) + "?,yes,no\n";
+    csv += "1,,Arrow \xE2\x86\x92,a,b\n1,,q,a#,b\n1,,q,,b\n";
+    space.File("quiz.csv", csv);
+    const std::set<std::string> before = space.SystemFiles();
+
+    const ToolRun run = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "quiz.csv:20002:10: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank\n"
+                       "quiz.csv:20003:7: \"#\" cannot be part of a text: the question bank uses it to end a field\n"
+                       "quiz.csv:20004:6: answer 1 is empty: the question bank ends the answers at an empty one\n"
+                       "vantor-bank: 3 errors, 0 warnings; nothing written\n");
+    EXPECT_EQ(space.Read("questions.dat"), existing);
+    EXPECT_EQ(space.SystemFiles(), before);
+}
+
+TEST(ToolImport, OutputPassesCheckWithPicturesBesideIt)
+{
+    Workspace space;
+    space.Picture("boil");
+    space.File("questions.dat", "old");
+    space.File("quiz.csv", "level,picture,question,answer1,answer2,answer3,answer4,answer5\r\n"
+                           "1,boil,\"At sea level, water boils at\",100 \xC2\xB0" "C,90 \xC2\xB0" "C,,,\r\n"
+                           "2,,Which is a unit of temperature?,kelvin,metre,second,,\r\n");
+    const ToolRun run = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const ToolRun check = space.Tool({"check", "questions.dat"});
+    EXPECT_EQ(check.status, 0);
+    EXPECT_TRUE(Contains(check.out, "\n0 errors, 0 warnings\n")) << check.out;
+    EXPECT_TRUE(Contains(check.out, "questions:      2\n")) << check.out;
+}
+
+TEST(ToolImport, MissingPictureWarnsBesideOutputAndIsNotLookedUpForStandardOutput)
+{
+    Workspace space;
+    space.File("quiz.csv", "level,picture,question,answer1,answer2\n1,absent,q,a,b\n");
+    const ToolRun toFile = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat"});
+    EXPECT_EQ(toFile.status, 0);
+    EXPECT_EQ(toFile.err, "quiz.csv:2:3: warning: picture 'absent' not found (./../images/absent.jpg)\n"
+                          "vantor-bank: 1 question written, 1 warning\n");
+    const ToolRun toOut = space.Tool({"import", "csv", "quiz.csv"});
+    EXPECT_EQ(toOut.status, 0);
+    EXPECT_EQ(toOut.out, "1~absent^q$a*b**\r\n");
+    EXPECT_TRUE(Contains(toOut.err, "pictures are not looked up when the bank goes to standard output")) << toOut.err;
+}
+
+// Each format out and back in through the binary: CSV gives every record
+// back exactly; Aiken and GIFT their questions and answers.
+TEST(ToolRoundTrip, ExportThenImportGivesTheSameDump)
+{
+    Workspace space;
+    const std::string bank = space.File("questions.dat",
+                                        "1~At sea level, water boils at$100?d?C*90?d?C*110?d?C*120?d?C*80?d?C*\r\n"
+                                        "1~Caf\xE9 for \x80" "5, \"cheap\"?$yes*no**\r\n"
+                                        "1~Which is written {x}: a = b?$a = b*\\ and :**\r\n");
+    const std::string dump = space.Tool({"dump", bank}).out;
+    for (const std::string format : {"csv", "aiken", "gift"}) {
+        const ToolRun exported = space.Tool({"export", format, bank, "-o", "out." + format});
+        EXPECT_EQ(exported.status, 0) << format << exported.err;
+        EXPECT_EQ(exported.err, "") << format;
+        const ToolRun imported = space.Tool({"import", format, "out." + format, "-o", "back.dat"});
+        EXPECT_EQ(imported.status, 0) << format << imported.err;
+        EXPECT_EQ(space.Tool({"dump", "back.dat"}).out, dump) << format;
+    }
+}
+
+TEST(ToolExport, WarningsNameTheBankLineAndTheRestIsWritten)
+{
+    Workspace space;
+    const std::string bank = space.File("questions.dat", "1~q1$a*b**\r\n\r\n2~pic^q2$c*d**\r\n1~q3$*\r\n");
+    const ToolRun run = space.Tool({"export", "aiken", bank});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "q1\nA. a\nB. b\nANSWER: A\n\nq2\nA. c\nB. d\nANSWER: A\n\n");
+    EXPECT_EQ(run.err, bank + ":3: warning: the picture 'pic' is left out: Aiken has no pictures\n" + bank +
+                           ":3: warning: level 2 is left out: Aiken has no levels\n" + bank +
+                           ":4: warning: not written: the question has no answers\n"
+                           "vantor-bank: 2 questions written, 1 left out, 3 warnings\n");
+}
+
+TEST(ToolExport, BankThatCannotLoadWritesNothing)
+{
+    Workspace space;
+    space.File("out.csv", "kept");
+    const std::string bank = space.File("questions.dat", "1~a$x*y**\r\nx~b$x*y**\r\n");
+    const ToolRun run = space.Tool({"export", "csv", bank, "-o", "out.csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, bank + ":2: 'x' is not a valid integer value\n"
+                              "vantor-bank: the program cannot load this bank; nothing written\n");
+    EXPECT_EQ(space.Read("out.csv"), "kept");
+    EXPECT_EQ(space.SystemFiles(), (std::set<std::string>{"out.csv", "questions.dat"}));
+}
+
+struct TroubleCase
+{
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string expected; // part of standard error
+};
+
+void PrintTo(const TroubleCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ToolExchangeTrouble : public ::testing::TestWithParam<TroubleCase>
+{
+};
+
+// Files that cannot be read or written: exit status 2, nothing on
+// standard output, and the device or folder in the way left as it was.
+TEST_P(ToolExchangeTrouble, ExitsWithStatusTwo)
+{
+    Workspace space;
+    space.File("quiz.txt", AikenQuiz);
+    space.File("questions.dat", "1~q$a*b**\r\n");
+    space.File("plain", "x");
+    fs::create_directory(space.System() / "folder");
+    const ToolRun run = space.Tool(GetParam().arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(Contains(run.err, GetParam().expected)) << run.err;
+    struct stat status {};
+    ASSERT_EQ(::stat("/dev/full", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    EXPECT_TRUE(fs::is_directory(space.System() / "folder"));
+    EXPECT_EQ(space.SystemFiles(), (std::set<std::string>{"folder", "plain", "questions.dat", "quiz.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ToolExchangeTrouble,
+    ::testing::Values(
+        TroubleCase{"MissingInput", {"import", "aiken", "missing.txt"}, "missing.txt: no such file"},
+        TroubleCase{"FolderAsInput", {"import", "aiken", "folder"}, "folder: is a folder, not a file"},
+        TroubleCase{"MissingBank", {"export", "csv", "none/questions.dat"}, "none/questions.dat: no such file"},
+        TroubleCase{"OutputInMissingFolder", {"import", "aiken", "quiz.txt", "-o", "none/questions.dat"},
+                    "cannot write none/questions.dat"},
+        TroubleCase{"OutputIsAFolder", {"import", "aiken", "quiz.txt", "-o", "folder"}, "cannot write folder: it is a folder"},
+        TroubleCase{"OutputUnderAFile", {"export", "gift", "questions.dat", "-o", "plain/out.gift"},
+                    "cannot write plain/out.gift"},
+        TroubleCase{"OutputFullDevice", {"import", "aiken", "quiz.txt", "-o", "/dev/full"}, "cannot write /dev/full"},
+        TroubleCase{"ExportToFullDevice", {"export", "csv", "questions.dat", "--output=/dev/full"},
+                    "cannot write /dev/full"}));
+
+TEST(ToolExchangeTrouble, FullStandardOutputIsReported)
+{
+    Workspace space;
+    const std::string quiz = space.File("quiz.txt", AikenQuiz);
+    for (const std::vector<std::string> &arguments :
+         {std::vector<std::string>{"import", "aiken", quiz}, std::vector<std::string>{"export", "csv", space.File("questions.dat", AikenBank)}}) {
+        const ToolRun run = space.Tool(arguments, "/dev/null", "/dev/full");
+        EXPECT_EQ(run.status, 2) << arguments[0];
+        EXPECT_TRUE(Contains(run.err, "cannot write the output")) << run.err;
+    }
+}
+
+struct UsageCase
+{
+    std::vector<std::string> arguments;
+    int status;
+    std::string expected; // on standard output for help, else on standard error
+};
+
+void PrintTo(const UsageCase &c, std::ostream *os)
+{
+    for (const auto &argument : c.arguments)
+        *os << argument << ' ';
+}
+
+class ToolExchangeUsage : public ::testing::TestWithParam<UsageCase>
+{
+};
+
+TEST_P(ToolExchangeUsage, ExitStatusAndMessage)
+{
+    Workspace space;
+    space.File("a.txt", AikenQuiz);
+    const ToolRun run = space.Tool(GetParam().arguments);
+    EXPECT_EQ(run.status, GetParam().status);
+    if (GetParam().status == 0) {
+        EXPECT_TRUE(Contains(run.out, GetParam().expected)) << run.out;
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(Contains(run.err, GetParam().expected)) << run.err;
+        EXPECT_TRUE(Contains(run.err, "--help")) << run.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, ToolExchangeUsage,
+    ::testing::Values(
+        UsageCase{{"--help"}, 0, "  import FORMAT INPUT"}, UsageCase{{"--help"}, 0, "  export FORMAT BANK"},
+        UsageCase{{"import", "--help"}, 0, "Usage: vantor-bank import FORMAT INPUT [-o OUTPUT] [--level 1|2]"},
+        UsageCase{{"export", "-h"}, 0, "Usage: vantor-bank export FORMAT BANK [-o OUTPUT]"},
+        UsageCase{{"import"}, 2, "import takes FORMAT and INPUT"},
+        UsageCase{{"import", "aiken"}, 2, "import takes FORMAT and INPUT"},
+        UsageCase{{"export", "csv", "a", "b"}, 2, "export takes FORMAT and BANK"},
+        UsageCase{{"import", "xml", "a.txt"}, 2, "unknown format 'xml' (aiken, gift or csv)"},
+        UsageCase{{"import", "aiken", "a.txt", "--level", "3"}, 2, "--level must be 1 or 2, not '3'"},
+        UsageCase{{"import", "aiken", "a.txt", "--level"}, 2, "--level needs 1 or 2"},
+        UsageCase{{"export", "csv", "a.txt", "--level=1"}, 2, "--level belongs to import"},
+        UsageCase{{"import", "aiken", "a.txt", "-o"}, 2, "-o needs a file name"},
+        UsageCase{{"import", "aiken", "a.txt", "-o", "x", "--output", "y"}, 2, "-o given twice"},
+        UsageCase{{"import", "aiken", "a.txt", "--verbose"}, 2, "unknown option '--verbose'"}));
+
+TEST(ToolExchangeUsage, OutputDashIsStandardOutput)
+{
+    Workspace space;
+    const ToolRun run = space.Tool({"import", "aiken", space.File("quiz.txt", AikenQuiz), "-o", "-"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, AikenBank);
+    EXPECT_FALSE(fs::exists(space.System() / "-"));
+}
+
+TEST(ToolExchangeUsage, DoubleDashEndsOptions)
+{
+    Workspace space;
+    space.File("-quiz.txt", AikenQuiz);
+    const ToolRun run = space.Tool({"import", "aiken", "--", "-quiz.txt"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, AikenBank);
+}
+
+} // namespace
