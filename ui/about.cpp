@@ -7,14 +7,10 @@
 #include "ui/clickguard.h"
 #include "ui/common.h"
 
-#include <QCursor>
 #include <QFont>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QStyle>
 
 #include <string>
 #include <utility>
@@ -192,21 +188,8 @@ void TfrmAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        CentreOnScreen();
+        CentreOnScreen(*this);
     FormShow();
-}
-
-// QDialog's own placement allows for a title bar this window does not have,
-// and guesses it from other windows' frames, so the window centres itself
-// on the screen the user is working on.
-void TfrmAbout::CentreOnScreen()
-{
-    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
 // Every way a showing ends (ok, Esc, close(), done(), hide()) hides the

@@ -68,7 +68,6 @@ private:
     void ShowArtwork();
     void SizeLabelsToText();
     void SetUpCube();
-    void CentreOnScreen();
     void ComposeFrame();
 
     std::unique_ptr<Ui::TfrmAbout> ui;

@@ -41,7 +41,7 @@ QString Text(std::string_view bytes)
 
 void SetLabel(QLabel *label, std::string_view text)
 {
-    label->setText(Text(text));
+    label->setText(Text(ShownPart(text)));
     label->adjustSize();   // labels size themselves to their text
 }
 
@@ -168,6 +168,8 @@ QUrl TfrmCheckVersion::InstallerUrl() const
 void TfrmCheckVersion::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        CentreOnScreen(*this);
     // Qt sends the show event before the window is mapped, so the check runs
     // while the dialog is still unseen and the user sees only its outcome.
     if (!event->spontaneous() && !checked) {

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QCursor>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
 
 #include <utility>
 
@@ -87,6 +90,17 @@ QFont VisiblyBold(QFont font)
     return outline;
 }
 
+void CentreOnScreen(QWidget &window)
+{
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
+                                           screen->availableGeometry()));
+}
+
 void ShowFocusAlways(QWidget &window)
 {
     // Qt resets the flag when the window is activated and when the focus
@@ -97,6 +111,12 @@ void ShowFocusAlways(QWidget &window)
     };
     QObject::connect(qApp, &QApplication::focusChanged, &window, keepShowing);
     window.setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+std::string_view ShownPart(std::string_view text)
+{
+    constexpr std::size_t ShownTextBytes = 4096;
+    return text.substr(0, ShownTextBytes);
 }
 
 QString FromBank(std::string_view text)

@@ -52,10 +52,21 @@ QFont ProgramFont(int pixelSize);
 // is drawn in the program's outline face at the same size.
 QFont VisiblyBold(QFont font);
 
+// Places a window's own area (its frame aside) in the middle of the screen
+// the user is working on. Qt's placement of dialogs allows for a frame it
+// guesses from other windows, which is wrong where there is no window
+// manager, or for a window without a frame.
+void CentreOnScreen(QWidget &window);
+
 // Qt's styles draw the keyboard focus only once the keyboard has been used
 // in a window; the program's windows show it from the start, whatever moved
 // it there.
 void ShowFocusAlways(QWidget &window);
+
+// The start of a text that a label can show. A label holds a line or three,
+// while a bank line or a downloaded file may run to megabytes: laying out
+// all of it froze the window for seconds on every repaint.
+std::string_view ShownPart(std::string_view text);
 
 // A bank text (Windows-1252 bytes) for display.
 QString FromBank(std::string_view text);

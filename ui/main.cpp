@@ -32,16 +32,6 @@ constexpr int PictureRight = 289;
 constexpr int PictureTop = 59;
 // The window's width where the platform reports no frame around it.
 constexpr int ClientWidth = 784;
-// The question box holds about three lines and an answer row one, while a
-// bank line may run to megabytes. Only the start of a text is handed to its
-// label: laying out all of it froze the window for seconds on every repaint.
-constexpr std::size_t ShownTextBytes = 4096;
-
-std::string_view ShownPart(std::string_view text)
-{
-    return text.substr(0, ShownTextBytes);
-}
-
 // An image taken out of its strip: drawn onto white of the strip's size, so
 // transparent parts merge with the white panels. The size is logical; the
 // picture keeps the artwork's density.

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTcpServer>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -586,6 +587,42 @@ private slots:
         QCOMPARE(VersionFile, std::string("orv.dat"));
         QCOMPARE(server.paths(), (QList<QByteArray>{"/versions/orv.dat", "/versions/historyorv.dat", "/versions/orv.dat"}));
         QVERIFY2(!server.requests[2].contains("Cookie:"), server.requests[2]);
+    }
+
+    // A huge line is compared whole but only its start is laid out, which
+    // took seconds for megabytes.
+    void hugeLineShowsItsStart()
+    {
+        const QByteArray hugeDate = "June 1st 2008 " + QByteArray(7 << 20, 'x');
+        HttpServer server;
+        server.serve("/versions/orv.dat", HttpServer::ok(hugeDate + "\r\n" + "1.1\r\n"));
+        server.serve("/versions/historyorv.dat", HttpServer::ok(History));
+        const auto dialog = CheckedDialog(LocalSite(server.port()));
+        QCOMPARE(Text(dialog.get(), "lWhat"), NewVersion);
+        const QString shown = Text(dialog.get(), "lLADate");
+        QVERIFY(shown.startsWith(QStringLiteral("June 1st 2008 xxx")));
+        QVERIFY2(shown.size() <= 4096, qPrintable(QString::number(shown.size())));
+        QCOMPARE(Text(dialog.get(), "lLAVersion"), QStringLiteral("1.1"));
+
+        // Trailing blanks past what is shown still make a different line.
+        HttpServer same;
+        same.serve("/versions/orv.dat", HttpServer::ok(QByteArray(AppDate.data(), AppDate.size()) +
+                                                       QByteArray(5000, ' ') + "\r\n1.0 beta\r\n"));
+        same.serve("/versions/historyorv.dat", HttpServer::ok(History));
+        QCOMPARE(Text(CheckedDialog(LocalSite(same.port())).get(), "lWhat"), NewVersion);
+    }
+
+    // Centred on the screen by its own size, whatever frame the platform
+    // gives. Without a window manager no window has a frame, and Qt's own
+    // placement then guesses one (ctest runs this case that way too).
+    void dialogIsCentredOnTheScreen()
+    {
+        HttpServer server;
+        server.serve("/versions/orv.dat", HttpServer::ok(UpToDate));
+        const auto dialog = CheckedDialog(LocalSite(server.port()));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const QRect screen = dialog->screen()->availableGeometry();
+        QCOMPARE(dialog->geometry(), QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, dialog->size(), screen));
     }
 
     // The close box ends the showing the same way.
