@@ -172,7 +172,7 @@ int FinishOutput(int status)
 nlohmann::ordered_json RecordJson(int index, const TQuestionObject &record)
 {
     nlohmann::ordered_json answers = nlohmann::ordered_json::array();
-    for (const std::string &answer : record.Answers)
+    for (const std::string_view answer : record.Answers)
         answers.push_back(Cp1252ToUtf8(answer));
     nlohmann::ordered_json json;
     json["index"] = index;
@@ -301,7 +301,7 @@ private:
     {
         if (record.ImageName.empty())
             return;
-        const fs::path picture = pictureFolder_ / (record.ImageName + ".jpg");
+        const fs::path picture = pictureFolder_ / (std::string(record.ImageName) + ".jpg");
         auto known = pictureFound_.find(record.ImageName);
         if (known == pictureFound_.end()) {
             std::error_code error;
@@ -327,7 +327,7 @@ private:
     fs::path pictureFolder_;
     Totals totals_;
     int warnings_ = 0;
-    std::map<std::string, bool> pictureFound_;
+    std::map<std::string, bool, std::less<>> pictureFound_;
     std::map<std::pair<std::string, std::string>, int> firstLine_;
 };
 

@@ -128,7 +128,7 @@ void LoadBank(benchmark::State &state)
         total += seconds;
         // Freeing the records is not part of loading.
         state.PauseTiming();
-        TQuestionList().swap(list);
+        list.clear();
         state.ResumeTiming();
     }
     Ratios(state, total);

@@ -25,15 +25,22 @@ using Answers = std::array<std::string, 5>;
 
 const std::string Degree = "\xB0";
 
+Answers Texts(const std::array<std::string_view, 5> &answers)
+{
+    Answers texts;
+    std::copy(answers.begin(), answers.end(), texts.begin());
+    return texts;
+}
+
 struct Loaded
 {
-    std::vector<TQuestionObject> records;
+    TQuestionList records;
     std::vector<BankRecordInfo> infos;
 
     BankRecordSink Sink()
     {
         return [this](TQuestionObject &&record, const BankRecordInfo &info) {
-            records.push_back(std::move(record));
+            records.Append(record);
             infos.push_back(info);
         };
     }
@@ -41,7 +48,7 @@ struct Loaded
     {
         std::vector<std::string> questions;
         for (const auto &record : records)
-            questions.push_back(record.Question);
+            questions.emplace_back(record.Question);
         return questions;
     }
     std::vector<int> Lines() const
@@ -109,11 +116,12 @@ TEST_P(QuestionLine, BuildsTheRecord)
 {
     const LineCase &c = GetParam();
     int markers = -1;
-    const TQuestionObject record = ParseQuestionLine(c.line, &markers);
+    std::string line = c.line;
+    const TQuestionObject record = ParseQuestionLine(line, &markers);
     EXPECT_EQ(record.Question, c.question);
     EXPECT_EQ(record.ImageName, c.image);
     EXPECT_EQ(record.Level, c.level);
-    EXPECT_EQ(record.Answers, c.answers);
+    EXPECT_EQ(Texts(record.Answers), c.answers);
     EXPECT_EQ(record.AnswerCount, c.answerCount);
     EXPECT_EQ(markers, c.answerMarkers);
 }
@@ -285,7 +293,8 @@ TEST(QuestionLineScan, FindsMarkersAtEveryOffset)
     for (std::size_t n = 0; n <= 17; ++n) {
         const std::string question(n, '\xA4'); // '$' with the top bit set
         const std::string answer(n + 3, '\xAA'); // '*' likewise
-        const TQuestionObject record = ParseQuestionLine(question + "$" + answer + "*" + std::string(n, '\xA3'));
+        std::string line = question + "$" + answer + "*" + std::string(n, '\xA3');
+        const TQuestionObject record = ParseQuestionLine(line);
         EXPECT_EQ(record.Question, question) << n;
         EXPECT_EQ(record.Answers[0], answer) << n;
         EXPECT_EQ(record.Answers[1], "") << n;
@@ -361,7 +370,7 @@ TEST_P(InvalidLevelInBank, KeepsEarlierRecordsAndStops)
     }
     std::vector<std::string> questions;
     for (const auto &record : list)
-        questions.push_back(record.Question);
+        questions.emplace_back(record.Question);
     EXPECT_EQ(questions, c.kept);
 }
 
@@ -394,7 +403,8 @@ TEST(BankFile, MissingFileOrFolderGivesEmptyBank)
 TEST(BankFile, AppendsToTheList)
 {
     TempFolder folder;
-    TQuestionList list(1);
+    TQuestionList list;
+    list.Append(TQuestionObject{});
     LoadQuestions(folder.File("q.dat", "a$\r\nb$"), list);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[2].Question, "b");
