@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -308,6 +309,110 @@ TEST(BankParser, CountsAnswerMarkersPerRecord)
     EXPECT_EQ(loaded.infos[0].AnswerMarkers, 2);
     EXPECT_EQ(loaded.infos[1].AnswerMarkers, 1);
     EXPECT_EQ(loaded.infos[2].AnswerMarkers, 8);
+}
+
+// Every field of every record, for comparing whole banks.
+std::vector<std::string> Describe(const TQuestionList &list)
+{
+    std::vector<std::string> described;
+    for (const TQuestionObject &record : list) {
+        std::string text = std::string(record.Question) + "|" + std::string(record.ImageName) + "|" +
+                           std::to_string(record.Level) + "|" + std::to_string(record.AnswerCount);
+        for (const std::string_view answer : record.Answers)
+            text += "|" + std::string(answer);
+        described.push_back(std::move(text));
+    }
+    return described;
+}
+
+// ---------------------------------------------------------------------------
+// The list that owns the bank
+
+// Records are added one by one across many of the list's blocks; each must
+// keep its place and its own copy of the texts, through a move of the list
+// too (the engine and the windows hold on to the one list for the run).
+TEST(QuestionList, KeepsCopiesInPlaceAsItGrows)
+{
+    constexpr std::size_t Count = 100'000;
+    TQuestionList list;
+    std::vector<const TQuestionObject *> places;
+    std::string text;
+    for (std::size_t n = 0; n < Count; ++n) {
+        text = "question " + std::to_string(n);
+        TQuestionObject record;
+        record.Question = text;
+        record.ImageName = std::string_view(text).substr(9);
+        record.Level = static_cast<std::int32_t>(n);
+        record.Answers[4] = text;
+        record.AnswerCount = static_cast<std::int32_t>(n % 6);
+        list.Append(record);
+        places.push_back(&list.back());
+        text.assign(text.size(), '#'); // the caller's memory changes; the copy must not
+    }
+    const TQuestionList moved = std::move(list);
+    EXPECT_TRUE(list.empty());
+    ASSERT_EQ(moved.size(), Count);
+    std::size_t n = 0;
+    for (const TQuestionObject &record : moved) {
+        SCOPED_TRACE(n);
+        const std::string expected = "question " + std::to_string(n);
+        ASSERT_EQ(&record, places[n]);
+        ASSERT_EQ(&moved[n], places[n]);
+        ASSERT_EQ(record.Question, expected);
+        ASSERT_EQ(record.ImageName, std::to_string(n));
+        ASSERT_EQ(record.Answers[4], expected);
+        ASSERT_EQ(record.Answers[0], "");
+        ASSERT_EQ(record.Level, static_cast<std::int32_t>(n));
+        ASSERT_EQ(record.AnswerCount, static_cast<std::int32_t>(n % 6));
+        ++n;
+    }
+    EXPECT_EQ(n, Count);
+    EXPECT_EQ(moved.end() - moved.begin(), static_cast<std::ptrdiff_t>(Count));
+}
+
+// A pipe has no size to go by: the loader reads it into blocks of its own
+// choosing, carrying a line that is cut at a block's end into the next, and
+// must give what parsing the same bytes at once gives. The writer sends
+// pieces of odd sizes; one line is longer than several blocks.
+TEST(BankFile, PipeGivesWhatTheBytesGive)
+{
+    std::string bytes;
+    for (int n = 0; n < 40'000; ++n) {
+        bytes += std::to_string(n % 3) + "~pic" + std::to_string(n % 7) + "^  Question " + std::to_string(n) +
+                 "?$" + std::to_string(n) + "?d?C*b\r*" + (n % 5 == 0 ? "**" : "c*") + "\r\n";
+        if (n == 20'000)
+            bytes += "1~" + std::string(5'000'000, 'L') + "$long*\n";
+    }
+    bytes += "last$a*";
+
+    TempFolder folder;
+    const std::string path = folder.Path("pipe.dat");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    // Held open for writing before the loader opens it, so the loader cannot
+    // meet a pipe without a writer and stop at once.
+    const int writer = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    std::thread feeder([&bytes, writer] {
+        std::size_t piece = 1;
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t size = std::min(piece, bytes.size() - at);
+            const ssize_t written = ::write(writer, bytes.data() + at, size);
+            if (written <= 0)
+                break;
+            at += static_cast<std::size_t>(written);
+            piece = piece * 7 % 100'003 + 1;
+        }
+        ::close(writer);
+    });
+    TQuestionList list;
+    EXPECT_NO_THROW(LoadQuestions(path, list));
+    feeder.join();
+
+    TQuestionList expected;
+    ParseBank(bytes, [&expected](TQuestionObject &&record, const BankRecordInfo &) { expected.Append(record); });
+    ASSERT_EQ(list.size(), 40'002u);
+    EXPECT_EQ(list[20'001].Question.size(), 5'000'000u);
+    EXPECT_EQ(Describe(list), Describe(expected));
 }
 
 // A 50 MB line spans hundreds of read blocks.
