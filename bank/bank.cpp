@@ -383,47 +383,14 @@ void ParseBank(std::string_view bytes, const BankRecordSink &sink)
 
 namespace {
 
-// Where a reader keeps the bytes it reads until the parser has used them:
-// the held bytes (the start of a line not complete yet) followed by free
-// room for the next read.
-class LineBuffer
+// The bytes read but not parsed yet (the start of a line not complete),
+// followed by room for the next read. One buffer serves the whole file, so
+// what is read stays in the processor's cache while it is parsed.
+class ReadBuffer
 {
 public:
-    virtual ~LineBuffer() = default;
-    // Free room right after the held bytes; never empty.
-    virtual std::span<char> Room() = 0;
-    // The first bytes of Room() were filled and are held now.
-    virtual void Filled(std::size_t bytes) = 0;
-    virtual std::span<char> Held() = 0;
-    // The parser used the first bytes of Held().
-    virtual void Used(std::size_t bytes) = 0;
-};
-
-void ReadLines(int fd, BankParser &parser, LineBuffer &buffer)
-{
-    while (!parser.Ended()) {
-        const std::span<char> room = buffer.Room();
-        const ssize_t got = ::read(fd, room.data(), std::min(room.size(), ReadBlockSize));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw BankFileError(SystemErrorText(errno), parser.Line());
-        }
-        if (got == 0) {
-            parser.ParseLast(buffer.Held());
-            return;
-        }
-        buffer.Filled(static_cast<std::size_t>(got));
-        buffer.Used(parser.Parse(buffer.Held(), static_cast<std::size_t>(got)));
-    }
-}
-
-// One buffer used over and over: the records live only as long as the
-// sink's call, so memory stays at a few blocks whatever the file's size.
-class ReusedBuffer final : public LineBuffer
-{
-public:
-    std::span<char> Room() override
+    // Room right after the held bytes; a long line makes the buffer grow.
+    std::span<char> Room()
     {
         if (capacity_ - end_ < ReadBlockSize) {
             const std::size_t held = end_ - begin_;
@@ -440,11 +407,13 @@ public:
             begin_ = 0;
             end_ = held;
         }
-        return {data_.get() + end_, capacity_ - end_};
+        return {data_.get() + end_, ReadBlockSize};
     }
-    void Filled(std::size_t bytes) override { end_ += bytes; }
-    std::span<char> Held() override { return {data_.get() + begin_, end_ - begin_}; }
-    void Used(std::size_t bytes) override { begin_ += bytes; }
+    // The first bytes of Room() were filled and are held now.
+    void Filled(std::size_t bytes) { end_ += bytes; }
+    std::span<char> Held() { return {data_.get() + begin_, end_ - begin_}; }
+    // The parser used the first bytes of Held().
+    void Used(std::size_t bytes) { begin_ += bytes; }
 
 private:
     std::unique_ptr<char[]> data_;
@@ -453,73 +422,40 @@ private:
     std::size_t end_ = 0;
 };
 
-// How much text memory to ask for at a time: a regular file's size plus
-// one byte (so the read that finds its end needs no new block), up to a
-// bound; streams of unknown length start small and double.
-constexpr std::size_t StreamTextBlock = std::size_t{1} << 20;
-constexpr std::size_t LargestTextBlock = std::size_t{256} << 20;
-
-std::size_t FirstTextBlock(int fd)
+// The texts of a bank are never longer than its file: room for that many
+// bytes, asked for before the first record, lets every text go into one
+// block. Untouched room costs address space only, but a huge file must not
+// ask for gigabytes of it; its later texts go into further blocks.
+std::size_t TextRoomFor(int fd)
 {
+    constexpr std::uintmax_t MostReserved = std::uintmax_t{256} << 20;
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0)
-        return StreamTextBlock;
-    return static_cast<std::size_t>(
-        std::min<std::uintmax_t>(static_cast<std::uintmax_t>(status.st_size) + 1, LargestTextBlock));
+        return 0;
+    return static_cast<std::size_t>(std::min(static_cast<std::uintmax_t>(status.st_size), MostReserved));
 }
 
 } // namespace
 
-// Reads the file into the list's text memory, where the parser rewrites
-// each line in place and the records view it: every byte is copied once,
-// by the read itself, and the texts need no memory of their own.
-class BankLoader
-{
-public:
-    static void Load(int fd, TQuestionList &list)
-    {
-        ListTextBuffer buffer(list, FirstTextBlock(fd));
-        BankParser parser([&list](TQuestionObject &&record, const BankRecordInfo &) {
-            list.AppendInPlace(record);
-        });
-        ReadLines(fd, parser, buffer);
-    }
-
-private:
-    class ListTextBuffer final : public LineBuffer
-    {
-    public:
-        ListTextBuffer(TQuestionList &list, std::size_t firstBlock) : list_(list), nextBlock_(firstBlock)
-        {
-            fill_ = list_.FreeText().data();
-        }
-
-        std::span<char> Room() override
-        {
-            if (fill_ == list_.FreeText().data() + list_.FreeText().size()) {
-                const std::span<char> held = Held();
-                list_.NewTextBlock(std::max(nextBlock_, 2 * held.size() + ReadBlockSize), held);
-                fill_ = list_.FreeText().data() + held.size();
-                nextBlock_ = std::min(2 * list_.FreeText().size(), LargestTextBlock);
-            }
-            return {fill_, static_cast<std::size_t>(list_.FreeText().data() + list_.FreeText().size() - fill_)};
-        }
-        void Filled(std::size_t bytes) override { fill_ += bytes; }
-        std::span<char> Held() override { return {list_.FreeText().data(), fill_}; }
-        void Used(std::size_t bytes) override { list_.TakeText(bytes); }
-
-    private:
-        TQuestionList &list_;
-        char *fill_;
-        std::size_t nextBlock_;
-    };
-};
-
 void ReadBank(int fd, const BankRecordSink &sink)
 {
     BankParser parser(sink);
-    ReusedBuffer buffer;
-    ReadLines(fd, parser, buffer);
+    ReadBuffer buffer;
+    while (!parser.Ended()) {
+        const std::span<char> room = buffer.Room();
+        const ssize_t got = ::read(fd, room.data(), room.size());
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw BankFileError(SystemErrorText(errno), parser.Line());
+        }
+        if (got == 0) {
+            parser.ParseLast(buffer.Held());
+            return;
+        }
+        buffer.Filled(static_cast<std::size_t>(got));
+        buffer.Used(parser.Parse(buffer.Held(), static_cast<std::size_t>(got)));
+    }
 }
 
 void ReadBankFile(const std::string &path, const BankRecordSink &sink)
@@ -535,5 +471,6 @@ void LoadQuestions(const std::string &path, TQuestionList &list)
     if (IsMissing(path))
         return;
     const FileDescriptor file(OpenForReading(path));
-    BankLoader::Load(file.Get(), list);
+    list.ReserveText(TextRoomFor(file.Get()));
+    ReadBank(file.Get(), [&list](TQuestionObject &&record, const BankRecordInfo &) { list.Append(record); });
 }

@@ -35,48 +35,40 @@ TQuestionList::TQuestionList(std::initializer_list<TQuestionObject> records)
         Append(record);
 }
 
-void TQuestionList::AppendInPlace(const TQuestionObject &record)
+void TQuestionList::Append(const TQuestionObject &record)
 {
     const std::size_t shifted = size_ + FirstSegmentRecords;
     const auto segment = static_cast<std::size_t>(std::bit_width(shifted)) - 1 - FirstSegmentShift;
     if (segment == segments_.size())
         segments_.emplace_back((FirstSegmentRecords << segment) * sizeof(TQuestionObject));
-    auto *records = reinterpret_cast<TQuestionObject *>(segments_[segment].data());
-    std::construct_at(records + (shifted - (FirstSegmentRecords << segment)), record);
-    ++size_;
-}
-
-void TQuestionList::Append(const TQuestionObject &record)
-{
     TQuestionObject copy = record;
     copy.Question = CopyText(record.Question);
     copy.ImageName = CopyText(record.ImageName);
     for (std::string_view &answer : copy.Answers)
         answer = CopyText(answer);
-    AppendInPlace(copy);
+    auto *records = reinterpret_cast<TQuestionObject *>(segments_[segment].data());
+    std::construct_at(records + (shifted - (FirstSegmentRecords << segment)), copy);
+    ++size_;
 }
 
 std::string_view TQuestionList::CopyText(std::string_view text)
 {
     if (text.empty())
         return {};
-    if (FreeText().size() < text.size()) {
+    if (static_cast<std::size_t>(textEnd_ - freeText_) < text.size()) {
         const std::size_t last = textBlocks_.empty() ? 0 : textBlocks_.back().size();
-        NewTextBlock(std::max(text.size(), std::clamp(2 * last, FirstCopyBlock, LargestCopyBlock)), {});
+        NewTextBlock(std::max(text.size(), std::clamp(2 * last, FirstCopyBlock, LargestCopyBlock)));
     }
     char *copy = freeText_;
     std::memcpy(copy, text.data(), text.size());
-    TakeText(text.size());
+    freeText_ += text.size();
     return {copy, text.size()};
 }
 
-void TQuestionList::NewTextBlock(std::size_t bytes, std::span<const char> carried)
+void TQuestionList::NewTextBlock(std::size_t bytes)
 {
-    PageBlock block(std::max(bytes, carried.size()));
-    if (!carried.empty())
-        std::memcpy(block.data(), carried.data(), carried.size());
-    const bool nothingTaken = !textBlocks_.empty() && freeText_ == textBlocks_.back().data();
-    if (nothingTaken)
+    PageBlock block(bytes);
+    if (!textBlocks_.empty() && freeText_ == textBlocks_.back().data())
         textBlocks_.back() = std::move(block);
     else
         textBlocks_.push_back(std::move(block));

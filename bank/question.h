@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
-#include <span>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -75,13 +74,17 @@ public:
     // Adds a record at the end; its texts are copied into the list's own
     // memory, so the record passed in may view anything.
     void Append(const TQuestionObject &record);
+    // Makes room for this many bytes of texts in one block, ahead of
+    // appending records whose texts are known to take no more.
+    void ReserveText(std::size_t bytes)
+    {
+        if (static_cast<std::size_t>(textEnd_ - freeText_) < bytes)
+            NewTextBlock(bytes);
+    }
     // Releases every record and text.
     void clear() { *this = TQuestionList(); }
 
 private:
-    // The loader parses the file in place in the list's text memory.
-    friend class BankLoader;
-
     // Segment s holds FirstSegmentRecords << s records: the room doubles as
     // the list grows but nothing already there moves.
     static constexpr std::size_t FirstSegmentShift = 8;
@@ -91,18 +94,10 @@ private:
     {
         return reinterpret_cast<const TQuestionObject *>(segments_[segment].data());
     }
-    // Adds a record as it is: its texts must already lie in the list's memory.
-    void AppendInPlace(const TQuestionObject &record);
-
-    // Text memory not handed out yet: the end of the newest block.
-    std::span<char> FreeText() const { return {freeText_, textEnd_}; }
-    // The first bytes of FreeText() now belong to records.
-    void TakeText(std::size_t bytes) { freeText_ += bytes; }
-    // Starts a text block of at least `bytes` that begins with a copy of
-    // `carried` (a part of FreeText() not taken yet, such as the start of a
-    // line still being read). A block left without any taken text is freed.
-    void NewTextBlock(std::size_t bytes, std::span<const char> carried);
     std::string_view CopyText(std::string_view text);
+    // Starts a text block of at least `bytes`. A block that no text was
+    // copied into yet is freed.
+    void NewTextBlock(std::size_t bytes);
 
     void Swap(TQuestionList &other) noexcept
     {

@@ -335,6 +335,7 @@ TEST(QuestionList, KeepsCopiesInPlaceAsItGrows)
 {
     constexpr std::size_t Count = 100'000;
     TQuestionList list;
+    list.ReserveText(4); // too little: the first text needs a block of its own
     std::vector<const TQuestionObject *> places;
     std::string text;
     for (std::size_t n = 0; n < Count; ++n) {
