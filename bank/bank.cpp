@@ -5,7 +5,6 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -137,22 +136,26 @@ std::optional<std::uint32_t> ReadDecimalMagnitude(std::string_view digits, std::
     return static_cast<std::uint32_t>(magnitude);
 }
 
-std::string WithDegreeSigns(std::string_view field)
+// Replaces each "?d?" by the degree sign, left to right without overlap,
+// in place: the text only shrinks.
+std::string_view WithDegreeSigns(std::span<char> field)
 {
-    if (field.find('?') == std::string_view::npos)
-        return std::string(field);
-    std::string text;
-    text.reserve(field.size());
-    for (std::size_t at = 0;;) {
-        const std::size_t found = field.find("?d?", at);
-        if (found == std::string_view::npos) {
-            text.append(field.substr(at));
-            return text;
-        }
-        text.append(field.substr(at, found - at));
-        text += DegreeSign;
+    const std::string_view text(field.data(), field.size());
+    std::size_t found = text.find("?d?");
+    if (found == std::string_view::npos)
+        return text;
+    std::size_t written = found;
+    std::size_t at = found;
+    while (found != std::string_view::npos) {
+        std::memmove(field.data() + written, field.data() + at, found - at);
+        written += found - at;
+        field[written++] = DegreeSign;
         at = found + 3;
+        found = text.find("?d?", at);
     }
+    std::memmove(field.data() + written, field.data() + at, text.size() - at);
+    written += text.size() - at;
+    return text.substr(0, written);
 }
 
 std::string_view WithoutLeadingBlanks(std::string_view text)
@@ -163,12 +166,12 @@ std::string_view WithoutLeadingBlanks(std::string_view text)
     return text.substr(start);
 }
 
-void SetAnswer(TQuestionObject &record, int answerNumber, std::string_view field)
+void SetAnswer(TQuestionObject &record, int answerNumber, std::span<char> field)
 {
     // A sixth answer would have nowhere to go: its field is dropped.
     if (answerNumber > static_cast<int>(MaxAnswers))
         return;
-    std::string &answer = record.Answers[static_cast<std::size_t>(answerNumber - 1)];
+    std::string_view &answer = record.Answers[static_cast<std::size_t>(answerNumber - 1)];
     answer = WithDegreeSigns(field);
     if (answer.empty() && record.AnswerCount == static_cast<int>(MaxAnswers))
         record.AnswerCount = answerNumber - 1;
@@ -255,27 +258,29 @@ std::int32_t ReadLevel(std::string_view field)
     return static_cast<std::int32_t>(*pattern);
 }
 
-TQuestionObject ParseQuestionLine(std::string_view line, int *answerMarkers)
+TQuestionObject ParseQuestionLine(std::span<char> line, int *answerMarkers)
 {
     TQuestionObject record;
+    const std::string_view text(line.data(), line.size());
     int answerNumber = 1;
     std::size_t fieldStart = 0;
-    for (std::size_t i = FindMarker(line, 0); i < line.size(); i = FindMarker(line, i + 1)) {
-        const char c = line[i];
-        const std::string_view field = line.substr(fieldStart, i - fieldStart);
+    for (std::size_t i = FindMarker(text, 0); i < text.size(); i = FindMarker(text, i + 1)) {
+        const char c = text[i];
+        const std::string_view field = text.substr(fieldStart, i - fieldStart);
+        const std::size_t start = fieldStart;
         fieldStart = i + 1;
         switch (c) {
         case LevelMarker:
             record.Level = ReadLevel(field);
             break;
         case PictureMarker:
-            record.ImageName.assign(field);
+            record.ImageName = field;
             break;
         case QuestionMarker:
-            record.Question.assign(WithoutLeadingBlanks(field));
+            record.Question = WithoutLeadingBlanks(field);
             break;
         case AnswerMarker:
-            SetAnswer(record, answerNumber, field);
+            SetAnswer(record, answerNumber, line.subspan(start, field.size()));
             answerNumber = SaturatingIncrement(answerNumber);
             break;
         default: // discard marker
@@ -293,51 +298,69 @@ bool BankParser::Feed(std::string_view bytes)
 {
     if (ended_)
         return false;
-    if (const std::size_t end = bytes.find(EndOfFile); end != std::string_view::npos) {
-        bytes = bytes.substr(0, end);
-        ended_ = true;
-    }
-    while (!bytes.empty()) {
-        const void *found = std::memchr(bytes.data(), '\n', bytes.size());
-        if (!found) {
-            partial_.append(bytes);
-            break;
-        }
-        const auto length = static_cast<std::size_t>(static_cast<const char *>(found) - bytes.data());
-        if (partial_.empty()) {
-            TakeLine(bytes.substr(0, length));
-        } else {
-            partial_.append(bytes.substr(0, length));
-            TakeLine(partial_);
-            partial_.clear();
-        }
-        line_ = SaturatingIncrement(line_);
-        bytes.remove_prefix(length + 1);
-    }
-    if (ended_)
-        Finish();
+    pending_.append(bytes);
+    const std::size_t used = Parse(pending_, bytes.size());
+    pending_.erase(0, used);
     return !ended_;
 }
 
 void BankParser::Finish()
 {
-    if (partial_.empty())
-        return;
-    TakeLine(partial_);
-    partial_.clear();
+    ParseLast(pending_);
+    pending_.clear();
 }
 
-void BankParser::TakeLine(std::string_view line)
+std::size_t BankParser::Parse(std::span<char> held, std::size_t fresh)
+{
+    if (ended_)
+        return held.size();
+    const std::span<char> read = held.last(fresh);
+    if (const void *end = std::memchr(read.data(), EndOfFile, read.size())) {
+        ended_ = true;
+        TakeLines(held.first(static_cast<std::size_t>(static_cast<const char *>(end) - held.data())));
+        return held.size();
+    }
+    // Earlier bytes were searched when they came: they hold no line end.
+    const void *lastEnd = ::memrchr(read.data(), '\n', read.size());
+    if (!lastEnd)
+        return 0;
+    const auto used = static_cast<std::size_t>(static_cast<const char *>(lastEnd) - held.data()) + 1;
+    TakeLines(held.first(used));
+    return used;
+}
+
+void BankParser::ParseLast(std::span<char> rest)
+{
+    if (!ended_)
+        TakeLines(rest);
+}
+
+// Each line ends in a line feed except perhaps the last, which is then the
+// file's last.
+void BankParser::TakeLines(std::span<char> lines)
+{
+    char *at = lines.data();
+    char *const end = at + lines.size();
+    while (at < end) {
+        auto *lineEnd = static_cast<char *>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        if (!lineEnd) {
+            TakeLine({at, end});
+            return;
+        }
+        TakeLine({at, lineEnd});
+        line_ = SaturatingIncrement(line_);
+        at = lineEnd + 1;
+    }
+}
+
+void BankParser::TakeLine(std::span<char> line)
 {
     // Every carriage return goes: one before the line feed belongs to the
     // line end, and a lone one is dropped.
     if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    std::string withoutReturns;
-    if (line.find('\r') != std::string_view::npos) {
-        std::remove_copy(line.begin(), line.end(), std::back_inserter(withoutReturns), '\r');
-        line = withoutReturns;
-    }
+        line = line.first(line.size() - 1);
+    if (std::memchr(line.data(), '\r', line.size()))
+        line = line.first(static_cast<std::size_t>(std::remove(line.begin(), line.end(), '\r') - line.begin()));
     if (line.empty())
         return;
 
@@ -358,21 +381,81 @@ void ParseBank(std::string_view bytes, const BankRecordSink &sink)
     parser.Finish();
 }
 
+namespace {
+
+// The bytes read but not parsed yet (the start of a line not complete),
+// followed by room for the next read. One buffer serves the whole file, so
+// what is read stays in the processor's cache while it is parsed.
+class ReadBuffer
+{
+public:
+    // Room right after the held bytes; a long line makes the buffer grow.
+    std::span<char> Room()
+    {
+        if (capacity_ - end_ < ReadBlockSize) {
+            const std::size_t held = end_ - begin_;
+            if (held + ReadBlockSize <= capacity_ / 2) {
+                std::memmove(data_.get(), data_.get() + begin_, held);
+            } else {
+                const std::size_t capacity = std::max(2 * capacity_, held + ReadBlockSize);
+                auto data = std::make_unique_for_overwrite<char[]>(capacity);
+                if (held > 0)
+                    std::memcpy(data.get(), data_.get() + begin_, held);
+                data_ = std::move(data);
+                capacity_ = capacity;
+            }
+            begin_ = 0;
+            end_ = held;
+        }
+        return {data_.get() + end_, ReadBlockSize};
+    }
+    // The first bytes of Room() were filled and are held now.
+    void Filled(std::size_t bytes) { end_ += bytes; }
+    std::span<char> Held() { return {data_.get() + begin_, end_ - begin_}; }
+    // The parser used the first bytes of Held().
+    void Used(std::size_t bytes) { begin_ += bytes; }
+
+private:
+    std::unique_ptr<char[]> data_;
+    std::size_t capacity_ = 0;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+};
+
+// The texts of a bank are never longer than its file: room for that many
+// bytes, asked for before the first record, lets every text go into one
+// block. Untouched room costs address space only, but a huge file must not
+// ask for gigabytes of it; its later texts go into further blocks.
+std::size_t TextRoomFor(int fd)
+{
+    constexpr std::uintmax_t MostReserved = std::uintmax_t{256} << 20;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0)
+        return 0;
+    return static_cast<std::size_t>(std::min(static_cast<std::uintmax_t>(status.st_size), MostReserved));
+}
+
+} // namespace
+
 void ReadBank(int fd, const BankRecordSink &sink)
 {
     BankParser parser(sink);
-    const auto block = std::make_unique_for_overwrite<char[]>(ReadBlockSize);
-    for (;;) {
-        const ssize_t got = ::read(fd, block.get(), ReadBlockSize);
+    ReadBuffer buffer;
+    while (!parser.Ended()) {
+        const std::span<char> room = buffer.Room();
+        const ssize_t got = ::read(fd, room.data(), room.size());
         if (got < 0) {
             if (errno == EINTR)
                 continue;
             throw BankFileError(SystemErrorText(errno), parser.Line());
         }
-        if (got == 0 || !parser.Feed({block.get(), static_cast<std::size_t>(got)}))
-            break;
+        if (got == 0) {
+            parser.ParseLast(buffer.Held());
+            return;
+        }
+        buffer.Filled(static_cast<std::size_t>(got));
+        buffer.Used(parser.Parse(buffer.Held(), static_cast<std::size_t>(got)));
     }
-    parser.Finish();
 }
 
 void ReadBankFile(const std::string &path, const BankRecordSink &sink)
@@ -385,16 +468,9 @@ void ReadBankFile(const std::string &path, const BankRecordSink &sink)
 
 void LoadQuestions(const std::string &path, TQuestionList &list)
 {
-    // Growing the list by doubling touches twice the memory of the final
-    // list; room for a guessed number of records avoids that for all but
-    // banks of very short lines. Untouched room costs address space only,
-    // but a huge file (or one long line) must not ask for gigabytes of it.
-    constexpr std::uintmax_t TypicalLineBytes = 64;
-    constexpr std::uintmax_t MostReserved = std::uintmax_t{1} << 21;
-    std::error_code error;
-    if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error)
-        list.reserve(list.size() + static_cast<std::size_t>(std::min(size / TypicalLineBytes, MostReserved)));
-    ReadBankFile(path, [&list](TQuestionObject &&record, const BankRecordInfo &) {
-        list.push_back(std::move(record));
-    });
+    if (IsMissing(path))
+        return;
+    const FileDescriptor file(OpenForReading(path));
+    list.ReserveText(TextRoomFor(file.Get()));
+    ReadBank(file.Get(), [&list](TQuestionObject &&record, const BankRecordInfo &) { list.Append(record); });
 }

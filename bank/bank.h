@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,8 @@ public:
 
 // Appends the records of the bank file at path to list, in file order.
 // A missing file (or a folder in its place) leaves the list as it was.
-// Throws BankError; the records of the lines before the failure stay.
+// Throws BankError; the records of the lines before the failure stay. The
+// list copies each record's texts into room reserved for the file's size.
 void LoadQuestions(const std::string &path, TQuestionList &list);
 
 // Reads a level field; throws VantorError "'%s' is not a valid integer value".
@@ -45,13 +47,17 @@ struct BankRecordInfo
     int AnswerMarkers = 0; // "*" markers on the line, including ignored ones
 };
 
-// Receives each record as soon as its line is read, in file order.
+// Receives each record as soon as its line is read, in file order. The
+// record's texts view the parser's copy of the line and are valid during
+// the call only; keep a record with TQuestionList::Append.
 using BankRecordSink = std::function<void(TQuestionObject &&, const BankRecordInfo &)>;
 
 // Builds the record of one line (line ends and carriage returns already
-// removed). Throws VantorError for an invalid level. answerMarkers, when
-// given, receives the number of answer markers on the line.
-TQuestionObject ParseQuestionLine(std::string_view line, int *answerMarkers = nullptr);
+// removed). The answers' "?d?" become degree signs in place, so the line is
+// rewritten, and the record's texts view it. Throws VantorError for an
+// invalid level. answerMarkers, when given, receives the number of answer
+// markers on the line.
+TQuestionObject ParseQuestionLine(std::span<char> line, int *answerMarkers = nullptr);
 
 // The one bank parser: splits bytes into lines and lines into records.
 // Feed it the file in blocks of any size, then call Finish(). Errors are
@@ -67,14 +73,27 @@ public:
     bool Feed(std::string_view bytes);
     // Ends the file: a last line without a line end still counts.
     void Finish();
+
+    // For readers that keep the bytes themselves, so the records can view
+    // them where they are. `held` is what has not been parsed yet, of which
+    // the last `fresh` bytes have just been read; it is parsed up to its
+    // last line end (to the control-Z if one came) and rewritten in place.
+    // Returns how many of its bytes were used.
+    std::size_t Parse(std::span<char> held, std::size_t fresh);
+    // Ends the file: `rest`, the bytes left over, is its last line.
+    void ParseLast(std::span<char> rest);
+
     // The 1-based line currently being read.
     int Line() const { return line_; }
+    // A control-Z has ended the file.
+    bool Ended() const { return ended_; }
 
 private:
-    void TakeLine(std::string_view line);
+    void TakeLines(std::span<char> lines);
+    void TakeLine(std::span<char> line);
 
     BankRecordSink sink_;
-    std::string partial_; // start of a line that runs on into the next block
+    std::string pending_; // bytes fed but not parsed yet: the start of a line
     int line_ = 1;
     bool ended_ = false;
 };

@@ -175,7 +175,7 @@ void TQuizEngine::SetQuestion()
         "Question " + std::to_string(questionNumber_) + " of " + std::to_string(quizLength_);
     ++questionNumber_;
     if (!question.ImageName.empty())
-        view.PicturePath = PicturePath(exePath_, question.ImageName);
+        view.PicturePath = PicturePath(exePath_, std::string(question.ImageName));
     view_ = std::move(view);
     selectedSlot_ = -1;
 }

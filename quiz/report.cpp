@@ -123,7 +123,7 @@ void WriteAnswerReport(const std::string &path, const std::vector<std::string> &
         const TQuestionObject &question = bank[entry.index];
         file.WriteLine(question.Question);
         file.WriteLine(std::string(YourAnswerLabel) + std::string(entry.answer));
-        file.WriteLine(std::string(CorrectAnswerLabel) + question.Answers[0]);
+        file.WriteLine(std::string(CorrectAnswerLabel).append(question.Answers[0]));
         file.WriteLine({});
     }
     file.Close();

@@ -183,7 +183,7 @@ int FinishOutput(int status)
 nlohmann::ordered_json RecordJson(int index, const TQuestionObject &record)
 {
     nlohmann::ordered_json answers = nlohmann::ordered_json::array();
-    for (const std::string &answer : record.Answers)
+    for (const std::string_view answer : record.Answers)
         answers.push_back(Cp1252ToUtf8(answer));
     nlohmann::ordered_json json;
     json["index"] = index;
@@ -313,7 +313,7 @@ private:
         if (record.ImageName.empty())
             return;
         // Looked up exactly as the program looks it up.
-        const fs::path picture = PictureFileIn(pictureFolder_.string() + "/", record.ImageName);
+        const fs::path picture = PictureFileIn(pictureFolder_.string() + "/", std::string(record.ImageName));
         auto known = pictureFound_.find(record.ImageName);
         if (known == pictureFound_.end()) {
             std::error_code error;
@@ -340,7 +340,7 @@ private:
     fs::path pictureFolder_;
     Totals totals_;
     int warnings_ = 0;
-    std::map<std::string, bool> pictureFound_;
+    std::map<std::string, bool, std::less<>> pictureFound_;
     std::map<std::pair<std::string, std::string>, int> firstLine_;
 };
 

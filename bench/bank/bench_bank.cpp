@@ -15,79 +15,15 @@
 #include <ctime>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 
 #include "bank/bank.h"
+#include "generated_bank.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// A bank file of about the requested size in a temporary folder of its own,
-// removed when the benchmark ends.
-class GeneratedBank
-{
-public:
-    explicit GeneratedBank(std::size_t bytes)
-    {
-        std::string pattern = (fs::temp_directory_path() / "vantor-bench-bank-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        path_ = (folder_ / "questions.dat").string();
-        Write(bytes);
-    }
-    ~GeneratedBank() { fs::remove_all(folder_); }
-    GeneratedBank(const GeneratedBank &) = delete;
-    GeneratedBank &operator=(const GeneratedBank &) = delete;
-
-    const std::string &Path() const { return path_; }
-    std::size_t Bytes() const { return bytes_; }
-    std::size_t Lines() const { return lines_; }
-
-private:
-    // Lines shaped like hand-written ones: a level, sometimes a picture, a
-    // question of varying length, two to five answers, some degree signs.
-    void Write(std::size_t target)
-    {
-        static constexpr std::string_view Words[] = {
-            "which", "of", "these", "is", "the", "largest", "river", "planet", "number", "colour",
-            "capital", "city", "in", "Europe", "measured", "at", "sea", "level", "first", "famous"};
-        std::mt19937 random(20071006);
-        std::ofstream file(path_, std::ios::binary);
-        std::string line;
-        while (bytes_ < target) {
-            line.clear();
-            line += random() % 3 == 0 ? "2~" : "1~";
-            if (random() % 10 == 0)
-                line += "picture" + std::to_string(random() % 500) + "^";
-            const int words = 6 + static_cast<int>(random() % 14);
-            for (int w = 0; w < words; ++w) {
-                line += Words[random() % std::size(Words)];
-                line += ' ';
-            }
-            line += std::to_string(lines_) + "?$";
-            const int answers = 2 + static_cast<int>(random() % 4);
-            for (int a = 0; a < answers; ++a) {
-                line += Words[random() % std::size(Words)];
-                line += random() % 8 == 0 ? " 20?d?C*" : " answer*";
-            }
-            line += answers < 5 ? "*\r\n" : "\r\n";
-            file << line;
-            bytes_ += line.size();
-            ++lines_;
-        }
-    }
-
-    fs::path folder_;
-    std::string path_;
-    std::size_t bytes_ = 0;
-    std::size_t lines_ = 0;
-};
 
 std::unique_ptr<GeneratedBank> Bank;
 double GetlineSeconds = 0;
@@ -192,7 +128,7 @@ void LoadBank(benchmark::State &state)
         total += seconds;
         // Freeing the records is not part of loading.
         state.PauseTiming();
-        TQuestionList().swap(list);
+        list.clear();
         state.ResumeTiming();
     }
     Ratios(state, total);
@@ -216,7 +152,7 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    Bank = std::make_unique<GeneratedBank>(smoke ? 1'000'000 : 100'000'000);
+    Bank = std::make_unique<GeneratedBank>(smoke ? 1'000'000 : 100'000'000, BankShape{});
     // The baselines run first so that the load can be compared with them.
     for (const auto &[name, function] : {std::pair{"CountLinesGetline", &CountLinesGetline},
                                          std::pair{"CountLinesBlocks", &CountLinesBlocks},

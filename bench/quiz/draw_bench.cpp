@@ -15,15 +15,17 @@ constexpr int QuizSize = 150;
 const TQuestionList &LargeBank()
 {
     static const TQuestionList bank = [] {
-        TQuestionObject hard;
-        hard.Question = std::string(40, 'Q');
-        hard.Answers = {"a", "b", "c", "d", "e"};
-        hard.AnswerCount = 5;
-        hard.Level = 2;
-        TQuestionList questions(BankSize, hard);
+        const std::string question(40, 'Q');
+        TQuestionObject record;
+        record.Question = question;
+        record.Answers = {"a", "b", "c", "d", "e"};
+        record.AnswerCount = 5;
         constexpr int stride = BankSize / QuizSize;
-        for (int i = 0; i < QuizSize; ++i)
-            questions[static_cast<std::size_t>(i * stride)].Level = 1;
+        TQuestionList questions;
+        for (int i = 0; i < BankSize; ++i) {
+            record.Level = i % stride == 0 && i / stride < QuizSize ? 1 : 2;
+            questions.Append(record);
+        }
         return questions;
     }();
     return bank;

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -25,15 +26,22 @@ using Answers = std::array<std::string, 5>;
 
 const std::string Degree = "\xB0";
 
+Answers Texts(const std::array<std::string_view, 5> &answers)
+{
+    Answers texts;
+    std::copy(answers.begin(), answers.end(), texts.begin());
+    return texts;
+}
+
 struct Loaded
 {
-    std::vector<TQuestionObject> records;
+    TQuestionList records;
     std::vector<BankRecordInfo> infos;
 
     BankRecordSink Sink()
     {
         return [this](TQuestionObject &&record, const BankRecordInfo &info) {
-            records.push_back(std::move(record));
+            records.Append(record);
             infos.push_back(info);
         };
     }
@@ -41,7 +49,7 @@ struct Loaded
     {
         std::vector<std::string> questions;
         for (const auto &record : records)
-            questions.push_back(record.Question);
+            questions.emplace_back(record.Question);
         return questions;
     }
     std::vector<int> Lines() const
@@ -109,11 +117,12 @@ TEST_P(QuestionLine, BuildsTheRecord)
 {
     const LineCase &c = GetParam();
     int markers = -1;
-    const TQuestionObject record = ParseQuestionLine(c.line, &markers);
+    std::string line = c.line;
+    const TQuestionObject record = ParseQuestionLine(line, &markers);
     EXPECT_EQ(record.Question, c.question);
     EXPECT_EQ(record.ImageName, c.image);
     EXPECT_EQ(record.Level, c.level);
-    EXPECT_EQ(record.Answers, c.answers);
+    EXPECT_EQ(Texts(record.Answers), c.answers);
     EXPECT_EQ(record.AnswerCount, c.answerCount);
     EXPECT_EQ(markers, c.answerMarkers);
 }
@@ -301,7 +310,8 @@ TEST(QuestionLineScan, FindsMarkersAtEveryOffset)
     for (std::size_t n = 0; n <= 17; ++n) {
         const std::string question(n, '\xA4'); // '$' with the top bit set
         const std::string answer(n + 3, '\xAA'); // '*' likewise
-        const TQuestionObject record = ParseQuestionLine(question + "$" + answer + "*" + std::string(n, '\xA3'));
+        std::string line = question + "$" + answer + "*" + std::string(n, '\xA3');
+        const TQuestionObject record = ParseQuestionLine(line);
         EXPECT_EQ(record.Question, question) << n;
         EXPECT_EQ(record.Answers[0], answer) << n;
         EXPECT_EQ(record.Answers[1], "") << n;
@@ -315,6 +325,111 @@ TEST(BankParser, CountsAnswerMarkersPerRecord)
     EXPECT_EQ(loaded.infos[0].AnswerMarkers, 2);
     EXPECT_EQ(loaded.infos[1].AnswerMarkers, 1);
     EXPECT_EQ(loaded.infos[2].AnswerMarkers, 8);
+}
+
+// Every field of every record, for comparing whole banks.
+std::vector<std::string> Describe(const TQuestionList &list)
+{
+    std::vector<std::string> described;
+    for (const TQuestionObject &record : list) {
+        std::string text = std::string(record.Question) + "|" + std::string(record.ImageName) + "|" +
+                           std::to_string(record.Level) + "|" + std::to_string(record.AnswerCount);
+        for (const std::string_view answer : record.Answers)
+            text += "|" + std::string(answer);
+        described.push_back(std::move(text));
+    }
+    return described;
+}
+
+// ---------------------------------------------------------------------------
+// The list that owns the bank
+
+// Records are added one by one across many of the list's blocks; each must
+// keep its place and its own copy of the texts, through a move of the list
+// too (the engine and the windows hold on to the one list for the run).
+TEST(QuestionList, KeepsCopiesInPlaceAsItGrows)
+{
+    constexpr std::size_t Count = 100'000;
+    TQuestionList list;
+    list.ReserveText(4); // too little: the first text needs a block of its own
+    std::vector<const TQuestionObject *> places;
+    std::string text;
+    for (std::size_t n = 0; n < Count; ++n) {
+        text = "question " + std::to_string(n);
+        TQuestionObject record;
+        record.Question = text;
+        record.ImageName = std::string_view(text).substr(9);
+        record.Level = static_cast<std::int32_t>(n);
+        record.Answers[4] = text;
+        record.AnswerCount = static_cast<std::int32_t>(n % 6);
+        list.Append(record);
+        places.push_back(&list.back());
+        text.assign(text.size(), '#'); // the caller's memory changes; the copy must not
+    }
+    const TQuestionList moved = std::move(list);
+    EXPECT_TRUE(list.empty());
+    ASSERT_EQ(moved.size(), Count);
+    std::size_t n = 0;
+    for (const TQuestionObject &record : moved) {
+        SCOPED_TRACE(n);
+        const std::string expected = "question " + std::to_string(n);
+        ASSERT_EQ(&record, places[n]);
+        ASSERT_EQ(&moved[n], places[n]);
+        ASSERT_EQ(record.Question, expected);
+        ASSERT_EQ(record.ImageName, std::to_string(n));
+        ASSERT_EQ(record.Answers[4], expected);
+        ASSERT_EQ(record.Answers[0], "");
+        ASSERT_EQ(record.Level, static_cast<std::int32_t>(n));
+        ASSERT_EQ(record.AnswerCount, static_cast<std::int32_t>(n % 6));
+        ++n;
+    }
+    EXPECT_EQ(n, Count);
+    EXPECT_EQ(moved.end() - moved.begin(), static_cast<std::ptrdiff_t>(Count));
+}
+
+// A pipe has no size to go by: the loader reads it into blocks of its own
+// choosing, carrying a line that is cut at a block's end into the next, and
+// must give what parsing the same bytes at once gives. The writer sends
+// pieces of odd sizes; one line is longer than several blocks.
+TEST(BankFile, PipeGivesWhatTheBytesGive)
+{
+    std::string bytes;
+    for (int n = 0; n < 40'000; ++n) {
+        bytes += std::to_string(n % 3) + "~pic" + std::to_string(n % 7) + "^  Question " + std::to_string(n) +
+                 "?$" + std::to_string(n) + "?d?C*b\r*" + (n % 5 == 0 ? "**" : "c*") + "\r\n";
+        if (n == 20'000)
+            bytes += "1~" + std::string(5'000'000, 'L') + "$long*\n";
+    }
+    bytes += "last$a*";
+
+    TempFolder folder;
+    const std::string path = folder.Path("pipe.dat");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    // Held open for writing before the loader opens it, so the loader cannot
+    // meet a pipe without a writer and stop at once.
+    const int writer = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    std::thread feeder([&bytes, writer] {
+        std::size_t piece = 1;
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t size = std::min(piece, bytes.size() - at);
+            const ssize_t written = ::write(writer, bytes.data() + at, size);
+            if (written <= 0)
+                break;
+            at += static_cast<std::size_t>(written);
+            piece = piece * 7 % 100'003 + 1;
+        }
+        ::close(writer);
+    });
+    TQuestionList list;
+    EXPECT_NO_THROW(LoadQuestions(path, list));
+    feeder.join();
+
+    TQuestionList expected;
+    ParseBank(bytes, [&expected](TQuestionObject &&record, const BankRecordInfo &) { expected.Append(record); });
+    ASSERT_EQ(list.size(), 40'002u);
+    EXPECT_EQ(list[20'001].Question.size(), 5'000'000u);
+    EXPECT_EQ(Describe(list), Describe(expected));
 }
 
 // A 50 MB line spans hundreds of read blocks.
@@ -377,7 +492,7 @@ TEST_P(InvalidLevelInBank, KeepsEarlierRecordsAndStops)
     }
     std::vector<std::string> questions;
     for (const auto &record : list)
-        questions.push_back(record.Question);
+        questions.emplace_back(record.Question);
     EXPECT_EQ(questions, c.kept);
 }
 
@@ -410,7 +525,8 @@ TEST(BankFile, MissingFileOrFolderGivesEmptyBank)
 TEST(BankFile, AppendsToTheList)
 {
     TempFolder folder;
-    TQuestionList list(1);
+    TQuestionList list;
+    list.Append(TQuestionObject{});
     LoadQuestions(folder.File("q.dat", "a$\r\nb$"), list);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[2].Question, "b");

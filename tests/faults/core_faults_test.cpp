@@ -124,7 +124,7 @@ TEST(BankAtScale, InvalidLevelOnTheMillionthLineKeepsAllBefore)
     try {
         ReadBankFile(path, [&](TQuestionObject &&record, const BankRecordInfo &info) {
             ++records;
-            lastQuestion = std::move(record.Question);
+            lastQuestion = record.Question;
             lastLine = info.Line;
         });
         FAIL() << "no error";
@@ -176,7 +176,7 @@ TEST(BankChangedWhileRead, LoadsWhatTheOpenFileHolds)
 
         std::vector<std::string> expected;
         ParseBank(c.seen(original), [&](TQuestionObject &&record, const BankRecordInfo &) {
-            expected.push_back(record.Question + "|" + record.Answers[0]);
+            expected.push_back(std::string(record.Question) + "|" + std::string(record.Answers[0]));
         });
 
         std::vector<std::string> loaded;
@@ -186,7 +186,7 @@ TEST(BankChangedWhileRead, LoadsWhatTheOpenFileHolds)
                 changed = true;
                 c.change(path);
             }
-            loaded.push_back(record.Question + "|" + record.Answers[0]);
+            loaded.push_back(std::string(record.Question) + "|" + std::string(record.Answers[0]));
         }));
         EXPECT_EQ(loaded, expected);
     }

@@ -165,7 +165,7 @@ void WindowFaultsTest::millionLineBank()
     ShellCapture shell;
     Window w(data);
     QCOMPARE(QuestionList.size(), std::size_t(1'000'000));
-    QCOMPARE(QuestionList.back().Question, std::string("Q999999"));
+    QCOMPARE(QuestionList.back().Question, std::string_view("Q999999"));
 
     w.StartCustomQuiz(150);
     for (int question = 1; question <= 150; ++question) {

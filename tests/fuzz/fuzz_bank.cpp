@@ -29,7 +29,7 @@ Outcome ParseInBlocks(std::string_view bytes, std::size_t blockSize)
 {
     Outcome outcome;
     BankParser parser([&](TQuestionObject &&record, const BankRecordInfo &) {
-        outcome.records.push_back(std::move(record));
+        outcome.records.Append(record);
     });
     try {
         for (std::size_t at = 0; at < bytes.size(); at += blockSize)

@@ -11,26 +11,48 @@
 
 namespace {
 
-TQuestionObject MakeQuestion(std::string text, int level, std::vector<std::string> answers,
-                             std::string image = {})
+// A question as a test writes it; the bank keeps copies of its texts.
+struct Question
 {
-    TQuestionObject q;
-    q.Question = std::move(text);
-    q.ImageName = std::move(image);
-    q.Level = level;
-    for (std::size_t i = 0; i < answers.size(); ++i)
-        q.Answers[i] = answers[i];
-    q.AnswerCount = static_cast<int>(answers.size());
-    return q;
+    std::string text;
+    int level = 0;
+    std::vector<std::string> answers;
+    std::string image;
+};
+
+Question MakeQuestion(std::string text, int level, std::vector<std::string> answers,
+                      std::string image = {})
+{
+    return {std::move(text), level, std::move(answers), std::move(image)};
 }
 
 // A question with `count` distinct answers; answer 0 is "<text>-right".
-TQuestionObject Numbered(int n, int level, int count = 4)
+Question Numbered(int n, int level, int count = 4)
 {
     std::vector<std::string> answers;
     for (int i = 0; i < count; ++i)
         answers.push_back("Q" + std::to_string(n) + (i == 0 ? "-right" : "-wrong" + std::to_string(i)));
     return MakeQuestion("Question " + std::to_string(n), level, answers);
+}
+
+void Add(TQuestionList &bank, const Question &question)
+{
+    TQuestionObject q;
+    q.Question = question.text;
+    q.ImageName = question.image;
+    q.Level = question.level;
+    for (std::size_t i = 0; i < question.answers.size(); ++i)
+        q.Answers[i] = question.answers[i];
+    q.AnswerCount = static_cast<int>(question.answers.size());
+    bank.Append(q);
+}
+
+TQuestionList Bank(std::initializer_list<Question> questions)
+{
+    TQuestionList bank;
+    for (const Question &question : questions)
+        Add(bank, question);
+    return bank;
 }
 
 SeedSource CountingSeeds(std::uint32_t first = 1)
@@ -69,7 +91,7 @@ protected:
 TEST_F(EngineTest, WholeQuizDrawsEveryQuestionOnceWithStatusAndEntries)
 {
     for (int n = 0; n < 12; ++n)
-        bank.push_back(Numbered(n, 1 + n % 2));
+        Add(bank, Numbered(n, 1 + n % 2));
     engine.Difficulty = 2;
     EXPECT_FALSE(engine.Running());
 
@@ -107,7 +129,7 @@ TEST_F(EngineTest, WholeQuizDrawsEveryQuestionOnceWithStatusAndEntries)
 
 TEST_F(EngineTest, QuizOfOneFinishesAtFirstAdvance)
 {
-    bank.push_back(Numbered(0, 1));
+    Add(bank, Numbered(0, 1));
     for (const bool correct : {true, false}) {
         engine.InitialiseQuiz(1);
         EXPECT_EQ(engine.View().StatusText, "Question 1 of 1");
@@ -120,7 +142,7 @@ TEST_F(EngineTest, QuizOfOneFinishesAtFirstAdvance)
 
 TEST_F(EngineTest, NewQuizStartsAfreshAndMayRepeatQuestionsOfThePreviousOne)
 {
-    bank = {Numbered(0, 1), Numbered(1, 1)};
+    bank = Bank({Numbered(0, 1), Numbered(1, 1)});
     engine.InitialiseQuiz(2);
     AnswerAll(engine, true);
     engine.InitialiseQuiz(2);
@@ -138,8 +160,8 @@ TEST_F(EngineTest, NewQuizStartsAfreshAndMayRepeatQuestionsOfThePreviousOne)
 TEST_F(EngineTest, DrawsOnlyQuestionsAtOrBelowDifficultyThatHaveAnswers)
 {
     // Index: level / answers. Level 0 and below count as easy, above 2 never.
-    bank = {Numbered(0, 1), Numbered(1, 2), Numbered(2, 0), Numbered(3, 3),
-            Numbered(4, -5), Numbered(5, 1, 0), Numbered(6, 2), Numbered(7, 1, 1)};
+    bank = Bank({Numbered(0, 1), Numbered(1, 2), Numbered(2, 0), Numbered(3, 3),
+            Numbered(4, -5), Numbered(5, 1, 0), Numbered(6, 2), Numbered(7, 1, 1)});
     const std::map<int, std::set<int>> eligible = {{1, {0, 2, 4, 7}}, {2, {0, 1, 2, 4, 6, 7}}};
     for (const auto &[difficulty, expected] : eligible) {
         for (std::uint32_t seed : {1u, 99u, 12345u}) {
@@ -158,7 +180,7 @@ TEST_F(EngineTest, DrawsOnlyQuestionsAtOrBelowDifficultyThatHaveAnswers)
 
 TEST_F(EngineTest, DifficultyChangedMidQuizAppliesToTheNextDraw)
 {
-    bank = {Numbered(0, 2), Numbered(1, 2), Numbered(2, 1), Numbered(3, 1), Numbered(4, 2)};
+    bank = Bank({Numbered(0, 2), Numbered(1, 2), Numbered(2, 1), Numbered(3, 1), Numbered(4, 2)});
     for (std::uint32_t seed = 1; seed < 40; ++seed) {
         TQuizEngine quiz(bank, "/x/", "bank", CountingSeeds(seed));
         quiz.Difficulty = 2;
@@ -188,7 +210,7 @@ TEST_F(EngineTest, DifficultyChangedMidQuizAppliesToTheNextDraw)
 
 TEST_F(EngineTest, RefusesQuizzesTheBankCannotServeWithoutChangingState)
 {
-    bank = {Numbered(0, 1), Numbered(1, 1), Numbered(2, 2), Numbered(3, 1, 0)};
+    bank = Bank({Numbered(0, 1), Numbered(1, 1), Numbered(2, 2), Numbered(3, 1, 0)});
     engine.InitialiseQuiz(2);
     AnswerAll(engine, true);
     const auto answers = engine.UserAnswers();
@@ -227,7 +249,7 @@ TEST_F(EngineTest, RefusesQuizzesTheBankCannotServeWithoutChangingState)
 
 TEST_F(EngineTest, RefusalSpeaksOfOneQuestionInTheSingular)
 {
-    bank = {Numbered(0, 1), Numbered(1, 2)};
+    bank = Bank({Numbered(0, 1), Numbered(1, 2)});
     struct Case
     {
         int difficulty;
@@ -264,7 +286,7 @@ TEST_F(EngineTest, EmptyBankIsRefusedNamingTheBankFile)
 
 TEST_F(EngineTest, BankOfQuestionsWithoutAnswersServesNothing)
 {
-    bank = {Numbered(0, 1, 0), Numbered(1, 1, 0)};
+    bank = Bank({Numbered(0, 1, 0), Numbered(1, 1, 0)});
     EXPECT_THROW(engine.InitialiseQuiz(1), QuizRefused);
 }
 
@@ -272,7 +294,7 @@ TEST_F(EngineTest, BankOfQuestionsWithoutAnswersServesNothing)
 
 TEST_F(EngineTest, AdvanceIsANoOpWithoutARunningQuizOrAChoice)
 {
-    bank = {Numbered(0, 1), Numbered(1, 1)};
+    bank = Bank({Numbered(0, 1), Numbered(1, 1)});
     // Before any quiz, even with a slot chosen.
     engine.SelectAnswer(0);
     EXPECT_FALSE(engine.AdvanceQuiz());
@@ -302,7 +324,7 @@ TEST_F(EngineTest, AdvanceIsANoOpWithoutARunningQuizOrAChoice)
 
 TEST_F(EngineTest, SlotVisibilityFollowsEachQuestionsAnswerCount)
 {
-    bank = {Numbered(0, 1, 3), Numbered(1, 1, 4), Numbered(2, 1, 5), Numbered(3, 1, 2)};
+    bank = Bank({Numbered(0, 1, 3), Numbered(1, 1, 4), Numbered(2, 1, 5), Numbered(3, 1, 2)});
     for (std::uint32_t seed = 1; seed < 30; seed += 7) {
         TQuizEngine quiz(bank, "/x/", "bank", CountingSeeds(seed));
         quiz.InitialiseQuiz(4);
@@ -328,7 +350,7 @@ TEST_F(EngineTest, EmptyAnswerLeavesItsSlotFreeForALaterAnswer)
 {
     // Were the empty text counted as occupying its slot, "b" would always
     // land beside it; as a free slot it is sometimes taken by "b".
-    bank = {MakeQuestion("Q", 1, {"", "b"})};
+    bank = Bank({MakeQuestion("Q", 1, {"", "b"})});
     std::map<int, int> bSlotsRelativeToCorrect;
     for (std::uint32_t seed = 1; seed < 100; ++seed) {
         TQuizEngine quiz(bank, "/x/", "bank", CountingSeeds(seed));
@@ -342,7 +364,7 @@ TEST_F(EngineTest, EmptyAnswerLeavesItsSlotFreeForALaterAnswer)
 
 TEST_F(EngineTest, EmptyAnswersInsideTheCountStayVisibleAndEmpty)
 {
-    bank = {MakeQuestion("Q", 1, {"right", "", "third", "", ""})};
+    bank = Bank({MakeQuestion("Q", 1, {"right", "", "third", "", ""})});
     std::set<int> thirdSlots;
     for (std::uint32_t seed = 1; seed < 100; ++seed) {
         TQuizEngine quiz(bank, "/x/", "bank", CountingSeeds(seed));
@@ -358,7 +380,7 @@ TEST_F(EngineTest, EmptyAnswersInsideTheCountStayVisibleAndEmpty)
 
 TEST_F(EngineTest, ChoosingAgainRecordsAndScoresOnlyTheLastChoice)
 {
-    bank = {Numbered(0, 1, 5)};
+    bank = Bank({Numbered(0, 1, 5)});
     for (std::uint32_t seed = 1; seed < 20; ++seed) {
         TQuizEngine quiz(bank, "/x/", "bank", CountingSeeds(seed));
         quiz.InitialiseQuiz(1);
@@ -376,7 +398,7 @@ TEST_F(EngineTest, ChoosingAgainRecordsAndScoresOnlyTheLastChoice)
 TEST_F(EngineTest, ScoresBySlotNotByText)
 {
     // Two answers with the same text: only the correct slot scores.
-    bank = {MakeQuestion("Q", 1, {"same", "same"})};
+    bank = Bank({MakeQuestion("Q", 1, {"same", "same"})});
     engine.InitialiseQuiz(1);
     engine.SelectAnswer(1 - engine.CorrectSlot());
     ASSERT_TRUE(engine.AdvanceQuiz());
@@ -386,8 +408,9 @@ TEST_F(EngineTest, ScoresBySlotNotByText)
 
 TEST_F(EngineTest, AnswerWithColonsIsRecordedWhole)
 {
-    bank.resize(12, Numbered(99, 2)); // unreachable at difficulty 1
-    bank.push_back(MakeQuestion("Ratio?", 1, {"3:4", "a: b :c"}));
+    while (bank.size() < 12)
+        Add(bank, Numbered(99, 2)); // unreachable at difficulty 1
+    Add(bank, MakeQuestion("Ratio?", 1, {"3:4", "a: b :c"}));
     engine.InitialiseQuiz(1);
     const int slot = SlotOf(engine.View(), "a: b :c");
     engine.SelectAnswer(slot);
@@ -397,7 +420,7 @@ TEST_F(EngineTest, AnswerWithColonsIsRecordedWhole)
 
 TEST_F(EngineTest, PicturePathOnlyForQuestionsNamingAPicture)
 {
-    bank = {MakeQuestion("With", 1, {"a"}, "clock3"), MakeQuestion("Without", 1, {"a"})};
+    bank = Bank({MakeQuestion("With", 1, {"a"}, "clock3"), MakeQuestion("Without", 1, {"a"})});
     engine.InitialiseQuiz(2);
     std::map<std::string, std::optional<std::string>> pictures;
     do {
@@ -414,7 +437,7 @@ TEST(EngineRandomTest, ReseedsFromTheSeedSourceAtEveryDraw)
 {
     TQuestionList bank;
     for (int n = 0; n < 30; ++n)
-        bank.push_back(Numbered(n, 1, 5));
+        Add(bank, Numbered(n, 1, 5));
     int calls = 0;
     auto constant = [&calls]() -> std::uint32_t { ++calls; return 7; };
     TQuizEngine quiz(bank, "/x/", "bank", constant);
@@ -441,7 +464,7 @@ TEST(EngineRandomTest, ReseedsFromTheSeedSourceAtEveryDraw)
 
 TEST(EngineRandomTest, CorrectSlotIsUniform)
 {
-    const TQuestionList bank = {Numbered(0, 1, 5)};
+    const TQuestionList bank = Bank({Numbered(0, 1, 5)});
     TQuizEngine quiz(bank, "/x/", "bank", CountingSeeds(1000));
     std::array<int, 5> counts{};
     constexpr int runs = 5000;
@@ -460,7 +483,7 @@ TEST(EngineRandomTest, QuestionDrawIsUniformOverEligibleQuestions)
     // Hard questions interleaved, so a draw that ignores them unevenly shows.
     TQuestionList bank;
     for (int n = 0; n < 20; ++n)
-        bank.push_back(Numbered(n, n % 2 == 0 ? 1 : 2));
+        Add(bank, Numbered(n, n % 2 == 0 ? 1 : 2));
     TQuizEngine quiz(bank, "/x/", "bank", CountingSeeds(5));
     std::map<int, int> firsts, seconds;
     constexpr int runs = 10000;

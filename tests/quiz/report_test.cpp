@@ -20,11 +20,11 @@ std::string ReadBytes(const fs::path &path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TQuestionObject Question(std::string text, std::string correct)
+TQuestionObject Question(std::string_view text, std::string_view correct)
 {
     TQuestionObject q;
-    q.Question = std::move(text);
-    q.Answers[0] = std::move(correct);
+    q.Question = text;
+    q.Answers[0] = correct;
     q.Answers[1] = "other";
     q.AnswerCount = 2;
     q.Level = 1;

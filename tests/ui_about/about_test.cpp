@@ -28,7 +28,7 @@ void FillBank(const std::vector<int> &levels)
 {
     QuestionList.clear();
     for (int level : levels)
-        QuestionList.push_back(QuestionOfLevel(level));
+        QuestionList.Append(QuestionOfLevel(level));
 }
 
 template <typename T>

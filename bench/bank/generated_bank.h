@@ -1,0 +1,92 @@
+#pragma once
+
+// A generated bank file of about the requested size in a temporary folder
+// laid out like the program's data folder, removed when the object goes.
+
+#include <stdlib.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// How long the generated questions are, in words: shorter questions make
+// more records of the same number of bytes.
+struct BankShape
+{
+    int fewestWords = 6;
+    int moreWords = 13; // up to this many more than the fewest
+};
+
+class GeneratedBank
+{
+public:
+    GeneratedBank(std::size_t bytes, BankShape shape)
+    {
+        namespace fs = std::filesystem;
+        std::string pattern = (fs::temp_directory_path() / "vantor-bench-bank-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("no temporary folder");
+        root_ = pattern;
+        fs::create_directories(root_ / "data/orvel/system");
+        fs::create_directories(root_ / "data/orvel/images");
+        path_ = (root_ / "data/orvel/system/questions.dat").string();
+        Write(bytes, shape);
+    }
+    ~GeneratedBank() { std::filesystem::remove_all(root_); }
+    GeneratedBank(const GeneratedBank &) = delete;
+    GeneratedBank &operator=(const GeneratedBank &) = delete;
+
+    // The folder that holds data/orvel, with a trailing "/".
+    std::string Root() const { return root_.string() + "/"; }
+    const std::string &Path() const { return path_; }
+    std::size_t Bytes() const { return bytes_; }
+    std::size_t Lines() const { return lines_; }
+
+private:
+    // Lines shaped like hand-written ones: a level, sometimes a picture, a
+    // question of varying length, two to five answers, some degree signs.
+    // Written a line at a time, so the writer stays small.
+    void Write(std::size_t target, BankShape shape)
+    {
+        static constexpr std::string_view Words[] = {
+            "which", "of", "these", "is", "the", "largest", "river", "planet", "number", "colour",
+            "capital", "city", "in", "Europe", "measured", "at", "sea", "level", "first", "famous"};
+        std::mt19937 random(20071006);
+        std::ofstream file(path_, std::ios::binary);
+        std::string line;
+        while (bytes_ < target) {
+            line.clear();
+            line += random() % 3 == 0 ? "2~" : "1~";
+            if (random() % 10 == 0)
+                line += "picture" + std::to_string(random() % 500) + "^";
+            const int words = shape.fewestWords + static_cast<int>(random() % (shape.moreWords + 1));
+            for (int w = 0; w < words; ++w) {
+                line += Words[random() % std::size(Words)];
+                line += ' ';
+            }
+            line += std::to_string(lines_) + "?$";
+            const int answers = 2 + static_cast<int>(random() % 4);
+            for (int a = 0; a < answers; ++a) {
+                line += Words[random() % std::size(Words)];
+                line += random() % 8 == 0 ? " 20?d?C*" : " answer*";
+            }
+            line += answers < 5 ? "*\r\n" : "\r\n";
+            file << line;
+            bytes_ += line.size();
+            ++lines_;
+        }
+        file.close();
+        if (!file)
+            throw std::runtime_error("cannot write " + path_);
+    }
+
+    std::filesystem::path root_;
+    std::string path_;
+    std::size_t bytes_ = 0;
+    std::size_t lines_ = 0;
+};
