@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -45,6 +47,45 @@ QImage MaskedSprite(const QImage &artwork)
             line[x] = qAlpha(line[x]) >= 128 ? (line[x] | 0xFF000000u) : 0u;
     }
     return sprite;
+}
+
+// The drawn pixels of each row of a masked sprite as runs of the frame's
+// own pixel format, so that a step copies bytes instead of blending.
+TSpriteRuns SpriteRuns(const QImage &masked)
+{
+    TSpriteRuns runs;
+    runs.size = masked.size();
+    runs.pixels = masked.convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < masked.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(masked.constScanLine(y));
+        for (int x = 0; x < masked.width();) {
+            if (qAlpha(line[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < masked.width() && qAlpha(line[x]) != 0)
+                ++x;
+            runs.runs.push_back({y, start, x - start});
+        }
+    }
+    return runs;
+}
+
+// Copies the sprite's runs into an RGB888 frame with its top-left corner at
+// (left, top) in device pixels, leaving out what falls outside the frame.
+void DrawRuns(QImage &frame, const TSpriteRuns &sprite, int left, int top)
+{
+    constexpr int BytesPerPixel = 3;
+    for (const TSpriteRuns::Run &run : sprite.runs) {
+        const int y = top + run.row;
+        const int from = std::max(left + run.start, 0);
+        const int to = std::min(left + run.start + run.length, frame.width());
+        if (y < 0 || y >= frame.height() || from >= to)
+            continue;
+        const uchar *source = sprite.pixels.constScanLine(run.row) + (from - left) * BytesPerPixel;
+        std::memcpy(frame.scanLine(y) + from * BytesPerPixel, source, std::size_t(to - from) * BytesPerPixel);
+    }
 }
 
 // The link icon sits this far right of its link, wherever the link's text
@@ -180,7 +221,10 @@ void TfrmAbout::SetUpCube()
     frameBitmap = QImage(ui->pbAbout->size() * density, QImage::Format_RGB888);
     frameBitmap.setDevicePixelRatio(density);
     frameBitmap.fill(Qt::white);
-    sprite = MaskedSprite(ArtworkImage(QStringLiteral("ball.png")));
+    sprite = SpriteRuns(MaskedSprite(ArtworkImage(QStringLiteral("ball.png"))));
+    // The box paints every pixel of itself, so nothing beneath it is
+    // painted again on each step.
+    ui->pbAbout->setAttribute(Qt::WA_OpaquePaintEvent);
     ui->pbAbout->SetOnPaint([this](QPainter &painter) { pbAboutPaint(painter); });
 }
 
@@ -257,30 +301,48 @@ void TfrmAbout::Label13Click(const QLabel &sender)
 void TfrmAbout::Timer1Timer()
 {
     Guarded([&] {
+        // Only where a ball was or now is does the screen change.
+        const QRect before = frameComposed ? SpriteBounds() : QRect();
         cube.Step();
         ComposeFrame();
         frameComposed = true;
-        ui->pbAbout->update();
+        ui->pbAbout->update(before | SpriteBounds());
     });
+}
+
+// Where the balls of the last step lie in the box, in logical pixels.
+QRect TfrmAbout::SpriteBounds() const
+{
+    QRect bounds;
+    const QSize size = sprite.size / int(frameBitmap.devicePixelRatio());
+    for (int k = 1; k <= TSpriteCube::SpriteCount; ++k) {
+        const TSpritePoint at = cube.SpritePoints()[k];
+        bounds |= QRect(QPoint(at.X, at.Y), size);
+    }
+    return bounds;
 }
 
 void TfrmAbout::ComposeFrame()
 {
     frameBitmap.fill(Qt::white);
-    QPainter painter(&frameBitmap);
+    const int density = int(frameBitmap.devicePixelRatio());
     const auto &order = cube.DrawOrder();
     const auto &points = cube.SpritePoints();
     for (int k = 1; k <= TSpriteCube::SpriteCount; ++k) {
         const TSpritePoint at = points[order[k]];
-        painter.drawImage(at.X, at.Y, sprite);
+        DrawRuns(frameBitmap, sprite, at.X * density, at.Y * density);
     }
 }
 
 void TfrmAbout::pbAboutPaint(QPainter &painter)
 {
     Guarded([&] {
-        if (!frameComposed)
+        // Before the first step of a showing the box shows the window's
+        // white background.
+        if (!frameComposed) {
+            painter.fillRect(ui->pbAbout->rect(), palette().color(QPalette::Window));
             return;
+        }
         // Only screens between the two densities scale the frame.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(0, 0, frameBitmap);

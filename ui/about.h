@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QPainter;
@@ -33,6 +34,21 @@ protected:
 
 private:
     PaintHandler onPaint;
+};
+
+// A sprite drawn through a one-bit mask, kept as the runs of drawn pixels
+// in each row, with their colours in the frame's pixel format.
+struct TSpriteRuns
+{
+    struct Run
+    {
+        int row;
+        int start;
+        int length;
+    };
+    QSize size;
+    QImage pixels; // RGB888, the sprite's colours
+    std::vector<Run> runs;
 };
 
 class TfrmAbout : public QDialog
@@ -69,12 +85,13 @@ private:
     void SizeLabelsToText();
     void SetUpCube();
     void ComposeFrame();
+    QRect SpriteBounds() const;
 
     std::unique_ptr<Ui::TfrmAbout> ui;
     QTimer Timer1;
     TSpriteCube cube;
     QImage frameBitmap;
-    QImage sprite; // the ball with its transparency turned into a mask
+    TSpriteRuns sprite; // the ball's drawn pixels, row by row
     // False from a showing until its first step: the box then shows the
     // window's white background, not the picture of the previous showing.
     bool frameComposed = false;
