@@ -25,46 +25,9 @@ bool Exists(const std::string &path)
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-void AppendUtf8(std::string &out, char32_t cp)
+bool IsContinuation(unsigned char byte)
 {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// The length of the valid UTF-8 sequence at the start of text, or 0.
-std::size_t ValidUtf8Length(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const auto continuation = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return continuation(1) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        if (!continuation(1) || !continuation(2))
-            return 0;
-        // No overlong forms and no surrogates.
-        if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0))
-            return 0;
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        if (!continuation(1) || !continuation(2) || !continuation(3))
-            return 0;
-        if ((lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90))
-            return 0;
-        return 4;
-    }
-    return 0;
+    return (byte & 0xC0) == 0x80;
 }
 
 std::string WithTrailingSlash(std::string folder)
@@ -75,6 +38,57 @@ std::string WithTrailingSlash(std::string folder)
 }
 
 } // namespace
+
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    const std::size_t left = text.size() - at;
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    if (lead < 0xC2) // continuation byte, or an overlong two-byte form
+        return 0;
+    if (lead < 0xE0)
+        return left >= 2 && IsContinuation(byte(1)) ? 2 : 0;
+    if (lead < 0xF0) {
+        if (left < 3 || !IsContinuation(byte(1)) || !IsContinuation(byte(2)))
+            return 0;
+        if (lead == 0xE0 && byte(1) < 0xA0) // overlong
+            return 0;
+        if (lead == 0xED && byte(1) >= 0xA0) // surrogate
+            return 0;
+        return 3;
+    }
+    if (lead < 0xF5) {
+        if (left < 4 || !IsContinuation(byte(1)) || !IsContinuation(byte(2)) || !IsContinuation(byte(3)))
+            return 0;
+        if (lead == 0xF0 && byte(1) < 0x90) // overlong
+            return 0;
+        if (lead == 0xF4 && byte(1) >= 0x90) // past U+10FFFF
+            return 0;
+        return 4;
+    }
+    return 0;
+}
+
+void AppendUtf8(std::string &out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
 
 std::string ExecutableFolder()
 {
@@ -162,7 +176,7 @@ std::string PathForMessage(std::string_view path)
     std::string out;
     out.reserve(path.size());
     while (!path.empty()) {
-        const std::size_t length = ValidUtf8Length(path);
+        const std::size_t length = Utf8SequenceLength(path, 0);
         if (length == 0) {
             AppendUtf8(out, Replacement);
             path.remove_prefix(1);

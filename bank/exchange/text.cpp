@@ -20,37 +20,6 @@ bool IsContinuation(unsigned char byte)
 
 } // namespace
 
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const std::size_t left = text.size() - at;
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    if (lead < 0xC2) // continuation byte, or an overlong two-byte form
-        return 0;
-    if (lead < 0xE0)
-        return left >= 2 && IsContinuation(byte(1)) ? 2 : 0;
-    if (lead < 0xF0) {
-        if (left < 3 || !IsContinuation(byte(1)) || !IsContinuation(byte(2)))
-            return 0;
-        if (lead == 0xE0 && byte(1) < 0xA0) // overlong
-            return 0;
-        if (lead == 0xED && byte(1) >= 0xA0) // surrogate
-            return 0;
-        return 3;
-    }
-    if (lead < 0xF5) {
-        if (left < 4 || !IsContinuation(byte(1)) || !IsContinuation(byte(2)) || !IsContinuation(byte(3)))
-            return 0;
-        if (lead == 0xF0 && byte(1) < 0x90) // overlong
-            return 0;
-        if (lead == 0xF4 && byte(1) >= 0x90) // past U+10FFFF
-            return 0;
-        return 4;
-    }
-    return 0;
-}
 
 std::size_t FirstInvalidUtf8(std::string_view text)
 {
@@ -94,24 +63,6 @@ char32_t DecodeUtf8(std::string_view text, std::size_t &at)
     return cp;
 }
 
-void AppendUtf8(std::string &out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 std::size_t Utf8Length(std::string_view text)
 {

@@ -8,10 +8,7 @@
 #include <string>
 #include <string_view>
 
-// The length of the well-formed UTF-8 sequence at text[at] (1 to 4), or 0
-// when the bytes there are not one (a stray continuation byte, an overlong
-// form, a surrogate, a value past U+10FFFF, a cut-off sequence).
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
+#include "app/utility.h"
 
 // The offset of the first byte that does not start a well-formed sequence,
 // or npos when the whole text is UTF-8.
@@ -20,8 +17,6 @@ std::size_t FirstInvalidUtf8(std::string_view text);
 // Decodes the sequence at text[at] (which must be well-formed) and moves at
 // past it.
 char32_t DecodeUtf8(std::string_view text, std::size_t &at);
-
-void AppendUtf8(std::string &out, char32_t cp);
 
 // The number of characters in well-formed UTF-8 text.
 std::size_t Utf8Length(std::string_view text);

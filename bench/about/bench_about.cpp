@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/smoke.h"
+
 #include "app/utility.h"
 #include "ui/about.h"
 #include "ui/common.h"
@@ -73,14 +75,6 @@ void AboutWindowOpen(benchmark::State &state)
     }
 }
 BENCHMARK(AboutWindowOpen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-bool TakeSmokeFlag(int &argc, char **argv)
-{
-    const auto end = std::remove_if(argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, "--smoke") == 0; });
-    const bool smoke = end != argv + argc;
-    argc = static_cast<int>(end - argv);
-    return smoke;
-}
 
 } // namespace
 

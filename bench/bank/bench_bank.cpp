@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/smoke.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -133,14 +135,6 @@ void LoadBank(benchmark::State &state)
     }
     Ratios(state, total);
     Report(state);
-}
-
-bool TakeSmokeFlag(int &argc, char **argv)
-{
-    const auto end = std::remove_if(argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, "--smoke") == 0; });
-    const bool smoke = end != argv + argc;
-    argc = static_cast<int>(end - argv);
-    return smoke;
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/smoke.h"
+
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -136,14 +138,6 @@ void ProgramOnLargeBank(benchmark::State &state)
     state.counters["x_file"] = peak / static_cast<double>(Bank->Bytes());
     state.counters["first_paint_ms"] = 1000 * Median(seconds);
     state.counters["cpu_ms"] = 1000 * Median(cpuSeconds);
-}
-
-bool TakeSmokeFlag(int &argc, char **argv)
-{
-    const auto end = std::remove_if(argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, "--smoke") == 0; });
-    const bool smoke = end != argv + argc;
-    argc = static_cast<int>(end - argv);
-    return smoke;
 }
 
 } // namespace

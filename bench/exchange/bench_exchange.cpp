@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/smoke.h"
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -321,14 +323,6 @@ void ImportBenchmark(benchmark::State &state, GeneratedInput *input)
         state.counters["x_line_count"] = perRun / input->lineCountSeconds;
     state.counters["peak_growth_KiB"] = static_cast<double>(PeakGrowthKiB(*input));
     Report(state, *input);
-}
-
-bool TakeSmokeFlag(int &argc, char **argv)
-{
-    const auto end = std::remove_if(argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, "--smoke") == 0; });
-    const bool smoke = end != argv + argc;
-    argc = static_cast<int>(end - argv);
-    return smoke;
 }
 
 } // namespace

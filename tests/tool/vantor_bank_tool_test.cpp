@@ -1,14 +1,14 @@
 // Runs the built vantor-bank binary on banks made here and checks what it
 // prints and how it exits.
 
+#include "tool_run.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -22,19 +22,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ToolRun
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> Lines(const std::string &text)
 {
@@ -70,43 +57,11 @@ public:
 
     // Runs the tool with its standard output going to stdoutPath (captured
     // unless given) and the bank folder as working folder.
-    ToolRun Tool(const std::vector<std::string> &arguments, std::string stdoutPath = "") const
+    ToolRun Tool(const std::vector<std::string> &arguments, const std::string &stdoutPath = "") const
     {
-        const fs::path errPath = root_ / "captured" / "stderr";
-        const bool captureOut = stdoutPath.empty();
-        if (captureOut)
-            stdoutPath = (root_ / "captured" / "stdout").string();
-        const std::string folder = (root_ / "bank" / "system").string();
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-
-        std::vector<std::string> words{VANTOR_BANK_TOOL};
-        words.insert(words.end(), arguments.begin(), arguments.end());
-        std::vector<char *> argv;
-        for (std::string &word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-
-        ToolRun run;
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, VANTOR_BANK_TOOL, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
-            ADD_FAILURE() << "cannot start " << VANTOR_BANK_TOOL;
-            return run;
-        }
-        int wait = 0;
-        ::waitpid(child, &wait, 0);
-        run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : 128 + WTERMSIG(wait);
-        if (captureOut)
-            run.out = ReadAll(stdoutPath);
-        run.err = ReadAll(errPath);
-        return run;
+        return RunTool(arguments, (root_ / "bank" / "system").string(),
+                       {"/dev/null", stdoutPath, (root_ / "captured" / "stdout").string(),
+                        (root_ / "captured" / "stderr").string()});
     }
 
 private:
