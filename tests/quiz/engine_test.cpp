@@ -208,6 +208,26 @@ TEST_F(EngineTest, DifficultyChangedMidQuizAppliesToTheNextDraw)
 
 // --- Refusals ------------------------------------------------------------
 
+struct RefusalCase
+{
+    int difficulty;
+    int count;
+    std::string message;
+};
+
+// The message a quiz of count questions at difficulty is refused with, or
+// "" when it starts.
+std::string Refusal(TQuizEngine &engine, int difficulty, int count)
+{
+    engine.Difficulty = difficulty;
+    try {
+        engine.InitialiseQuiz(count);
+    } catch (const QuizRefused &error) {
+        return error.what();
+    }
+    return {};
+}
+
 TEST_F(EngineTest, RefusesQuizzesTheBankCannotServeWithoutChangingState)
 {
     bank = Bank({Numbered(0, 1), Numbered(1, 1), Numbered(2, 2), Numbered(3, 1, 0)});
@@ -217,25 +237,13 @@ TEST_F(EngineTest, RefusesQuizzesTheBankCannotServeWithoutChangingState)
     const auto used = engine.UsedQuestions();
     const auto status = engine.View().StatusText;
 
-    struct Case
-    {
-        int difficulty;
-        int count;
-        std::string message;
-    };
-    const Case cases[] = {
+    const RefusalCase cases[] = {
         {1, 3, "This quiz needs 3 questions, but only 2 are available at this difficulty."},
         {2, 4, "This quiz needs 4 questions, but only 3 are available at this difficulty."},
         {2, 150, "This quiz needs 150 questions, but only 3 are available at this difficulty."},
     };
     for (const auto &c : cases) {
-        engine.Difficulty = c.difficulty;
-        try {
-            engine.InitialiseQuiz(c.count);
-            ADD_FAILURE() << "quiz of " << c.count << " was not refused";
-        } catch (const QuizRefused &error) {
-            EXPECT_EQ(std::string(error.what()), c.message);
-        }
+        EXPECT_EQ(Refusal(engine, c.difficulty, c.count), c.message);
         EXPECT_FALSE(engine.Running());
         EXPECT_EQ(engine.UserAnswers(), answers);
         EXPECT_EQ(engine.UsedQuestions(), used);
@@ -250,26 +258,13 @@ TEST_F(EngineTest, RefusesQuizzesTheBankCannotServeWithoutChangingState)
 TEST_F(EngineTest, RefusalSpeaksOfOneQuestionInTheSingular)
 {
     bank = Bank({Numbered(0, 1), Numbered(1, 2)});
-    struct Case
-    {
-        int difficulty;
-        int count;
-        std::string message;
-    };
-    const Case cases[] = {
+    const RefusalCase cases[] = {
         {1, 2, "This quiz needs 2 questions, but only 1 is available at this difficulty."},
         {2, 3, "This quiz needs 3 questions, but only 2 are available at this difficulty."},
         {0, 1, "This quiz needs 1 question, but only 0 are available at this difficulty."},
     };
-    for (const auto &c : cases) {
-        engine.Difficulty = c.difficulty;
-        try {
-            engine.InitialiseQuiz(c.count);
-            ADD_FAILURE() << "quiz of " << c.count << " was not refused";
-        } catch (const QuizRefused &error) {
-            EXPECT_EQ(std::string(error.what()), c.message);
-        }
-    }
+    for (const auto &c : cases)
+        EXPECT_EQ(Refusal(engine, c.difficulty, c.count), c.message);
 }
 
 TEST_F(EngineTest, EmptyBankIsRefusedNamingTheBankFile)
