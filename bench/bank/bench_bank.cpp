@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/smoke.h"
+#include "bench/timing.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,22 +31,6 @@ namespace {
 std::unique_ptr<GeneratedBank> Bank;
 double GetlineSeconds = 0;
 double BlockSeconds = 0;
-
-double ThreadSeconds()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// Processor time, so that the ratios hold on a machine busy with other work.
-template <typename Work>
-double Timed(Work &&work)
-{
-    const double start = ThreadSeconds();
-    work();
-    return ThreadSeconds() - start;
-}
 
 void Report(benchmark::State &state)
 {

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/smoke.h"
+#include "bench/timing.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -203,21 +204,6 @@ private:
 
 fs::path Folder;
 std::vector<std::unique_ptr<GeneratedInput>> Inputs;
-
-double ThreadSeconds()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-template <typename Work>
-double Timed(Work &&work)
-{
-    const double start = ThreadSeconds();
-    work();
-    return ThreadSeconds() - start;
-}
 
 std::size_t CountLines(const std::string &path)
 {
