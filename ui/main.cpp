@@ -37,6 +37,10 @@ constexpr int ClientWidth = 784;
 // picture keeps the artwork's density.
 QPixmap OnWhite(const QImage &artwork, QSize size)
 {
+    // The build stores these pictures on white already: shown as they are,
+    // they share the program's own pages instead of new memory.
+    if (!artwork.hasAlphaChannel() && artwork.deviceIndependentSize() == QSizeF(size))
+        return QPixmap::fromImage(artwork);
     const qreal density = artwork.devicePixelRatio();
     QImage picture(size * density, QImage::Format_RGB32);
     picture.setDevicePixelRatio(density);

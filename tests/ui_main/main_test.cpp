@@ -6,6 +6,7 @@
 #include "ui/common.h"
 #include "ui/main.h"
 #include "tests/support/captures.h"
+#include "tests/support/drawn_artwork.h"
 #include "tests/support/mainwindow_driver.h"
 #include "tests/support/ink.h"
 
@@ -53,7 +54,7 @@ QImage StripImage(const QString &name, QSize size)
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.drawImage(0, 0, QImage(QStringLiteral(":/art/") + name));
+    painter.drawImage(0, 0, DrawnArtwork(name));
     painter.end();
     return picture;
 }
