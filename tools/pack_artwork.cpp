@@ -65,11 +65,14 @@ int main(int argc, char *argv[])
     }
     const QString input = QString::fromLocal8Bit(argv[argc - 2]);
     const QString output = QString::fromLocal8Bit(argv[argc - 1]);
-    const QImage picture(input);
+    QImage picture(input);
     if (picture.isNull()) {
         std::fprintf(stderr, "pack_artwork: cannot read %s\n", argv[argc - 2]);
         return 1;
     }
+    // Qt reads "name@2x.png" as a picture of two device pixels per logical
+    // pixel; the stored form is in device pixels, the program sets the ratio.
+    picture.setDevicePixelRatio(1);
     if (!Write(onWhite ? OnWhite(picture) : InStoredFormat(picture), output)) {
         std::fprintf(stderr, "pack_artwork: cannot write %s\n", argv[argc - 1]);
         QFile::remove(output);

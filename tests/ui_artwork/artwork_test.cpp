@@ -23,9 +23,12 @@ QString DrawnName(const QString &fileName, int density)
     return fileName.chopped(4) + QStringLiteral("@2x.png");
 }
 
+// As the main window used to compose its strips at start-up: on white of
+// the picture's logical size, at the picture's density.
 QImage OnWhite(const QImage &picture)
 {
     QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.setDevicePixelRatio(picture.devicePixelRatio());
     flat.fill(Qt::white);
     QPainter painter(&flat);
     painter.drawImage(0, 0, picture);
@@ -79,8 +82,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, onWhite);
         const int density = qApp->devicePixelRatio() > 1 ? 2 : 1;
-        const QImage drawn = DrawnArtwork(DrawnName(name, density));
+        QImage drawn = DrawnArtwork(DrawnName(name, density));
         QVERIFY(!drawn.isNull());
+        drawn.setDevicePixelRatio(density);
         const QImage expected = onWhite ? OnWhite(drawn) : drawn;
 
         const QImage shown = ArtworkImage(name);
