@@ -39,9 +39,13 @@ void SetLabel(QLabel *label, std::string_view text)
     label->adjustSize();   // labels size themselves to their text
 }
 
-QFont WithPixelSize(QFont font, int pixels)
+// MS Sans Serif at 11 pixels, which .ui files cannot express (they hold
+// point sizes only).
+QFont DialogFont()
 {
-    font.setPixelSize(pixels);
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif")});
+    font.setPixelSize(FontPixels);
     return font;
 }
 
@@ -64,15 +68,18 @@ TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmCheckVersion>())
 {
     InstallAccessibility();
+    // The faces are set before and as soon as the controls are made: the
+    // history box lays out its text in every face it is given, and each
+    // face costs a font load at start-up, where this window is never shown.
+    setFont(DialogFont());
     ui->setupUi(this);
+    ui->mHistory->setFont(HistoryFont());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint
                    | Qt::WindowStaysOnTopHint);
-    setFont(WithPixelSize(font(), FontPixels));
     for (QLabel *heading : {ui->Label1, ui->Label2})
         heading->setFont(VisiblyBold(heading->font()));
     ShowFocusAlways(*this);
-    ui->mHistory->setFont(HistoryFont());
     ui->Image1->setPixmap(ArtworkPixmap(QStringLiteral("package.png")));
     ui->bDownload->setIcon(ArtworkIcon(QStringLiteral("floppy.png")));
     for (QLabel *label : ui->GroupBox1->findChildren<QLabel *>())
