@@ -135,8 +135,8 @@ void BM_StartupToFirstWindow(benchmark::State &state)
             ratios.push_back(program[i].*field / bare[i].*field);
         return Median(ratios);
     };
-    // The ratios the goal is set in: whole processes, as they were first
-    // measured.
+    // Whole processes, from start to exit, as a process is timed from
+    // outside.
     state.counters["vantor_ms"] = 1000 * median(program, &ProbeRun::wallSeconds);
     state.counters["bare_qwidget_ms"] = 1000 * median(bare, &ProbeRun::wallSeconds);
     state.counters["vantor_cpu_ms"] = 1000 * median(program, &ProbeRun::cpuSeconds);
