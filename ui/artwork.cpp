@@ -1,19 +1,42 @@
 #include "ui/artwork.h"
+#include "ui/packedimage.h"
 
 #include <QGuiApplication>
+#include <QResource>
+
+// The pictures live in an object file of a static library: only a call
+// brings them into the program.
+static void RegisterArtwork()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(artwork);
+        return true;
+    }();
+    (void)registered;
+}
 
 namespace {
 
+// Each picture is stored packed, uncompressed (ui/packedimage.h), as
+// ":/art/header.pixels" for "header.png".
 const QString ArtworkFolder = QStringLiteral(":/art/");
 
-// "header.png" at density 2 is "header@2x.png".
-QString AtDensity(const QString &fileName, int density)
+// "header.png" at density 2 is "header@2x.pixels".
+QString StoredName(const QString &fileName, int density)
 {
-    if (density == 1)
-        return fileName;
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString suffix = QStringLiteral("@%1x").arg(density);
-    return dot < 0 ? fileName + suffix : fileName.left(dot) + suffix + fileName.mid(dot);
+    const QString base = dot < 0 ? fileName : fileName.left(dot);
+    const QString suffix = density == 1 ? QString() : QStringLiteral("@%1x").arg(density);
+    return base + suffix + QStringLiteral(".pixels");
+}
+
+QImage StoredImage(const QString &path)
+{
+    RegisterArtwork();
+    const QResource stored(path);
+    if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return PackedImageView(stored.data(), stored.size());
 }
 
 } // namespace
@@ -28,7 +51,7 @@ int ArtworkDensity()
 QImage ArtworkImage(const QString &fileName)
 {
     const int density = ArtworkDensity();
-    QImage image(ArtworkFolder + AtDensity(fileName, density));
+    QImage image = StoredImage(ArtworkFolder + StoredName(fileName, density));
     image.setDevicePixelRatio(density);
     return image;
 }
@@ -40,9 +63,7 @@ QPixmap ArtworkPixmap(const QString &fileName)
 
 QIcon ArtworkIcon(const QString &fileName)
 {
-    // Given both files, QIcon would take the 1x picture and enlarge it for
+    // Given both pictures, QIcon would take the 1x one and enlarge it for
     // factors below 1.75; given the 2x one alone, it scales that down.
-    if (ArtworkDensity() == 1)
-        return QIcon(ArtworkFolder + fileName);
     return QIcon(ArtworkPixmap(fileName));
 }

@@ -5,6 +5,11 @@
 // ("name.png" and "name@2x.png"); where a screen has more than one device
 // pixel per logical pixel the sharper one is used, and Qt scales it to
 // factors in between. Every window takes its pictures from here.
+//
+// The pictures are stored in the program as pixels ready to draw
+// (packedimage.h): the images handed out show the stored bytes in place, and
+// so do the pixmaps of opaque pictures, which all the large ones are; a
+// picture costs next to nothing until it is drawn.
 
 #include <QIcon>
 #include <QImage>

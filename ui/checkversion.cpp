@@ -5,16 +5,10 @@
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/common.h"
+#include "ui/httpclient.h"
 
-#include <QEventLoop>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkCookieJar>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QShowEvent>
-#include <QTimer>
 
 TfrmCheckVersion *frmCheckVersion = nullptr;
 std::string VersionFile;
@@ -45,9 +39,13 @@ void SetLabel(QLabel *label, std::string_view text)
     label->adjustSize();   // labels size themselves to their text
 }
 
-QFont WithPixelSize(QFont font, int pixels)
+// MS Sans Serif at 11 pixels, which .ui files cannot express (they hold
+// point sizes only).
+QFont DialogFont()
 {
-    font.setPixelSize(pixels);
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif")});
+    font.setPixelSize(FontPixels);
     return font;
 }
 
@@ -64,30 +62,24 @@ QFont HistoryFont()
     return font;
 }
 
-bool IsSuccess(const QNetworkReply &reply)
-{
-    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    // A wait cut short (the program quitting) leaves an unfinished reply.
-    return reply.isFinished() && reply.error() == QNetworkReply::NoError && status.isValid()
-        && status.toInt() >= 200 && status.toInt() <= 299;
-}
-
 } // namespace
 
 TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmCheckVersion>()),
-      IdHTTP1(new QNetworkAccessManager(this))
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmCheckVersion>())
 {
     InstallAccessibility();
+    // The faces are set before and as soon as the controls are made: the
+    // history box lays out its text in every face it is given, and each
+    // face costs a font load at start-up, where this window is never shown.
+    setFont(DialogFont());
     ui->setupUi(this);
+    ui->mHistory->setFont(HistoryFont());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint
                    | Qt::WindowStaysOnTopHint);
-    setFont(WithPixelSize(font(), FontPixels));
     for (QLabel *heading : {ui->Label1, ui->Label2})
         heading->setFont(VisiblyBold(heading->font()));
     ShowFocusAlways(*this);
-    ui->mHistory->setFont(HistoryFont());
     ui->Image1->setPixmap(ArtworkPixmap(QStringLiteral("package.png")));
     ui->bDownload->setIcon(ArtworkIcon(QStringLiteral("floppy.png")));
     for (QLabel *label : ui->GroupBox1->findChildren<QLabel *>())
@@ -97,13 +89,6 @@ TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
     // The history box lies below the folded dialog: hidden there, so neither
     // a screen reader nor the Tab key finds a box nobody can see.
     ui->mHistory->hide();
-
-    IdHTTP1->setObjectName(QStringLiteral("IdHTTP1"));
-    // Qt would otherwise honour the proxy variables of the environment.
-    IdHTTP1->setProxy(QNetworkProxy::NoProxy);
-    // The cookies live and die with this dialog.
-    IdHTTP1->setCookieJar(new QNetworkCookieJar(IdHTTP1));
-    // authenticationRequired is left unconnected: Qt then fails the request.
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->bHistory, &QPushButton::clicked, this, [this] { Guarded([&] { bHistoryClick(); }); });
@@ -220,60 +205,14 @@ void TfrmCheckVersion::ShowConnectionError()
     ui->lWhat->adjustSize();
 }
 
-// One blocking GET. The wait runs a local event loop that leaves user input
-// queued: every window still repaints, but nothing can be clicked or typed
-// until the reply is in.
 std::string TfrmCheckVersion::Fetch(const QUrl &url)
 {
-    QNetworkRequest request(url);
-    request.setRawHeader("Accept", "text/html, */*");
-    request.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setTransferTimeout(int(site.timeout.count()));
-
-    QByteArray body;
-    bool tooLarge = false;
-    const std::unique_ptr<QNetworkReply> reply(IdHTTP1->get(request));
-    const auto refuse = [&] {
-        tooLarge = true;
-        reply->abort();
-    };
-    connect(reply.get(), &QNetworkReply::metaDataChanged, this, [&] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > MaxReplyBytes)
-            refuse();
-    });
-    connect(reply.get(), &QNetworkReply::readyRead, this, [&] {
-        body += reply->readAll();
-        if (body.size() > MaxReplyBytes)
-            refuse();
-    });
-
-    // The transfer timeout starts again with every byte that arrives, so a
-    // server sending one byte a second would hold the program for as long as
-    // it liked. The whole request gets the timeout too.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
-    deadline.start(site.timeout);
-
-    QEventLoop loop;
-    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    // A reply cut short may still signal while it is destroyed; the handlers
-    // above refer to this frame and must not run then.
-    disconnect(reply.get(), nullptr, this, nullptr);
-
-    if (!tooLarge && reply->isOpen())
-        body += reply->readAll();
-    if (tooLarge || body.size() > MaxReplyBytes)
-        throw FetchFailed("The reply from " + url.toString().toStdString() + " is too large");
-    if (!IsSuccess(*reply))
-        throw FetchFailed("The request for " + url.toString().toStdString() + " failed: "
-                          + reply->errorString().toStdString());
-    return body.toStdString();
+    if (!IdHTTP1)
+        IdHTTP1 = NewHttpClient();
+    const HttpReply reply = IdHTTP1->Get(url, site.timeout, MaxReplyBytes);
+    if (!reply.ok)
+        throw FetchFailed(reply.failure.toStdString());
+    return reply.body.toStdString();
 }
 
 void TfrmCheckVersion::SetClientHeight(int height)

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-class QNetworkAccessManager;
+class HttpClient;
 
 namespace Ui { class TfrmCheckVersion; }
 
@@ -69,7 +69,9 @@ private:
     void SetClientHeight(int height);
 
     std::unique_ptr<Ui::TfrmCheckVersion> ui;
-    QNetworkAccessManager *IdHTTP1;   // owned by this dialog, with its cookie jar
+    // Made on the first request and kept with its cookies while the dialog
+    // lives; a dialog that never checks never loads the client.
+    std::unique_ptr<HttpClient> IdHTTP1;
     UpdateSite site;
     std::string installedVersion;
     std::string installedDate;

@@ -20,6 +20,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 TfrmMain *frmMain = nullptr;
@@ -37,6 +38,10 @@ constexpr int ClientWidth = 784;
 // picture keeps the artwork's density.
 QPixmap OnWhite(const QImage &artwork, QSize size)
 {
+    // The build stores these pictures on white already: shown as they are,
+    // they share the program's own pages instead of new memory.
+    if (!artwork.hasAlphaChannel() && artwork.deviceIndependentSize() == QSizeF(size))
+        return QPixmap::fromImage(artwork);
     const qreal density = artwork.devicePixelRatio();
     QImage picture(size * density, QImage::Format_RGB32);
     picture.setDevicePixelRatio(density);
@@ -72,6 +77,42 @@ QString AwardName(Award award)
     case Award::None: break;
     }
     return {};
+}
+
+// Runs an action once, when the widget is first shown. Sizing a label to its
+// text loads its face at its size; the main window starts with every panel
+// hidden, so its labels are sized when first seen instead of at start-up.
+class OnFirstShow : public QObject
+{
+public:
+    OnFirstShow(QWidget &widget, std::function<void()> action)
+        : QObject(&widget), action(std::move(action))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            const auto run = std::move(action);
+            deleteLater();
+            run();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action;
+};
+
+void WhenFirstShown(QWidget &widget, std::function<void()> action)
+{
+    if (widget.isVisible())
+        action();
+    else
+        new OnFirstShow(widget, std::move(action));
 }
 
 QPixmap RegionPixmap(const JpegRegion &region)
@@ -132,7 +173,9 @@ void TfrmMain::ApplyFonts()
     ui->lQuestion->setFont(ProgramFont(19));
     // Three lines at the question's own pitch; the third may reach over the
     // top of the picture, which lies beneath the text.
-    ui->lQuestion->setFixedHeight(ui->lQuestion->HeightFor(3));
+    WhenFirstShown(*ui->lQuestion, [question = ui->lQuestion] {
+        question->setFixedHeight(question->HeightFor(3));
+    });
     ui->lCustomCount->setFont(ProgramFont(16));
     ui->lScore->setFont(ProgramFont(133));
     for (QLabel *answer : {ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5})
@@ -145,7 +188,7 @@ void TfrmMain::ApplyFonts()
     // Labels size themselves to their text; lQuestion keeps its fixed box.
     for (QLabel *label : {ui->lStatus, ui->Label1, ui->lCustomCount, ui->lScore, ui->Label2,
                           ui->Label3, ui->lCorrect, ui->lIncorrect})
-        label->adjustSize();
+        WhenFirstShown(*label, [label] { label->adjustSize(); });
 }
 
 void TfrmMain::ConnectHandlers()

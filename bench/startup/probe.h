@@ -1,7 +1,8 @@
 #pragma once
 
 // Shared by the two start-up probes: once the first window has been painted,
-// print the monotonic clock in nanoseconds and leave the event loop.
+// print the monotonic clock and the process's own CPU time, both in
+// nanoseconds, and leave the event loop.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -28,11 +29,20 @@ protected:
     }
 
 private:
-    static void ReportAndQuit()
+    static long long Nanoseconds(clockid_t clock)
     {
         timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        clock_gettime(clock, &now);
+        return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    }
+
+    static void ReportAndQuit()
+    {
+        // Read together: what the process has spent up to its first paint,
+        // loading and linking included, leaving out its way out.
+        const long long wall = Nanoseconds(CLOCK_MONOTONIC);
+        const long long cpu = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+        std::printf("%lld %lld\n", wall, cpu);
         std::fflush(stdout);
         QCoreApplication::quit();
     }

@@ -1,6 +1,7 @@
 #include "app/utility.h"
 #include "ui/about.h"
 #include "ui/common.h"
+#include "tests/support/drawn_artwork.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -52,7 +53,7 @@ bool IsWhite(QRgb pixel)
 
 QImage BallArtwork()
 {
-    return QImage(QStringLiteral(":/art/ball.png")).convertToFormat(QImage::Format_ARGB32);
+    return DrawnArtwork(QStringLiteral("ball.png")).convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ui/common.h"
 #include "ui/main.h"
 #include "tests/support/captures.h"
+#include "tests/support/drawn_artwork.h"
 #include "tests/support/mainwindow_driver.h"
 
 #include <QFontInfo>
@@ -144,7 +145,7 @@ private slots:
             MainWindowDriver w(data, 1);
             header = w.Label(QStringLiteral("Image1"))->pixmap().toImage();
         } else {
-            const QImage single(QStringLiteral(":/art/header.png"));
+            const QImage single = DrawnArtwork(QStringLiteral("header.png"));
             header = single.scaled(single.size() * 2, Qt::IgnoreAspectRatio,
                                    source == QLatin1String("smooth") ? Qt::SmoothTransformation
                                                                      : Qt::FastTransformation);
@@ -188,7 +189,7 @@ private slots:
         QCOMPARE(frame.devicePixelRatio(), 2.0);
         QCOMPARE(frame.size(), QSize(260, 260));
         const QImage ball =
-            QImage(QStringLiteral(":/art/ball@2x.png")).convertToFormat(QImage::Format_ARGB32);
+            DrawnArtwork(QStringLiteral("ball@2x.png")).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(ball.size(), QSize(32, 32));
 
         // Each sprite covers the device square at twice its logical place;

@@ -6,6 +6,7 @@
 #include "ui/common.h"
 #include "ui/main.h"
 #include "tests/support/captures.h"
+#include "tests/support/drawn_artwork.h"
 #include "tests/support/mainwindow_driver.h"
 #include "tests/support/ink.h"
 
@@ -53,7 +54,7 @@ QImage StripImage(const QString &name, QSize size)
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.drawImage(0, 0, QImage(QStringLiteral(":/art/") + name));
+    painter.drawImage(0, 0, DrawnArtwork(name));
     painter.end();
     return picture;
 }
@@ -154,6 +155,7 @@ private slots:
     void coveredPanelTakesNoFocusOrKeys();
     void chosenAnswerIsVisiblyBold();
     void questionLinesStandApart();
+    void captionsFitTheirTextsOnEveryPanel();
     void doubleClickOnNextKeepsTheResults();
     void everyFocusableControlShowsItsFocus();
 };
@@ -1030,6 +1032,32 @@ std::vector<std::pair<int, int>> InkedBands(const QImage &picture)
 
 // Descenders of one line must not touch the next, and the box still holds
 // three whole lines of a question that runs on.
+// Every panel is hidden at start; its labels fit their texts once it shows,
+// whichever way it was reached.
+void MainWindowTest::captionsFitTheirTextsOnEveryPanel()
+{
+    DataFolder data;
+    data.WriteBank(Questions(1));
+    Window w(data);
+    w.Show();
+    const auto verifyFitted = [&](std::initializer_list<const char *> names) {
+        for (const char *name : names) {
+            QLabel *label = w.Label(QLatin1String(name));
+            QVERIFY2(label->isVisible(), name);
+            QVERIFY2(!label->text().isEmpty(), name);
+            QVERIFY2(label->size() == label->sizeHint(), name);
+        }
+    };
+    w.Click(QStringLiteral("sbNewQuiz"));
+    w.Click(QStringLiteral("iCustom"));
+    verifyFitted({"Label1", "lCustomCount"});
+    w.Get<QSlider>(QStringLiteral("tbCustom"))->setValue(1);
+    w.Click(QStringLiteral("bCustomStart"));
+    verifyFitted({"lStatus"});
+    w.AnswerAndGoOn(true);
+    verifyFitted({"Label2", "Label3", "lCorrect", "lIncorrect", "lScore"});
+}
+
 void MainWindowTest::questionLinesStandApart()
 {
     DataFolder data;

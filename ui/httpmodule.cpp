@@ -1,0 +1,105 @@
+// The HTTP client on Qt Network, built as a module of its own that the
+// program loads on its first request (httpclient.h).
+
+#include "ui/httpclient.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace {
+
+bool IsSuccess(const QNetworkReply &reply)
+{
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // A wait cut short (the program quitting) leaves an unfinished reply.
+    return reply.isFinished() && reply.error() == QNetworkReply::NoError && status.isValid()
+        && status.toInt() >= 200 && status.toInt() <= 299;
+}
+
+class QtHttpClient final : public HttpClient
+{
+public:
+    QtHttpClient()
+    {
+        IdHTTP1.setObjectName(QStringLiteral("IdHTTP1"));
+        // Qt would otherwise honour the proxy variables of the environment.
+        IdHTTP1.setProxy(QNetworkProxy::NoProxy);
+        // The cookies live and die with this client.
+        IdHTTP1.setCookieJar(new QNetworkCookieJar(&IdHTTP1));
+        // authenticationRequired is left unconnected: Qt then fails the request.
+    }
+
+    HttpReply Get(const QUrl &url, std::chrono::milliseconds timeout, qint64 maxBytes) override
+    {
+        QNetworkRequest request(url);
+        request.setRawHeader("Accept", "text/html, */*");
+        request.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        request.setTransferTimeout(int(timeout.count()));
+
+        HttpReply result;
+        QByteArray &body = result.body;
+        bool tooLarge = false;
+        const std::unique_ptr<QNetworkReply> reply(IdHTTP1.get(request));
+        const auto refuse = [&] {
+            tooLarge = true;
+            reply->abort();
+        };
+        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &IdHTTP1, [&] {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > maxBytes)
+                refuse();
+        });
+        QObject::connect(reply.get(), &QNetworkReply::readyRead, &IdHTTP1, [&] {
+            body += reply->readAll();
+            if (body.size() > maxBytes)
+                refuse();
+        });
+
+        // The transfer timeout starts again with every byte that arrives, so
+        // a server sending one byte a second would hold the program for as
+        // long as it liked. The whole request gets the timeout too.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+        deadline.start(timeout);
+
+        QEventLoop loop;
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        // A reply cut short may still signal while it is destroyed; the
+        // handlers above refer to this frame and must not run then.
+        QObject::disconnect(reply.get(), nullptr, &IdHTTP1, nullptr);
+
+        if (!tooLarge && reply->isOpen())
+            body += reply->readAll();
+        if (tooLarge || body.size() > maxBytes) {
+            result.failure = QStringLiteral("The reply from %1 is too large").arg(url.toString());
+        } else if (!IsSuccess(*reply)) {
+            result.failure = QStringLiteral("The request for %1 failed: %2")
+                                 .arg(url.toString(), reply->errorString());
+        } else {
+            result.ok = true;
+        }
+        if (!result.ok)
+            body.clear();
+        return result;
+    }
+
+private:
+    QNetworkAccessManager IdHTTP1;
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) HttpClient *VantorNewHttpClient()
+{
+    return new QtHttpClient;
+}
