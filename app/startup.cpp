@@ -15,7 +15,7 @@ ProgramWindows::ProgramWindows(std::string exePath, ShellOpener opener)
     frmMain = mainWindow.get();
     about = std::make_unique<TfrmAbout>();
     frmAbout = about.get();
-    versionCheck = std::make_unique<TfrmCheckVersion>();
+    versionCheck = std::make_unique<TfrmCheckVersion>(TfrmCheckVersion::Controls::OnFirstShow);
     frmCheckVersion = versionCheck.get();
 }
 

@@ -64,9 +64,21 @@ QFont HistoryFont()
 
 } // namespace
 
-TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
+TfrmCheckVersion::TfrmCheckVersion(QWidget *parent) : TfrmCheckVersion(Controls::OnFirstShow, parent)
+{
+    MakeControls();
+}
+
+TfrmCheckVersion::TfrmCheckVersion(Controls, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmCheckVersion>())
 {
+}
+
+void TfrmCheckVersion::MakeControls()
+{
+    if (controlsMade)
+        return;
+    controlsMade = true;
     InstallAccessibility();
     // The faces are set before and as soon as the controls are made: the
     // history box lays out its text in every face it is given, and each
@@ -118,6 +130,7 @@ void TfrmCheckVersion::SetUpdateSite(const UpdateSite &newSite)
 
 void TfrmCheckVersion::SetInstalled(const std::string &version, const std::string &date)
 {
+    MakeControls();
     installedVersion = version;
     installedDate = date;
     SetLabel(ui->lIVDate, installedDate);
@@ -150,6 +163,14 @@ QUrl TfrmCheckVersion::InstallerUrl() const
     return SiteUrl(site.mainHost, QStringLiteral("/education/orv/orvinstaller_mini.exe"));
 }
 
+void TfrmCheckVersion::setVisible(bool visible)
+{
+    // Before showing: controls made while the window shows would stay hidden.
+    if (visible)
+        MakeControls();
+    QDialog::setVisible(visible);
+}
+
 void TfrmCheckVersion::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -166,7 +187,8 @@ void TfrmCheckVersion::showEvent(QShowEvent *event)
 void TfrmCheckVersion::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    ui->Bevel1->setGeometry(rect());   // the frame follows every change of height
+    if (controlsMade)
+        ui->Bevel1->setGeometry(rect());   // the frame follows every change of height
 }
 
 void TfrmCheckVersion::FormShow()

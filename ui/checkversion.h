@@ -43,6 +43,11 @@ class TfrmCheckVersion : public QDialog
     Q_OBJECT
 public:
     explicit TfrmCheckVersion(QWidget *parent = nullptr);
+    // A window whose controls are made only when it is first shown: the one
+    // start-up creates is never shown, and making its controls was a fifth
+    // of the start's work.
+    enum class Controls { OnFirstShow };
+    explicit TfrmCheckVersion(Controls, QWidget *parent = nullptr);
     ~TfrmCheckVersion() override;
 
     void SetUpdateSite(const UpdateSite &site);
@@ -51,6 +56,8 @@ public:
     QUrl VersionFileUrl() const;
     QUrl HistoryUrl() const;
     QUrl InstallerUrl() const;
+
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -61,6 +68,7 @@ private:
     void bHistoryClick();
     void bDownloadClick();
 
+    void MakeControls();
     void DescribeControls();
     void RunCheck();
     void ShowConnectionError();
@@ -76,6 +84,7 @@ private:
     std::string installedVersion;
     std::string installedDate;
     bool checked = false;
+    bool controlsMade = false;
 };
 
 extern TfrmCheckVersion *frmCheckVersion;
