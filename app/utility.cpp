@@ -109,6 +109,14 @@ std::string PicturePath(const std::string &exePath, const std::string &imageName
     return PictureFileIn(exePath + "data/orvel/images/", imageName);
 }
 
+std::string PicturesBesideBank(const std::string &bankFile)
+{
+    std::string folder = std::filesystem::path(bankFile).parent_path().string();
+    if (folder.empty())
+        folder = ".";
+    return folder + "/../images/";
+}
+
 std::string PictureFileIn(const std::string &folder, const std::string &imageName)
 {
     std::string unicode = folder + Cp1252ToUtf8(imageName) + ".jpg";

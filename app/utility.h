@@ -42,6 +42,9 @@ std::string BankFilePath(const std::string &exePath);
 std::string PicturePath(const std::string &exePath, const std::string &imageName);
 // The same lookup in any pictures folder (ending with "/").
 std::string PictureFileIn(const std::string &folder, const std::string &imageName);
+// The pictures folder of a bank file anywhere, laid out as beside the
+// program: "images/" next to the bank's own folder, ending with "/".
+std::string PicturesBesideBank(const std::string &bankFile);
 std::string ReportFilePath(const std::string &exePath);
 
 // Hands a document path or an address to the desktop's default program.

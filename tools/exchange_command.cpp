@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/utility.h"
 #include "bank/exchange/bankline.h"
 #include "bank/exchange/exchange.h"
 #include "bank/exchange/export.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr int ExitClean = 0;
 constexpr int ExitContentErrors = 1;
@@ -268,16 +267,6 @@ std::optional<int> OpenInput(const std::string &name)
     return fd;
 }
 
-// The bank's pictures sit in ../images/ beside the bank's folder, as the
-// program and `check` have it.
-fs::path PictureFolderOf(const std::string &bank)
-{
-    fs::path folder = fs::path(bank).parent_path();
-    if (folder.empty())
-        folder = ".";
-    return folder / ".." / "images";
-}
-
 OutputFile OpenOutput(const ExchangeArguments &arguments)
 {
     return arguments.output ? OutputFile::Replacing(*arguments.output) : OutputFile::ToStandardOutput();
@@ -293,7 +282,7 @@ int Import(const ExchangeArguments &arguments)
     OutputFile output = OpenOutput(arguments);
     std::optional<PictureFolder> pictures;
     if (arguments.output)
-        pictures.emplace(PictureFolderOf(*arguments.output));
+        pictures.emplace(PicturesBesideBank(*arguments.output));
 
     DiagnosticPrinter printer(name);
     ImportTotals totals;

@@ -226,7 +226,7 @@ class BankChecker
 {
 public:
     explicit BankChecker(std::string file)
-        : file_(std::move(file)), pictureFolder_(PictureFolderOf(file_))
+        : file_(std::move(file)), pictureFolder_(PicturesBesideBank(file_))
     {
     }
 
@@ -243,14 +243,6 @@ public:
     int Warnings() const { return warnings_; }
 
 private:
-    static fs::path PictureFolderOf(const std::string &file)
-    {
-        fs::path folder = fs::path(file).parent_path();
-        if (folder.empty())
-            folder = ".";
-        return folder / ".." / "images";
-    }
-
     void Warn(const BankRecordInfo &info, const std::string &text)
     {
         ++warnings_;
@@ -313,7 +305,7 @@ private:
         if (record.ImageName.empty())
             return;
         // Looked up exactly as the program looks it up.
-        const fs::path picture = PictureFileIn(pictureFolder_.string() + "/", std::string(record.ImageName));
+        const fs::path picture = PictureFileIn(pictureFolder_, std::string(record.ImageName));
         auto known = pictureFound_.find(record.ImageName);
         if (known == pictureFound_.end()) {
             std::error_code error;
@@ -337,7 +329,7 @@ private:
     }
 
     std::string file_;
-    fs::path pictureFolder_;
+    std::string pictureFolder_;
     Totals totals_;
     int warnings_ = 0;
     std::map<std::string, bool, std::less<>> pictureFound_;

@@ -93,18 +93,15 @@ bool EndsWithJpg(std::string_view name)
 
 } // namespace
 
-bool PictureFolder::Has(std::string_view utf8Name, std::string_view bankName) const
+bool PictureFolder::Has(std::string_view bankName) const
 {
     std::error_code error;
-    if (std::filesystem::is_regular_file(folder_ / (std::string(utf8Name) + ".jpg"), error))
-        return true;
-    return bankName != utf8Name &&
-           std::filesystem::is_regular_file(folder_ / (std::string(bankName) + ".jpg"), error);
+    return std::filesystem::is_regular_file(PictureFileIn(folder_, std::string(bankName)), error);
 }
 
 std::string PictureFolder::PathOf(std::string_view utf8Name) const
 {
-    return (folder_ / (std::string(utf8Name) + ".jpg")).string();
+    return folder_ + std::string(utf8Name) + ".jpg";
 }
 
 bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out)
@@ -174,7 +171,7 @@ bool BankLineEncoder::CheckPicture(const SourceText &picture, std::string_view e
         diagnostics_.Error(picture.Start(), "picture name " + Quoted(name) + " " + fault);
         return false;
     }
-    if (pictures_ && !pictures_->Has(name, encoded)) {
+    if (pictures_ && !pictures_->Has(encoded)) {
         std::string message = "picture '" + std::string(name) + "' not found (" + pictures_->PathOf(name) + ")";
         if (EndsWithJpg(name))
             message += "; give the name without \".jpg\"";

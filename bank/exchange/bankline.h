@@ -21,14 +21,15 @@ inline constexpr std::size_t BankAnswerSlots = 5;
 class PictureFolder
 {
 public:
-    explicit PictureFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    // Whether NAME.jpg is there, looked up by its UTF-8 name and then by
-    // the bank's own Windows-1252 bytes.
-    bool Has(std::string_view utf8Name, std::string_view bankName) const;
+    // folder ends with "/".
+    explicit PictureFolder(std::string folder) : folder_(std::move(folder)) {}
+    // Whether the picture the program would show for the bank's name
+    // (Windows-1252 bytes) is there, found as the program finds it.
+    bool Has(std::string_view bankName) const;
     std::string PathOf(std::string_view utf8Name) const;
 
 private:
-    std::filesystem::path folder_;
+    std::string folder_;
 };
 
 // A question ready for the bank: Windows-1252 texts.

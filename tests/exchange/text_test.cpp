@@ -166,7 +166,7 @@ TEST(BankLineRules, PictureLookedUpBesideTheBank)
     fs::create_directories(folder);
     std::ofstream(folder / "present.jpg") << "jpeg";
     std::ofstream(folder / "caf\xC3\xA9.jpg") << "jpeg";
-    const PictureFolder pictures(folder);
+    const PictureFolder pictures(folder.string() + "/");
     const ImportRun run = RunImport(ExchangeFormat::Csv,
                                     "level,picture,question,answer1,answer2\n"
                                     "1,present,q1,a,b\n"
