@@ -23,7 +23,6 @@
 
 namespace {
 
-
 constexpr int ExitClean = 0;
 constexpr int ExitContentErrors = 1;
 constexpr int ExitTrouble = 2; // usage errors, files that cannot be read or written
