@@ -146,8 +146,8 @@ TfrmMain::TfrmMain(std::string exePath, SeedSource seeds, QWidget *parent)
     LoadImageStrips();
     ConnectHandlers();
     GuardPanelsAgainstDoubleClicks();
-    DescribeControls();
     FormCreate(std::move(exePath), std::move(seeds));
+    DescribeControls();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -241,14 +241,11 @@ void TfrmMain::DescribeControls()
 
     // A row is its star and its label, named by the answer's text; the
     // digit key of the slot chooses it too.
-    const std::array<QLabel *, 5> labels{ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4,
-                                         ui->lAnswer5};
-    const std::array<QLabel *, 5> stars{ui->iA1, ui->iA2, ui->iA3, ui->iA4, ui->iA5};
     for (int slot = 0; slot < 5; ++slot)
-        Describe(*labels[slot], {.kind = AccessibleKind::RadioButton,
-                                 .press = [this, slot] { lAnswer1Click(slot); },
-                                 .shortcut = QString::number(slot + 1),
-                                 .parts = {stars[slot]}});
+        Describe(*AnswerLabels[slot], {.kind = AccessibleKind::RadioButton,
+                                       .press = [this, slot] { lAnswer1Click(slot); },
+                                       .shortcut = QString::number(slot + 1),
+                                       .parts = {AnswerStars[slot]}});
 
     // The figures are read together with their captions.
     Describe(*ui->lScore, {.name = [score = ui->lScore] { return ScoreName(score->text()); }});
