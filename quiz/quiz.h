@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/utility.h"
+#include "base/error.h"
+#include "utility/utility.h"
 #include "bank/question.h"
 
 // What the window shows after every draw.

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "app/utility.h"
+#include "base/error.h"
+#include "base/encoding.h"
+#include "utility/utility.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/utility.h"
-#include "bank/exchange/bankline.h"
-#include "bank/exchange/exchange.h"
-#include "bank/exchange/export.h"
-#include "bank/exchange/import.h"
-#include "bank/exchange/output.h"
+#include "bank/pictures.h"
+#include "exchange/bankline.h"
+#include "exchange/exchange.h"
+#include "exchange/export.h"
+#include "exchange/import.h"
+#include "exchange/output.h"
 
 namespace {
 

@@ -17,7 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/utility.h"
+#include "base/encoding.h"
+#include "bank/pictures.h"
 #include "bank/bank.h"
 #include "exchange_command.h"
 #include "quiz/quiz.h"

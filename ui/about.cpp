@@ -1,7 +1,7 @@
 #include "ui/about.h"
 #include "ui_about.h"
 
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/clickguard.h"

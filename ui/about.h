@@ -3,7 +3,7 @@
 // The About window: version, release date, bank statistics, the maker's
 // links and the turning cube of ball sprites.
 
-#include "ui/spritecube.h"
+#include "cube/spritecube.h"
 
 #include <QDialog>
 #include <QImage>

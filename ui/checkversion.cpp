@@ -1,7 +1,8 @@
 #include "ui/checkversion.h"
 #include "ui_checkversion.h"
 
-#include "app/utility.h"
+#include "base/error.h"
+#include "utility/utility.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/common.h"

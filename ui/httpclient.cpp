@@ -1,6 +1,6 @@
 #include "ui/httpclient.h"
 
-#include "app/utility.h"
+#include "base/error.h"
 
 #include <QResource>
 

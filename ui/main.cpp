@@ -1,7 +1,7 @@
 #include "ui/main.h"
 #include "ui_main.h"
 
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "bank/bank.h"
 #include "quiz/report.h"
 #include "ui/about.h"
@@ -10,7 +10,7 @@
 #include "ui/checkversion.h"
 #include "ui/clickguard.h"
 #include "ui/common.h"
-#include "ui/jpegpicture.h"
+#include "picture/jpegpicture.h"
 
 #include <QFontMetrics>
 #include <QImage>

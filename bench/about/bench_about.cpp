@@ -9,7 +9,7 @@
 
 #include "bench/smoke.h"
 
-#include "app/utility.h"
+
 #include "ui/about.h"
 #include "ui/common.h"
 

@@ -32,7 +32,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bank/exchange/import.h"
+#include "exchange/import.h"
 
 namespace {
 

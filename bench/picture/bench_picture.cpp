@@ -20,7 +20,7 @@
 #include <jpeglib.h>
 
 #include "jpegwriter.h"
-#include "ui/jpegpicture.h"
+#include "picture/jpegpicture.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,5 @@
 #include "bank/bank.h"
+#include "base/error.h"
 
 #include <gtest/gtest.h>
 

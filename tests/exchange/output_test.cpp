@@ -11,8 +11,8 @@
 #include <iterator>
 #include <set>
 
-#include "bank/exchange/exchange.h"
-#include "bank/exchange/output.h"
+#include "exchange/exchange.h"
+#include "exchange/output.h"
 
 namespace {
 

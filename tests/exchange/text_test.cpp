@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/utility.h"
-#include "bank/exchange/sourcetext.h"
-#include "bank/exchange/text.h"
+#include "base/encoding.h"
+#include "exchange/sourcetext.h"
+#include "exchange/text.h"
 #include "exchange_support.h"
 
 namespace {

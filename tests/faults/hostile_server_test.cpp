@@ -3,7 +3,7 @@
 // the texts it received call for, and must not keep what a server floods it
 // with.
 
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "ui/checkversion.h"
 #include "ui/common.h"
 

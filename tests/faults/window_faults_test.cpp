@@ -2,7 +2,7 @@
 // report places, bad pictures. Each ends in its message or a sound result,
 // the quiz goes on, and nothing but the report is ever written.
 
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "jpegwriter.h"
 #include "ui/common.h"
 #include "ui/main.h"

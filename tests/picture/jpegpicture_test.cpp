@@ -1,4 +1,4 @@
-#include "ui/jpegpicture.h"
+#include "picture/jpegpicture.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "app/utility.h"
+#include "base/error.h"
 #include "jpegwriter.h"
 
 namespace fs = std::filesystem;

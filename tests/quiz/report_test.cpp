@@ -7,7 +7,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "app/utility.h"
+#include "base/error.h"
+#include "utility/utility.h"
 #include "quiz/report.h"
 
 namespace fs = std::filesystem;

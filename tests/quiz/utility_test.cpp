@@ -4,7 +4,9 @@
 #include <fstream>
 #include <vector>
 
-#include "app/utility.h"
+#include "base/encoding.h"
+#include "bank/pictures.h"
+#include "utility/utility.h"
 
 namespace {
 

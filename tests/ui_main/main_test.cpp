@@ -1,7 +1,7 @@
 // The main window driven like a user would: real widgets on the offscreen
 // platform, real clicks and keys, fixture banks and pictures in temp folders.
 
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "ui/about.h"
 #include "ui/common.h"
 #include "ui/main.h"

@@ -2,7 +2,7 @@
 // over a bank, and the HTTP client left unloaded until a request needs it.
 
 #include "app/startup.h"
-#include "app/utility.h"
+
 #include "ui/about.h"
 #include "ui/checkversion.h"
 #include "ui/httpclient.h"
