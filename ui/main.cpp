@@ -282,7 +282,7 @@ void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)
         engine = std::make_unique<TQuizEngine>(QuestionList, ExePath, BankFilePath(ExePath),
                                                std::move(seeds));
         HoverTile = 0;
-        engine->Difficulty = 1;
+        engine->Difficulty = EasyDifficulty;
 
         AnswerLabels = {ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5};
         AnswerStars = {ui->iA1, ui->iA2, ui->iA3, ui->iA4, ui->iA5};
@@ -436,17 +436,17 @@ void TfrmMain::SpeedButton3Click()
 
 void TfrmMain::iQuickClick()
 {
-    Guarded([&] { StartQuiz(25); });
+    Guarded([&] { StartQuiz(QuizTileLengths[0]); });
 }
 
 void TfrmMain::iMediumClick()
 {
-    Guarded([&] { StartQuiz(50); });
+    Guarded([&] { StartQuiz(QuizTileLengths[1]); });
 }
 
 void TfrmMain::iHardClick()
 {
-    Guarded([&] { StartQuiz(75); });
+    Guarded([&] { StartQuiz(QuizTileLengths[2]); });
 }
 
 void TfrmMain::iCustomClick()
