@@ -436,6 +436,9 @@ TEST(BankFile, PipeGivesWhatTheBytesGive)
 // A 50 MB line spans hundreds of read blocks.
 TEST(BankFile, AcceptsAVeryLongLine)
 {
+#ifdef VANTOR_SANITIZED
+    GTEST_SKIP() << "a large case, run in the normal build";
+#endif
     TempFolder folder;
     const std::string path = folder.Path("long.dat");
     constexpr std::size_t Size = 50 * 1000 * 1000;

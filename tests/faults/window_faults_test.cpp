@@ -148,6 +148,9 @@ private slots:
 // report.
 void WindowFaultsTest::millionLineBank()
 {
+#ifdef VANTOR_SANITIZED
+    QSKIP("a large case, run in the normal build");
+#endif
     DataFolder data;
     {
         std::ofstream file(data.Bank(), std::ios::binary);
@@ -193,6 +196,9 @@ void WindowFaultsTest::fiftyMegabyteLine_data()
 // window for seconds. The report still gets the whole text.
 void WindowFaultsTest::fiftyMegabyteLine()
 {
+#ifdef VANTOR_SANITIZED
+    QSKIP("a large case, run in the normal build");
+#endif
     QFETCH(bool, longQuestion);
     constexpr std::size_t Size = 50'000'000;
     const std::string huge(Size, 'w');
