@@ -125,6 +125,8 @@ void TPaintBox::paintEvent(QPaintEvent *)
 TfrmAbout::TfrmAbout(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TfrmAbout>())
 {
+    Q_INIT_RESOURCE(artwork_about_packed);
+    Q_INIT_RESOURCE(artwork_about);
     InstallAccessibility();
     ui->setupUi(this);
     setFont(WindowFont());
@@ -171,7 +173,6 @@ void TfrmAbout::FormCreate()
         ui->lDate->setText(QString::fromLatin1(AppDate.data(), qsizetype(AppDate.size())));
         ui->lVersion->setText(QString::fromLatin1(AppVersion.data(), qsizetype(AppVersion.size())));
         ShowStatistics();
-        ShowArtwork();
         SizeLabelsToText();
         PlaceLinkIcon(*ui->Image3, *ui->Label12);
         PlaceLinkIcon(*ui->Image4, *ui->Label13);
@@ -247,6 +248,10 @@ void TfrmAbout::hideEvent(QHideEvent *event)
 void TfrmAbout::FormShow()
 {
     Guarded([&] {
+        // The pictures are decoded when the window is first shown: most runs
+        // never show it.
+        if (ui->Image1->pixmap().isNull())
+            ShowArtwork();
         frameComposed = false;
         Timer1.start();
     });
@@ -348,3 +353,7 @@ void TfrmAbout::pbAboutPaint(QPainter &painter)
         painter.drawImage(0, 0, frameBitmap);
     });
 }
+
+// Its own meta-object code, so that a program that never makes this window
+// does not link it, nor its pictures.
+#include "moc_about.cpp"
