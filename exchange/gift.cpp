@@ -56,10 +56,11 @@ private:
         block_.Clear();
     }
 
-    void Skip(std::string_view type)
+    void Skip(const GiftSkip &type)
     {
-        diagnostics_.Warning({block_.FirstLine(), 0},
-                             "skipped " + std::string(type) + ": the question bank holds multiple-choice questions only");
+        diagnostics_.Skipped({block_.FirstLine(), 0}, type.Kind,
+                             "skipped " + std::string(type.Named) + ": the question bank holds multiple-choice "
+                                                                    "questions only");
     }
 
     void ReadText(std::size_t from, std::size_t to, GiftTextFormat format, SourceText &out)
@@ -86,7 +87,7 @@ private:
 
         const std::size_t open = block_.FindUnescaped<'{', '}'>(at, end);
         if (open == std::string_view::npos) {
-            Skip("a description (text without answers)");
+            Skip(SkippedDescription);
             return;
         }
         if (block_[open] == '}') {

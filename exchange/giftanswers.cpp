@@ -34,9 +34,9 @@ bool IsWeight(std::string_view text)
 
 } // namespace
 
-GiftAnswerBlock::Outcome GiftAnswerBlock::Skip(std::string_view type)
+GiftAnswerBlock::Outcome GiftAnswerBlock::Skip(const GiftSkip &type)
 {
-    skipped_ = type;
+    skipped_ = &type;
     return Outcome::Skipped;
 }
 
@@ -49,9 +49,9 @@ GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t
     if (end == std::string_view::npos)
         end = close;
     if (start == end)
-        return Skip("an essay question");
+        return Skip(SkippedEssay);
     if (block_[start] == '#')
-        return Skip("a numerical question");
+        return Skip(SkippedNumerical);
     if (IsTrueFalse(start, end))
         return Outcome::Question;
 
@@ -86,9 +86,9 @@ GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t
         }
     }
     if (wrongs == 0)
-        return Skip(arrow ? "a matching question" : "a short answer question");
+        return Skip(arrow ? SkippedMatching : SkippedShortAnswer);
     if (weighted)
-        return Skip("a multiple response question (answers with percentage weights)");
+        return Skip(SkippedMultipleResponse);
     if (rights == 0) {
         diagnostics_.Error(block_.At(open), "a multiple-choice question needs one right answer marked \"=\"");
         return Outcome::Failed;

@@ -14,6 +14,23 @@
 #include "exchange/giftformat.h"
 #include "exchange/sourcetext.h"
 
+// A type of question the bank cannot hold: its kind for counting, and how
+// a warning names it.
+struct GiftSkip
+{
+    QuestionKind Kind;
+    std::string_view Named; // "an essay question"
+};
+
+inline constexpr GiftSkip SkippedDescription{{"description", "descriptions"}, "a description (text without answers)"};
+inline constexpr GiftSkip SkippedEssay{{"essay question", "essay questions"}, "an essay question"};
+inline constexpr GiftSkip SkippedNumerical{{"numerical question", "numerical questions"}, "a numerical question"};
+inline constexpr GiftSkip SkippedMatching{{"matching question", "matching questions"}, "a matching question"};
+inline constexpr GiftSkip SkippedShortAnswer{{"short answer question", "short answer questions"},
+                                             "a short answer question"};
+inline constexpr GiftSkip SkippedMultipleResponse{{"multiple response question", "multiple response questions"},
+                                                  "a multiple response question (answers with percentage weights)"};
+
 class GiftAnswerBlock
 {
 public:
@@ -29,8 +46,8 @@ public:
     // Tells the question's type from the block between the braces at open
     // and close, and for a multiple choice finds its answers.
     Outcome Classify(std::size_t open, std::size_t close);
-    // "a short answer question" and the like, after Outcome::Skipped.
-    std::string_view SkippedType() const { return skipped_; }
+    // The type of question, after Outcome::Skipped.
+    const GiftSkip &SkippedType() const { return *skipped_; }
 
     // Adds the answers that Classify found to question, the right one
     // first, the wrong ones in their order. Answers without a format tag of
@@ -44,7 +61,7 @@ private:
         std::size_t TextEnd; // where its feedback or the next answer starts
     };
 
-    Outcome Skip(std::string_view type);
+    Outcome Skip(const GiftSkip &type);
     bool IsTrueFalse(std::size_t start, std::size_t end);
 
     GiftBlock &block_;
@@ -52,5 +69,5 @@ private:
     std::vector<AnswerSpan> spans_;
     std::optional<bool> trueFalse_; // a true/false question: whether the right answer is "True"
     std::size_t trueFalseAt_ = 0;
-    std::string_view skipped_;
+    const GiftSkip *skipped_ = &SkippedEssay;
 };

@@ -42,13 +42,14 @@ void ReplaceBadBytes(std::string_view line, std::string &clean)
 
 BankImport::BankImport(const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)
     : output_(std::move(output)), diagnostics_(std::move(diagnostics)),
-      encoder_(settings.Level, settings.Pictures, diagnostics_),
+      encoder_(settings.Level, settings.Pictures, diagnostics_), format_(settings.Format),
       reader_(MakeQuestionReader(settings.Format, [this](const ImportedQuestion &q) { TakeQuestion(q); }, diagnostics_))
 {
 }
 
 void BankImport::Feed(std::string_view bytes)
 {
+    sawBytes_ = sawBytes_ || !bytes.empty();
     while (!bytes.empty()) {
         const void *found = std::memchr(bytes.data(), '\n', bytes.size());
         if (!found) {
@@ -111,10 +112,31 @@ ImportTotals BankImport::Finish()
     }
     reader_->Finish();
     if (questions_ == 0 && diagnostics_.Errors() == 0)
-        diagnostics_.Warning({}, "the input holds no question to import");
+        diagnostics_.Error({}, NoQuestionMessage());
     Flush();
     return {diagnostics_.Errors() == 0 ? questions_ : 0, diagnostics_.Errors(), diagnostics_.Warnings(),
             encoder_.SawPicture()};
+}
+
+std::string BankImport::NoQuestionMessage() const
+{
+    if (!sawBytes_)
+        return "the input is empty: there is no question to import";
+    const int skipped = diagnostics_.SkippedQuestions();
+    if (skipped == 0)
+        return "the input holds no question to import";
+    std::string message = "no question to import: " + std::to_string(skipped) + (skipped == 1 ? " question" : " questions") +
+                          " skipped (";
+    bool first = true;
+    for (const auto &[kind, count] : diagnostics_.SkippedKinds()) {
+        message += (first ? "" : ", ") + std::to_string(count) + " " + std::string(count == 1 ? kind.One : kind.Many);
+        first = false;
+    }
+    // Text in another format reads as questions of a type the bank cannot
+    // hold, every one of them.
+    message += "); every question was skipped, so the input may not be " + std::string(ExchangeFormatTitle(format_)) +
+               ": name its format (aiken, gift or csv)";
+    return message;
 }
 
 ImportTotals ImportFromDescriptor(int fd, const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)

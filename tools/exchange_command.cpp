@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/encoding.h"
 #include "commands.h"
 #include "exchange/command.h"
 
@@ -64,7 +65,7 @@ struct ExchangeArguments
 
 int UsageError(const std::string &command, const std::string &message)
 {
-    std::cerr << "vantor-bank: " << message << "\nTry 'vantor-bank " << command << " --help'.\n";
+    std::cerr << "vantor-bank: " << TextForMessage(message) << "\nTry 'vantor-bank " << command << " --help'.\n";
     return ExitTrouble;
 }
 
@@ -123,7 +124,7 @@ std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArgumen
                 return UsageError(command, "--level needs 1 or 2");
             level = value;
         } else {
-            std::cerr << "vantor-bank: unknown option '" << argument << "'\n"
+            std::cerr << "vantor-bank: unknown option '" << PathForMessage(argument) << "'\n"
                       << "Try 'vantor-bank --help'.\n";
             return ExitTrouble;
         }

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "6:2: \"~\" cannot be part of a text: the question bank uses it to end a field"}},
         AikenCase{"NotUtf8", "Caf\xE9?\nA. a\nB. b\nANSWER: A\n", "",
                   {"1:4: not valid UTF-8 (byte 0xE9); save the file as UTF-8"}},
-        AikenCase{"EmptyInput", "\n\n", "", {"warning: the input holds no question to import"}}));
+        AikenCase{"EmptyInput", "\n\n", "", {"the input holds no question to import"}}));
 
 TEST(AikenImport, LevelOptionGivesEveryQuestionItsLevel)
 {
