@@ -55,9 +55,20 @@ struct QuestionKind
 {
     std::string_view One;
     std::string_view Many;
+    // What text in another format reads as: when nothing else was found,
+    // the format named may be the wrong one.
+    bool Unrecognised = false;
 
     bool operator==(const QuestionKind &) const = default;
 };
+
+// Questions whose markup says what the bank cannot show (struck-out text,
+// a superscript it cannot hold, a list).
+inline constexpr QuestionKind UnshowableQuestion{"question with formatting the question bank cannot show",
+                                                 "questions with formatting the question bank cannot show"};
+// Questions whose picture (an <img> in their text) is not to be found.
+inline constexpr QuestionKind QuestionWithoutItsPicture{"question whose picture is not in the pictures folder",
+                                                        "questions whose picture is not in the pictures folder"};
 
 // Hands each finding on and counts them, so that a run knows at its end
 // whether it may write anything.

@@ -100,7 +100,7 @@ private:
     void TakeQuestion(const ImportedQuestion &question)
     {
         ++questions_;
-        stored_ = encoder_.Encode(question, encoded_);
+        stored_ = encoder_.Encode(question, encoded_) == BankLineEncoder::Outcome::Stored;
     }
 
     std::string firstError_;

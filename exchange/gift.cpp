@@ -7,7 +7,9 @@
 // parts; giftblock.h holds the question's text and escapes, giftformat.h
 // the format tags, giftanswers.h the answer block.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "exchange/giftanswers.h"
 #include "exchange/giftblock.h"
@@ -21,6 +23,45 @@ namespace {
 // Where a question's text stands in for the answer block when text follows
 // it, as learning platforms show a missing word.
 constexpr std::string_view MissingWord = "_____";
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The bank's picture name for an <img> source such as
+// "@@PLUGINFILE@@/boil%20point.jpg": the file's name without ".jpg", or
+// none when it is not a ".jpg" file.
+std::optional<std::string> PictureBaseName(std::string_view source)
+{
+    source = source.substr(0, source.find_first_of("?#"));
+    if (const std::size_t slash = source.find_last_of("/\\"); slash != std::string_view::npos)
+        source.remove_prefix(slash + 1);
+    std::string name;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (source[i] == '%' && i + 2 < source.size() && HexValue(source[i + 1]) >= 0 && HexValue(source[i + 2]) >= 0) {
+            name += static_cast<char>(HexValue(source[i + 1]) * 16 + HexValue(source[i + 2]));
+            i += 2;
+        } else {
+            name += source[i];
+        }
+    }
+    if (name.size() <= 4 || FirstInvalidUtf8(name) != std::string::npos)
+        return std::nullopt;
+    std::string ending = name.substr(name.size() - 4);
+    for (char &c : ending)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (ending != ".jpg")
+        return std::nullopt;
+    name.resize(name.size() - 4);
+    return name;
+}
 
 class GiftReader : public QuestionReader
 {
@@ -63,9 +104,43 @@ private:
                                                                     "questions only");
     }
 
-    void ReadText(std::size_t from, std::size_t to, GiftTextFormat format, SourceText &out)
+    HtmlOutcome ReadText(std::size_t from, std::size_t to, GiftTextFormat format, SourceText &out)
     {
-        ReadGiftText(block_, from, to, format, out, scratch_, diagnostics_);
+        return ReadGiftText(block_, from, to, format, out, scratch_, diagnostics_);
+    }
+
+    // A question whose markup says what the bank cannot show is left out
+    // whole, said aloud with what would be lost; its one picture becomes
+    // the question's.
+    bool TakeMarkup(const HtmlOutcome &question, const HtmlOutcome &answers, const HtmlOutcome &after)
+    {
+        const HtmlOutcome *lost = nullptr;
+        for (const HtmlOutcome *part : {&question, &answers, &after}) {
+            if (!lost && !part->Lost.empty())
+                lost = part;
+        }
+        std::vector<HtmlPicture> pictures = question.Pictures;
+        pictures.insert(pictures.end(), after.Pictures.begin(), after.Pictures.end());
+        std::string what = lost ? lost->Lost : std::string();
+        SourcePosition at = lost ? lost->LostAt : SourcePosition{};
+        if (what.empty() && pictures.size() > 1) {
+            what = "a second picture ('" + pictures[1].Source + "'): a question shows one";
+            at = pictures[1].At;
+        }
+        if (what.empty() && pictures.size() == 1) {
+            const std::optional<std::string> name = PictureBaseName(pictures[0].Source);
+            if (!name) {
+                what = "the picture '" + pictures[0].Source + "': the program shows JPEG pictures named NAME.jpg";
+                at = pictures[0].At;
+            } else {
+                question_.Picture.AppendStandIn(*name, pictures[0].At);
+                question_.PictureMustBeThere = true;
+            }
+        }
+        if (what.empty())
+            return true;
+        diagnostics_.Skipped(at, UnshowableQuestion, "skipped the question: the question bank cannot show " + what);
+        return false;
     }
 
     void ParseBlock()
@@ -120,9 +195,11 @@ private:
             return;
         }
         // In file order, so that positions are counted forwards only.
-        ReadText(at, open, format, question_.Question);
-        answers_.ReadAnswers(format, question_, scratch_);
-        ReadText(close + 1, end, format, after_);
+        const HtmlOutcome questionMarkup = ReadText(at, open, format, question_.Question);
+        const HtmlOutcome answerMarkup = answers_.ReadAnswers(format, question_, scratch_);
+        const HtmlOutcome afterMarkup = ReadText(close + 1, end, format, after_);
+        if (!TakeMarkup(questionMarkup, answerMarkup, afterMarkup))
+            return;
         if (!after_.Empty()) {
             if (!question_.Question.Empty())
                 question_.Question.AppendStandIn(" ", block_.At(open));

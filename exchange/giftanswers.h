@@ -22,7 +22,8 @@ struct GiftSkip
     std::string_view Named; // "an essay question"
 };
 
-inline constexpr GiftSkip SkippedDescription{{"description", "descriptions"}, "a description (text without answers)"};
+inline constexpr GiftSkip SkippedDescription{{"description", "descriptions", true},
+                                             "a description (text without answers)"};
 inline constexpr GiftSkip SkippedEssay{{"essay question", "essay questions"}, "an essay question"};
 inline constexpr GiftSkip SkippedNumerical{{"numerical question", "numerical questions"}, "a numerical question"};
 inline constexpr GiftSkip SkippedMatching{{"matching question", "matching questions"}, "a matching question"};
@@ -51,17 +52,20 @@ public:
 
     // Adds the answers that Classify found to question, the right one
     // first, the wrong ones in their order. Answers without a format tag of
-    // their own are in the question's.
-    void ReadAnswers(GiftTextFormat questionFormat, ImportedQuestion &question, SourceText &scratch);
+    // their own are in the question's. Returns what their markup loses, if
+    // anything: an answer cannot show a picture either.
+    HtmlOutcome ReadAnswers(GiftTextFormat questionFormat, ImportedQuestion &question, SourceText &scratch);
 
 private:
     struct AnswerSpan
     {
-        std::size_t Marker;  // offset of "=" or "~"
-        std::size_t TextEnd; // where its feedback or the next answer starts
+        std::size_t Marker;    // offset of "=" or "~"
+        std::size_t TextStart; // after the marker, the blanks and any weight
+        std::size_t TextEnd;   // where its feedback or the next answer starts
     };
 
     Outcome Skip(const GiftSkip &type);
+    void WarnAboutDroppedWeights();
     bool IsTrueFalse(std::size_t start, std::size_t end);
 
     GiftBlock &block_;

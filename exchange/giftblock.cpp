@@ -65,22 +65,22 @@ void GiftBlock::ExtractText(std::size_t from, std::size_t to, SourceText &out)
         if (i == std::string_view::npos)
             break;
         const char c = text_[i];
-        if (c == '\\' && i + 1 < to &&
-            (GiftEscapable.find(text_[i + 1]) != std::string_view::npos || text_[i + 1] == 'n')) {
+        if (c == '\\' && i + 1 < to && GiftEscapable.find(text_[i + 1]) != std::string_view::npos) {
             flush(i, false);
-            const char escaped = text_[i + 1];
-            out.AppendStandIn(escaped == 'n' ? std::string_view("\n") : std::string_view(&text_[i + 1], 1), At(i));
+            out.AppendStandIn(std::string_view(&text_[i + 1], 1), At(i));
             i += 2;
             run = i;
             continue;
         }
-        if (c == '\n') {
+        // A line break, written or as "\n" (as platforms export one), joins
+        // the lines with one space.
+        if (c == '\n' || (c == '\\' && i + 1 < to && text_[i + 1] == 'n')) {
             flush(i, true);
             const std::size_t lineEnd = i;
-            ++i;
+            i += c == '\n' ? 1 : 2;
             while (i < to && IsBlank(text_[i]))
                 ++i;
-            if (!out.Empty())
+            if (!out.Empty() && !out.Text().ends_with(' '))
                 out.AppendStandIn(" ", At(lineEnd));
             run = i;
             continue;

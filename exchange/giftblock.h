@@ -63,8 +63,8 @@ public:
         return std::string_view::npos;
     }
 
-    // The text of [from, to): escapes resolved, lines joined with one space,
-    // blanks trimmed at both ends.
+    // The text of [from, to): escapes resolved, lines (also those broken by
+    // "\n") joined with one space, blanks trimmed at both ends.
     void ExtractText(std::size_t from, std::size_t to, SourceText &out);
 
 private:

@@ -17,17 +17,22 @@ std::size_t ReadGiftFormatTag(const GiftBlock &block, std::size_t at, std::size_
     return at;
 }
 
-void ReadGiftText(GiftBlock &block, std::size_t from, std::size_t to, GiftTextFormat format, SourceText &out,
-                  SourceText &scratch, Diagnostics &diagnostics)
+HtmlOutcome ReadGiftText(GiftBlock &block, std::size_t from, std::size_t to, GiftTextFormat format,
+                         SourceText &out, SourceText &scratch, Diagnostics &diagnostics)
 {
     if (format == GiftTextFormat::Plain) {
         block.ExtractText(from, to, out);
-        return;
+        if (const std::size_t tag = FindHtmlTag(out.Text()); tag != std::string_view::npos)
+            diagnostics.Warning(out.PositionOf(tag), "HTML <" + HtmlTagAt(out.Text(), tag) + "> in a text without "
+                                                     "[html] is kept as written: put [html] before the question to "
+                                                     "read it as HTML, or remove the tag");
+        return {};
     }
     block.ExtractText(from, to, scratch);
-    HtmlToPlainText(scratch, out, diagnostics);
+    HtmlOutcome outcome = HtmlToPlainText(scratch, out, diagnostics);
     if (out.Empty())
         out.SetStart(scratch.Start());
+    return outcome;
 }
 
 namespace {
@@ -43,11 +48,12 @@ void AppendGiftEscaped(std::string_view text, std::string &out)
 
 } // namespace
 
-void AppendGiftText(std::string_view text, bool lineStart, std::string &out)
+void AppendGiftText(std::string_view text, bool question, std::string &out)
 {
     const bool looksLikeTag = std::any_of(GiftFormatTags.begin(), GiftFormatTags.end(),
                                           [text](const GiftFormatTag &tag) { return text.starts_with(tag.Tag); });
-    if (looksLikeTag || (lineStart && text.starts_with("//")))
+    const bool looksLikeWeight = !question && text.starts_with('%') && text.find('%', 1) != std::string_view::npos;
+    if (looksLikeTag || looksLikeWeight || (question && text.starts_with("//")))
         out += "[plain]";
     AppendGiftEscaped(text, out);
 }

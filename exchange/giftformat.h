@@ -11,6 +11,7 @@
 
 #include "exchange/exchange.h"
 #include "exchange/giftblock.h"
+#include "exchange/html.h"
 #include "exchange/sourcetext.h"
 
 enum class GiftTextFormat
@@ -34,12 +35,14 @@ inline constexpr std::array GiftFormatTags = {
 std::size_t ReadGiftFormatTag(const GiftBlock &block, std::size_t at, std::size_t end, GiftTextFormat &format);
 
 // The text of block[from, to) as plain text: escapes resolved, lines
-// joined, and the HTML of an [html] text made plain. scratch is working
-// room, reused from text to text.
-void ReadGiftText(GiftBlock &block, std::size_t from, std::size_t to, GiftTextFormat format, SourceText &out,
-                  SourceText &scratch, Diagnostics &diagnostics);
+// joined, and the HTML of an [html] text made plain, with what that lost
+// and the pictures it showed. A text not marked [html] keeps tags as
+// written, with a warning. scratch is working room, reused from text to
+// text.
+HtmlOutcome ReadGiftText(GiftBlock &block, std::size_t from, std::size_t to, GiftTextFormat format,
+                         SourceText &out, SourceText &scratch, Diagnostics &diagnostics);
 
 // Appends text with GIFT's special characters escaped; a text that would
-// otherwise read as a format tag, or at a line's start as a comment, gets
-// an explicit [plain] before it.
-void AppendGiftText(std::string_view text, bool lineStart, std::string &out);
+// otherwise read as a format tag, at a question's start as a comment, or
+// as an answer's weight ("%50%") gets an explicit [plain] before it.
+void AppendGiftText(std::string_view text, bool question, std::string &out);

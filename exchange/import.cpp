@@ -87,7 +87,10 @@ void BankImport::TakeLine(std::string_view line)
 
 void BankImport::TakeQuestion(const ImportedQuestion &question)
 {
-    if (!encoder_.Encode(question, encoded_) || diagnostics_.Errors() > 0) {
+    const BankLineEncoder::Outcome outcome = encoder_.Encode(question, encoded_);
+    if (outcome == BankLineEncoder::Outcome::Skipped)
+        return;
+    if (outcome == BankLineEncoder::Outcome::Faulty || diagnostics_.Errors() > 0) {
         out_.clear();
         return;
     }
@@ -128,14 +131,18 @@ std::string BankImport::NoQuestionMessage() const
     std::string message = "no question to import: " + std::to_string(skipped) + (skipped == 1 ? " question" : " questions") +
                           " skipped (";
     bool first = true;
+    bool unrecognised = true;
     for (const auto &[kind, count] : diagnostics_.SkippedKinds()) {
         message += (first ? "" : ", ") + std::to_string(count) + " " + std::string(count == 1 ? kind.One : kind.Many);
         first = false;
+        unrecognised = unrecognised && kind.Unrecognised;
     }
-    // Text in another format reads as questions of a type the bank cannot
-    // hold, every one of them.
-    message += "); every question was skipped, so the input may not be " + std::string(ExchangeFormatTitle(format_)) +
-               ": name its format (aiken, gift or csv)";
+    message += ")";
+    // Text in another format reads as text without answers, every line of
+    // it.
+    if (unrecognised)
+        message += "; nothing in it was read as a question, so it may not be " +
+                   std::string(ExchangeFormatTitle(format_)) + ": name its format (aiken, gift or csv)";
     return message;
 }
 

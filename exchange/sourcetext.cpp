@@ -118,6 +118,7 @@ void ImportedQuestion::Clear()
     Level.reset();
     LevelAt = {};
     Picture.Clear();
+    PictureMustBeThere = false;
     Question.Clear();
     count_ = 0;
 }

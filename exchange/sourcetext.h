@@ -69,6 +69,9 @@ public:
     std::optional<std::int32_t> Level; // a level of its own (CSV)
     SourcePosition LevelAt;
     SourceText Picture;
+    // The picture came from the question's own markup (an <img>): a
+    // question whose picture is not in the pictures folder is left out.
+    bool PictureMustBeThere = false;
     SourceText Question;
 
     // The answers, the correct one first.

@@ -138,8 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
                           {"2: warning: will not import back the same: the question would come back as \"q\"; answer 1 "
                            "would come back as \"a\""},
                           true},
-        ExportWarningCase{"GiftWeightLikeAnswer", ExchangeFormat::Gift, "1~q$%50%*b**",
-                          {"2: warning: not written: it would not read back as one question"}, false},
         ExportWarningCase{"GiftOneAnswer", ExchangeFormat::Gift, "1~q$a**",
                           {"2: warning: not written: it would not read back as one question"}, false}));
 

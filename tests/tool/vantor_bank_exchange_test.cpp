@@ -280,8 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NothingLostCase{"WrongFormatNamed", {{"sample.aiken", std::string(AikenQuiz)}}, {},
                         {"import", "gift", "sample.aiken", "-o", "questions.dat"}, "", 1,
-                        "sample.aiken: no question to import: 2 questions skipped (2 descriptions); every question was "
-                        "skipped, so the input may not be GIFT: name its format (aiken, gift or csv)\n"
+                        "sample.aiken: no question to import: 2 questions skipped (2 descriptions); nothing in it was "
+                        "read as a question, so it may not be GIFT: name its format (aiken, gift or csv)\n"
                         "vantor-bank: 1 error, 2 warnings; nothing written\n"},
         NothingLostCase{"EmptyFile", {{"empty.gift", ""}}, {}, {"import", "gift", "empty.gift", "-o", "questions.dat"},
                         "", 1, "empty.gift: the input is empty: there is no question to import\n"},
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         NothingLostCase{"EveryQuestionOfASkippedType", {{"other.gift", std::string(GiftOfOtherTypes)}}, {},
                         {"import", "gift", "other.gift", "-o", "questions.dat"}, "", 1,
                         "other.gift: no question to import: 4 questions skipped (2 essay questions, 1 numerical "
-                        "question, 1 short answer question); every question was skipped"},
+                        "question, 1 short answer question)\n"},
         NothingLostCase{"FailedDownloadPiped", {}, {}, {"import", "gift", "-", "-o", "questions.dat"}, "", 1,
                         "<stdin>: the input is empty: there is no question to import\n"},
         NothingLostCase{"OutputIsTheInput", {{"quiz.csv", "level,picture,question,answer1,answer2\r\n1,,q,a,b\r\n"}}, {},
