@@ -39,6 +39,8 @@ public:
 
     // Removes spaces and tabs from both ends.
     void TrimBlanks();
+    // Removes spaces and tabs from the end.
+    void RemoveTrailingBlanks();
     // Removes the first count bytes.
     void RemovePrefix(std::size_t count);
 
