@@ -197,7 +197,8 @@ bool BankLineEncoder::EncodeAnswers(const ImportedQuestion &question, EncodedQue
         const std::string number = std::to_string(i + 1);
         if (answer.Empty()) {
             diagnostics_.Error(answer.Start(),
-                               "answer " + number + " is empty: the question bank ends the answers at an empty one");
+                               "answer " + number + " is empty: the question bank ends the answers at an empty one; give it a "
+                                                         "text or leave it out");
             good = false;
             continue;
         }
@@ -212,11 +213,13 @@ bool BankLineEncoder::EncodeAnswers(const ImportedQuestion &question, EncodedQue
     }
     if (answers.size() < 2) {
         diagnostics_.Error(question.At, "a question needs at least two answers; this one has " +
-                                            std::to_string(answers.size()));
+                                            std::to_string(answers.size()) + ": add a wrong answer");
         good = false;
     } else if (answers.size() > BankAnswerSlots) {
         diagnostics_.Error(answers[BankAnswerSlots].Start(), "a question holds at most five answers; this one has " +
-                                                                 std::to_string(answers.size()));
+                                                                 std::to_string(answers.size()) + ": leave out " +
+                                                                 std::to_string(answers.size() - BankAnswerSlots) +
+                                                                 " of the wrong ones");
         good = false;
     }
     return good;

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exchange/giftanswers.h"
@@ -77,7 +78,9 @@ public:
         while (!text.empty() && IsBlank(text.front()))
             text.remove_prefix(1);
         if (text.empty()) {
+            blankLine_ = number;
             EndBlock();
+            blankLine_ = 0;
             return;
         }
         if (text.starts_with("//"))
@@ -165,13 +168,25 @@ private:
             Skip(SkippedDescription);
             return;
         }
+        const bool restOfOpenBlock = std::exchange(openBlockCut_, false);
         if (block_[open] == '}') {
-            diagnostics_.Error(block_.At(open), "\"}\" without \"{\" (write \\} for the character)");
+            // The end of an answer block that a blank line cut off, already
+            // reported with it.
+            if (!restOfOpenBlock)
+                diagnostics_.Error(block_.At(open), "\"}\" without \"{\" (write \\} for the character)");
             return;
         }
         const std::size_t close = block_.FindUnescaped<'{', '}'>(open + 1, end);
         if (close == std::string_view::npos) {
-            diagnostics_.Error(block_.At(open), "the answer block is not closed with \"}\"");
+            if (blankLine_ > 0) {
+                diagnostics_.Error(block_.At(open), "the answer block is not closed before the blank line " +
+                                                        std::to_string(blankLine_) + ": blank lines separate questions, "
+                                                        "so remove the blank line inside { }, or close the block "
+                                                        "with \"}\"");
+                openBlockCut_ = true;
+            } else {
+                diagnostics_.Error(block_.At(open), "the answer block is not closed: end it with \"}\"");
+            }
             return;
         }
         if (block_[close] == '{') {
@@ -213,6 +228,8 @@ private:
     QuestionSink sink_;
     Diagnostics &diagnostics_;
     GiftBlock block_;
+    int blankLine_ = 0;         // the blank line that ends the block, if one does
+    bool openBlockCut_ = false; // the last block's answer block was cut off by a blank line
     GiftAnswerBlock answers_;
     ImportedQuestion question_;
     SourceText after_;

@@ -110,7 +110,16 @@ void BankImport::Flush()
 ImportTotals BankImport::Finish()
 {
     if (!partial_.empty()) {
-        TakeLine(partial_);
+        // A whole file without a line feed but with carriage returns inside
+        // has lines ended the old Mac way: one error, not one per text.
+        std::string_view last = partial_;
+        if (last.ends_with('\r'))
+            last.remove_suffix(1);
+        if (line_ == 1 && last.find('\r') != std::string_view::npos)
+            diagnostics_.Error({1, 0}, "the lines end with carriage returns only, as old Mac files have them: save the "
+                                       "file with LF or CR LF line ends");
+        else
+            TakeLine(partial_);
         partial_.clear();
     }
     reader_->Finish();

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                 std::string(Header) + "1,,\"Which of these\r\n  is right? \r\n\r\n\",\"a\r\nb\",\"\"\"c\"\"\r\n\"\r\n",
                 "1~Which of these is right?$a b*\"c\"**\r\n", {}},
         CsvCase{"OneAnswer", std::string(Header) + "1,,q,a,,,,\n", "",
-                {"2: a question needs at least two answers; this one has 1"}},
+                {"2: a question needs at least two answers; this one has 1: add a wrong answer"}},
         CsvCase{"ErrorsOnManyRowsAllListed",
                 std::string(Header) + "1,,a\xE2\x86\x92,x,y\n1,,b,x,y\n1,,c,x,y~\n", "",
                 {"2:5: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank",

@@ -149,8 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
         GiftCase{"TwoRightAnswers", "Q {=x=2 ~c}", "",
                  {"1:6: a multiple-choice question has one right answer; this one has 2 marked \"=\" (write \\= for "
                   "an \"=\" that is part of an answer)"}},
-        GiftCase{"BlockNotClosed", "Q {=a ~b\n\nNext {=c ~d}", "",
-                 {"1:3: the answer block is not closed with \"}\""}},
+        // A blank line inside { } is one error that says what to do; the
+        // rest of the cut block is not a second one.
+        GiftCase{"BlankLineInsideTheAnswerBlock", "Q {\n=a\n\n~b\n}\n\nNext {=c ~d}", "",
+                 {"1:3: the answer block is not closed before the blank line 3: blank lines separate questions, so "
+                  "remove the blank line inside { }, or close the block with \"}\""}},
+        GiftCase{"BlockNotClosedAtTheEnd", "Q {=a ~b", "", {"1:3: the answer block is not closed: end it with \"}\""}},
         GiftCase{"ClosingBraceAlone", "Q } {=a ~b}", "", {"1:3: \"}\" without \"{\" (write \\} for the character)"}},
         GiftCase{"TwoQuestionsWithoutBlankLine", "One {=a ~b}\nTwo {=c ~d}", "",
                  {"2:5: a second answer block: separate questions with a blank line"}},
@@ -158,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
         GiftCase{"TextBeforeFirstAnswer", "Q {oops =a ~b}", "",
                  {"1:4: text before the first answer: start each answer with \"=\" (right) or \"~\" (wrong)"}},
         GiftCase{"EmptyAnswer", "Q {=a ~ ~b}", "",
-                 {"1:7: answer 2 is empty: the question bank ends the answers at an empty one"}},
+                 {"1:7: answer 2 is empty: the question bank ends the answers at an empty one; give it a text or leave it out"}},
         GiftCase{"SixAnswers", "Q {=a ~b ~c ~d ~e ~f}", "",
-                 {"1:20: a question holds at most five answers; this one has 6"}},
+                 {"1:20: a question holds at most five answers; this one has 6: leave out 1 of the wrong ones"}},
         // As learning platforms export single-answer questions: weights on
         // every answer, partial credit on some.
         GiftCase{"WeightsOnASingleAnswerQuestion", "Capital of Italy? {=%100%Roma ~%0%Milano ~%-50%Napoli}",

@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"PictureWithOuterSpace", "1,pic ,q,a,b",
                   {"2:3: picture name \"pic \" must be a plain file name, without spaces at its ends"}, ""},
         FieldCase{"EmptyAnswerBeforeAnother", "1,,q,,b",
-                  {"2:6: answer 1 is empty: the question bank ends the answers at an empty one"},
+                  {"2:6: answer 1 is empty: the question bank ends the answers at an empty one; give it a text or leave it out"},
                   ""}));
 
 TEST(BankLineRules, PictureLookedUpBesideTheBank)

@@ -123,7 +123,7 @@ TEST(ToolImport, FailedImportLeavesTheOutputAsItWas)
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "quiz.csv:20002:10: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank\n"
                        "quiz.csv:20003:7: \"#\" cannot be part of a text: the question bank uses it to end a field\n"
-                       "quiz.csv:20004:6: answer 1 is empty: the question bank ends the answers at an empty one\n"
+                       "quiz.csv:20004:6: answer 1 is empty: the question bank ends the answers at an empty one; give it a text or leave it out\n"
                        "vantor-bank: 3 errors, 0 warnings; nothing written\n");
     EXPECT_EQ(space.Read("questions.dat"), existing);
     EXPECT_EQ(space.SystemFiles(), before);
@@ -367,6 +367,38 @@ TEST(ToolImport, StandardOutputByNameIntoAPipe)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(received, AikenBank);
     EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+// An escape sequence in a file name or a text of the input reaches the
+// terminal as "\x1b", in every command's messages: it could retitle or
+// recolour the terminal otherwise.
+TEST(ToolMessages, ControlBytesAreShownEscapedNeverRaw)
+{
+    Workspace space;
+    const std::string csv = "quiz\x1b]0;owned\x07.csv";
+    space.File(csv, "level,picture,question,answer1,answer2\n\x1b[31m,,q,a,b\n");
+    const std::string bank = "bank\x1b[2J.dat";
+    space.File(bank, "1~pic\x1b[5m^q$a*b**\r\n\x1b~q$a*b**\r\n");
+
+    const ToolRun imported = space.Tool({"import", "csv", csv});
+    const ToolRun exported = space.Tool({"export", "aiken", bank});
+    const ToolRun checked = space.Tool({"check", bank});
+    const ToolRun dumped = space.Tool({"dump", bank});
+    const ToolRun unknown = space.Tool({"import", "x\x1b[1m", csv});
+
+    EXPECT_EQ(imported.status, 1);
+    EXPECT_TRUE(Contains(imported.err, "quiz\\x1b]0;owned\\x07.csv:2:1: the level \"\\x1b[31m\" is not a whole number"))
+        << imported.err;
+    EXPECT_TRUE(Contains(exported.err, "bank\\x1b[2J.dat:1: warning: the picture 'pic\\x1b[5m' is left out"))
+        << exported.err;
+    EXPECT_TRUE(Contains(exported.err, "bank\\x1b[2J.dat:2: '\\x1b' is not a valid integer value")) << exported.err;
+    EXPECT_TRUE(Contains(checked.out, "bank\\x1b[2J.dat:2: error: '\\x1b' is not a valid integer value")) << checked.out;
+    EXPECT_TRUE(Contains(dumped.err, "bank\\x1b[2J.dat:2: '\\x1b' is not a valid integer value")) << dumped.err;
+    EXPECT_TRUE(Contains(unknown.err, "unknown format 'x\\x1b[1m'")) << unknown.err;
+    for (const ToolRun *run : {&imported, &exported, &checked, &dumped, &unknown}) {
+        EXPECT_EQ(run->err.find_first_of("\x1b\x07"), std::string::npos) << run->err;
+        EXPECT_EQ(run->out.find_first_of("\x1b\x07"), std::string::npos) << run->out;
+    }
 }
 
 struct TroubleCase
