@@ -206,6 +206,66 @@ TEST(ToolExport, BankThatCannotLoadWritesNothing)
     EXPECT_EQ(space.SystemFiles(), (std::set<std::string>{"out.csv", "questions.dat"}));
 }
 
+struct RealExportCase
+{
+    std::string name;
+    std::string format;
+    std::string file; // the export as a platform or spreadsheet writes it
+    std::string bank;
+    std::string messages;
+};
+
+void PrintTo(const RealExportCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ToolRealExports : public ::testing::TestWithParam<RealExportCase>
+{
+};
+
+// Files of the kinds learning platforms and spreadsheets write, through
+// the tool into a bank beside the sample pictures folder.
+TEST_P(ToolRealExports, BecomeTheBank)
+{
+    Workspace space;
+    space.Picture("boil point");
+    space.File("export." + GetParam().format, GetParam().file);
+    const ToolRun run = space.Tool({"import", GetParam().format, "export." + GetParam().format, "-o", "questions.dat"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, GetParam().messages);
+    EXPECT_EQ(space.Read("questions.dat"), GetParam().bank);
+    EXPECT_EQ(space.Tool({"check", "questions.dat"}).status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ToolRealExports,
+    ::testing::Values(
+        RealExportCase{"GiftFromALearningPlatform", "gift",
+                       "// question: 101  name: Capital\n$CATEGORY: $course$/top/Geography\n\n"
+                       "::Capital::[html]<p>Which city is the capital of Italy?</p>{\n"
+                       "\t=%100%Roma#Right.\n\t~%50%Rome#In English.\n\t~%0%Milano\n}\n\n"
+                       "::Boil::[html]<p><img src\\=\"@@PLUGINFILE@@/boil%20point.jpg\" alt\\=\"\" /></p>"
+                       "<p>Water boils at 10<sup>2</sup> \u00B0C.<br>True?</p>{TRUE}\n\n"
+                       "::Old::[html]<p>The <s>old</s> answer?</p>{=a ~b}\n",
+                       "1~Which city is the capital of Italy?$Roma*Rome*Milano**\r\n"
+                       "1~boil point^Water boils at 10\xB2 \xB0" "C. True?$True*False**\r\n",
+                       "export.gift:6:3: warning: partial credit 50% is dropped: the question bank holds one right "
+                       "answer, so this one counts as wrong\n"
+                       "export.gift:12:21: warning: skipped the question: the question bank cannot show struck-out text "
+                       "(<s>)\n"
+                       "vantor-bank: 2 questions written, 2 warnings\n"},
+        RealExportCase{"CsvFromASpreadsheetInAEuropeanLocale", "csv",
+                       "\xEF\xBB\xBFlevel;picture;question;answer1;answer2;answer3\r\n"
+                       "1;boil point;\"At sea level,\r\nwater boils at\";100 \u00B0C;90 \u00B0C;\r\n"
+                       "2;;Pi?;3,14;3,41;\"2;72\"\r\n;;;;;\r\n",
+                       "1~boil point^At sea level, water boils at$100 \xB0" "C*90 \xB0" "C**\r\n"
+                       "2~Pi?$3,14*3,41*2;72**\r\n",
+                       ""},
+        RealExportCase{"AikenAsPlatformsReadIt", "aiken",
+                       "Which city is the capital of Italy?\r\nA)Roma\r\nB)Milano\r\nC)Napoli\r\nANSWER: a\r\n",
+                       "1~Which city is the capital of Italy?$Roma*Milano*Napoli**\r\n", ""}));
+
 // Every file of a folder with its mode and bytes, to show that a run
 // changed nothing.
 std::map<std::string, std::string> FolderSnapshot(const fs::path &folder)
