@@ -20,10 +20,17 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
 void AppendUtf8(std::string &out, char32_t cp);
 
 // Error messages are UTF-8 throughout; bank bytes and file paths are turned
-// into UTF-8 where they enter a message, each by its own encoding.
-// A bank text (Windows-1252) for a message: a NUL shows as U+2400 so that it
-// neither ends the message nor vanishes from it.
+// into UTF-8 where they enter a message, each by its own encoding, and made
+// safe to show in one place, TextForMessage.
+
+// Text for a message on a terminal or in a window: UTF-8 stays as it is,
+// while control characters (C0, DEL and C1, NUL too) and bytes that are not
+// part of a well-formed sequence show as "\x1b", so that no escape
+// sequence in a bank or a file name ever reaches a terminal.
+std::string TextForMessage(std::string_view text);
+// A bank text (Windows-1252) for a message: converted to UTF-8, then made
+// safe as TextForMessage.
 std::string BankTextForMessage(std::string_view text);
-// A file path for a message: valid UTF-8 stays, every byte that is not part
-// of a valid sequence becomes U+FFFD.
+// A file path for a message (its bytes are meant as UTF-8): as
+// TextForMessage.
 std::string PathForMessage(std::string_view path);

@@ -27,12 +27,19 @@ bool StartsWithCaseless(std::string_view text, std::string_view start)
     return true;
 }
 
-// "B. text", "B) text" or "B." alone; a letter run on into a word ("A.D.
-// 1066") is question text.
+// "B. text", "B) text" or "B." alone.
 bool IsOptionLine(std::string_view line)
 {
     return line.size() >= 2 && line[0] >= 'A' && line[0] <= 'Z' && (line[1] == '.' || line[1] == ')') &&
            (line.size() == 2 || IsBlank(line[2]));
+}
+
+// "B.text" or "B)text", as platforms read them too: an option where an
+// option is due with that letter. Elsewhere ("A.D. 1066" as a question's
+// first line) it is text.
+bool IsRunOnOptionLine(std::string_view line, char expected)
+{
+    return line.size() > 2 && line[0] == expected && (line[1] == '.' || line[1] == ')') && !IsBlank(line[2]);
 }
 
 class AikenReader : public QuestionReader
@@ -101,7 +108,7 @@ private:
 
     void TakeQuestionLine(std::string_view text, SourcePosition at)
     {
-        if (IsOptionLine(text)) {
+        if (IsOptionLine(text) || IsRunOnOptionLine(text, 'A')) {
             if (text[0] != 'A') {
                 Fault(at, "the first option must be A, not " + std::string(1, text[0]));
                 return;
@@ -122,7 +129,7 @@ private:
 
     void TakeOptionsLine(std::string_view text, SourcePosition at)
     {
-        if (IsOptionLine(text)) {
+        if (IsOptionLine(text) || IsRunOnOptionLine(text, nextLetter_)) {
             if (text[0] != nextLetter_) {
                 Fault(at, "option " + std::string(1, nextLetter_) + " expected here, not " + std::string(1, text[0]));
                 return;
@@ -151,17 +158,22 @@ private:
 
     void TakeAnswerLine(std::string_view text, SourcePosition at)
     {
-        const std::string_view letter = TrimBlanks(text.substr(AnswerTag.size()));
+        const std::string_view given = TrimBlanks(text.substr(AnswerTag.size()));
+        // "ANSWER: b" names option B, as platforms read it.
+        const char letter = given.size() == 1 && given[0] >= 'a' && given[0] <= 'z' ? static_cast<char>(given[0] - 'a' + 'A')
+                            : given.size() == 1                                ? given[0]
+                                                                               : '\0';
         const char last = static_cast<char>(nextLetter_ - 1);
         state_ = State::Between;
-        if (letter.size() != 1 || letter[0] < 'A' || letter[0] > last) {
+        if (letter < 'A' || letter > last) {
             // Its texts are still checked, so that all faults are found.
-            diagnostics_.Error(at, "\"ANSWER:\" must give the letter of one of the options A to " + std::string(1, last));
+            diagnostics_.Error(at, "\"ANSWER:\" must give the letter of one of the options A to " + std::string(1, last) +
+                                       ", such as \"ANSWER: A\"");
         } else {
             // The correct option becomes the first answer; the others keep
             // their order.
             const auto answers = question_.Answers();
-            const auto correct = answers.begin() + (letter[0] - 'A');
+            const auto correct = answers.begin() + (letter - 'A');
             std::rotate(answers.begin(), correct, correct + 1);
         }
         sink_(question_);
@@ -170,9 +182,11 @@ private:
     void EndQuestion()
     {
         if (state_ == State::Question)
-            diagnostics_.Error(question_.At, "the question has no options");
+            diagnostics_.Error(question_.At, "the question has no options: give them as lines \"A. text\", \"B. text\", "
+                                             "then \"ANSWER: \" and the right option's letter");
         else if (state_ == State::Options)
-            diagnostics_.Error(question_.At, "the question has no \"ANSWER:\" line");
+            diagnostics_.Error(question_.At, "the question has no \"ANSWER:\" line: add \"ANSWER: \" and the right "
+                                             "option's letter after the options");
         state_ = State::Between;
         nextLetter_ = 'A';
     }

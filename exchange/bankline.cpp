@@ -95,6 +95,11 @@ bool EndsWithJpg(std::string_view name)
 
 } // namespace
 
+bool BankCanHold(char32_t cp)
+{
+    return !IsControl(cp) && Cp1252Byte(cp).has_value();
+}
+
 bool PictureFolder::Has(std::string_view bankName) const
 {
     std::error_code error;
@@ -149,8 +154,8 @@ bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out)
             const char32_t cp = DecodeUtf8(utf8, at);
             if (IsControl(cp)) {
                 fault(start, [&] { return ControlMessage(cp); });
-            } else if (const auto encoded = Cp1252Byte(cp)) {
-                out += static_cast<char>(*encoded);
+            } else if (BankCanHold(cp)) {
+                out += static_cast<char>(*Cp1252Byte(cp));
             } else {
                 fault(start, [&] { return UnstorableMessage(cp); });
             }
@@ -192,7 +197,8 @@ bool BankLineEncoder::EncodeAnswers(const ImportedQuestion &question, EncodedQue
         const std::string number = std::to_string(i + 1);
         if (answer.Empty()) {
             diagnostics_.Error(answer.Start(),
-                               "answer " + number + " is empty: the question bank ends the answers at an empty one");
+                               "answer " + number + " is empty: the question bank ends the answers at an empty one; give it a "
+                                                         "text or leave it out");
             good = false;
             continue;
         }
@@ -207,17 +213,39 @@ bool BankLineEncoder::EncodeAnswers(const ImportedQuestion &question, EncodedQue
     }
     if (answers.size() < 2) {
         diagnostics_.Error(question.At, "a question needs at least two answers; this one has " +
-                                            std::to_string(answers.size()));
+                                            std::to_string(answers.size()) + ": add a wrong answer");
         good = false;
     } else if (answers.size() > BankAnswerSlots) {
         diagnostics_.Error(answers[BankAnswerSlots].Start(), "a question holds at most five answers; this one has " +
-                                                                 std::to_string(answers.size()));
+                                                                 std::to_string(answers.size()) + ": leave out " +
+                                                                 std::to_string(answers.size() - BankAnswerSlots) +
+                                                                 " of the wrong ones");
         good = false;
     }
     return good;
 }
 
-bool BankLineEncoder::Encode(const ImportedQuestion &question, EncodedQuestion &encoded)
+// A picture the question's own markup shows must be there, or the
+// question would lose it: it is left out, said aloud.
+bool BankLineEncoder::PictureIsThere(const ImportedQuestion &question, std::string_view encoded)
+{
+    const std::string name(question.Picture.Text());
+    if (!pictures_) {
+        diagnostics_.Skipped(question.Picture.Start(), QuestionWithoutItsPicture,
+                             "skipped the question: its picture '" + name + ".jpg' is not looked up when the bank goes "
+                             "to standard output; give -o OUTPUT, with the picture in the ../images/ folder beside it");
+        return false;
+    }
+    if (!pictures_->Has(encoded)) {
+        diagnostics_.Skipped(question.Picture.Start(), QuestionWithoutItsPicture,
+                             "skipped the question: its picture '" + name + ".jpg' is not in the pictures folder (" +
+                                 pictures_->PathOf(name) + "); put it there and import again");
+        return false;
+    }
+    return true;
+}
+
+BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &question, EncodedQuestion &encoded)
 {
     bool good = true;
     encoded.Level = question.Level.value_or(defaultLevel_);
@@ -229,8 +257,15 @@ bool BankLineEncoder::Encode(const ImportedQuestion &question, EncodedQuestion &
 
     encoded.Picture.clear();
     if (!question.Picture.Empty()) {
-        sawPicture_ = true;
-        good = EncodeText(question.Picture, encoded.Picture) && CheckPicture(question.Picture, encoded.Picture);
+        if (!EncodeText(question.Picture, encoded.Picture)) {
+            good = false;
+        } else if (question.PictureMustBeThere) {
+            if (!PictureIsThere(question, encoded.Picture))
+                return Outcome::Skipped;
+        } else {
+            sawPicture_ = true;
+            good = CheckPicture(question.Picture, encoded.Picture);
+        }
     }
 
     if (!EncodeText(question.Question, encoded.Question))
@@ -240,7 +275,7 @@ bool BankLineEncoder::Encode(const ImportedQuestion &question, EncodedQuestion &
 
     if (!EncodeAnswers(question, encoded))
         good = false;
-    return good;
+    return good ? Outcome::Stored : Outcome::Faulty;
 }
 
 void AppendBankLine(const EncodedQuestion &question, std::string &out)

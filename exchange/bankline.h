@@ -16,6 +16,10 @@
 
 inline constexpr std::size_t BankAnswerSlots = 5;
 
+// Whether the bank can store a character. The one place that says which
+// characters a bank holds: today Windows-1252's.
+bool BankCanHold(char32_t cp);
+
 // The pictures folder of the bank being written, for the warning about
 // pictures that are not there.
 class PictureFolder
@@ -51,9 +55,16 @@ public:
     {
     }
 
-    // Reports every fault of the question; fills encoded and returns true
-    // when it has none.
-    bool Encode(const ImportedQuestion &question, EncodedQuestion &encoded);
+    enum class Outcome
+    {
+        Stored,  // encoded is filled
+        Faulty,  // every fault is reported
+        Skipped, // left out with a warning: its picture is not there
+    };
+
+    // Reports every fault of the question, and fills encoded when it has
+    // none.
+    Outcome Encode(const ImportedQuestion &question, EncodedQuestion &encoded);
 
     // Whether any question named a picture.
     bool SawPicture() const { return sawPicture_; }
@@ -61,6 +72,7 @@ public:
 private:
     bool EncodeText(const SourceText &text, std::string &out);
     bool CheckPicture(const SourceText &picture, std::string_view encoded);
+    bool PictureIsThere(const ImportedQuestion &question, std::string_view encoded);
     bool EncodeAnswers(const ImportedQuestion &question, EncodedQuestion &encoded);
 
     std::int32_t defaultLevel_;

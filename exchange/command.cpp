@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "bank/pictures.h"
+#include "base/encoding.h"
 #include "base/filedescriptor.h"
 #include "exchange/export.h"
 #include "exchange/import.h"
@@ -20,11 +21,18 @@ namespace {
 constexpr std::string_view Tool = "vantor-bank: ";
 constexpr std::string_view StandardInputName = "<stdin>";
 
+// Every message goes out through here or the printer below, made safe for
+// a terminal: file names and texts from the input may hold any byte.
+void Say(std::ostream &messages, const std::string &message)
+{
+    messages << Tool << TextForMessage(message) << '\n';
+}
+
 // Findings go out in blocks: a large input may have many.
 class DiagnosticPrinter
 {
 public:
-    DiagnosticPrinter(std::string file, std::ostream &out) : file_(std::move(file)), out_(out) {}
+    DiagnosticPrinter(const std::string &file, std::ostream &out) : file_(TextForMessage(file)), out_(out) {}
     ~DiagnosticPrinter() { Flush(); }
     DiagnosticPrinter(const DiagnosticPrinter &) = delete;
     DiagnosticPrinter &operator=(const DiagnosticPrinter &) = delete;
@@ -40,7 +48,7 @@ public:
         text_ += ": ";
         if (diagnostic.Kind == Severity::Warning)
             text_ += "warning: ";
-        text_ += diagnostic.Message;
+        text_ += TextForMessage(diagnostic.Message);
         text_ += '\n';
         if (text_.size() >= 1 << 16)
             Flush();
@@ -64,36 +72,46 @@ std::string Plural(int count, std::string_view word)
 }
 
 // Opens a named input, or says why not. Standard input is borrowed, not
-// owned, so it stays open.
+// owned, so it stays open. A named pipe is waited for, as cat waits: its
+// writer may not have opened it yet.
 std::optional<FileDescriptor> OpenInput(const std::string &name, std::ostream &messages)
 {
     if (name == StandardStream)
         return FileDescriptor(::dup(STDIN_FILENO));
     struct stat status {};
     if (::stat(name.c_str(), &status) != 0) {
-        messages << Tool << name << ": "
-                 << (errno == ENOENT || errno == ENOTDIR ? "no such file" : std::strerror(errno)) << '\n';
+        Say(messages, name + ": " + (errno == ENOENT || errno == ENOTDIR ? "no such file" : std::strerror(errno)));
         return std::nullopt;
     }
     if (S_ISDIR(status.st_mode)) {
-        messages << Tool << name << ": is a folder, not a file\n";
+        Say(messages, name + ": is a folder, not a file");
         return std::nullopt;
     }
-    // Non-blocking open so that a pipe without a writer cannot hang here;
-    // reads block again afterwards.
-    FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.IsOpen()) {
-        messages << Tool << "cannot read " << name << ": " << std::strerror(errno) << '\n';
+        Say(messages, "cannot read " + name + ": " + std::strerror(errno));
         return std::nullopt;
     }
-    if (const int flags = ::fcntl(fd.Get(), F_GETFL); flags >= 0)
-        ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK);
     return fd;
 }
 
+// Where the output goes: standard output, a descriptor named like
+// /dev/stdout (written into, never replaced), or a file replaced whole.
 OutputFile OpenOutput(const ExchangeCommand &command)
 {
-    return command.Output ? OutputFile::Replacing(*command.Output) : OutputFile::ToStandardOutput();
+    return command.Output ? OutputFile::Named(*command.Output) : OutputFile::ToStandardOutput();
+}
+
+// An output that replaces its own input would consume it: refused, however
+// the two are named (a hard or a symbolic link too).
+bool ReplacesItsInput(const ExchangeCommand &command, int input, const OutputFile &output, std::ostream &messages)
+{
+    struct stat status {};
+    if (!command.Output || ::fstat(input, &status) != 0 || !output.Reaches(status))
+        return false;
+    Say(messages, "cannot write " + *command.Output + ": it is the input file itself (" + command.Input +
+                      "), which the run would consume; write to another file, then move it into place");
+    return true;
 }
 
 std::string InputName(const ExchangeCommand &command)
@@ -115,23 +133,25 @@ ExchangeOutcome RunConversion(const ExchangeCommand &command, std::ostream &mess
         if (!input)
             return ExchangeOutcome::FileTrouble;
         OutputFile output = OpenOutput(command);
+        if (ReplacesItsInput(command, input->Get(), output, messages))
+            return ExchangeOutcome::FileTrouble;
         DiagnosticPrinter printer(name, messages);
         Totals totals;
         try {
             totals = run(input->Get(), output, [&printer](const Diagnostic &diagnostic) { printer.Print(diagnostic); });
         } catch (const ExchangeReadError &error) {
             printer.Flush();
-            messages << Tool << "cannot read " << name << ": " << error.what() << '\n';
+            Say(messages, "cannot read " + name + ": " + error.what());
             return ExchangeOutcome::FileTrouble;
         }
         printer.Flush();
         return finish(totals, output);
     } catch (const ExchangeFileError &error) {
-        messages << Tool << error.what() << '\n';
+        Say(messages, error.what());
         return ExchangeOutcome::FileTrouble;
     } catch (const std::exception &error) {
         // Such as running out of memory on an endless line.
-        messages << Tool << command.Input << ": " << error.what() << '\n';
+        Say(messages, command.Input + ": " + error.what());
         return ExchangeOutcome::FileTrouble;
     }
 }
@@ -145,8 +165,10 @@ ByteSink WritingTo(OutputFile &output)
 
 ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages)
 {
+    // Pictures are looked up beside a bank file; a bank sent down a stream
+    // has no folder.
     std::optional<PictureFolder> pictures;
-    if (command.Output)
+    if (command.Output && !DescriptorNamed(*command.Output))
         pictures.emplace(PicturesBesideBank(*command.Output));
     const ImportSettings settings{command.Format, command.Level, pictures ? &*pictures : nullptr};
 
@@ -155,19 +177,18 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
         [&settings](int input, OutputFile &output, DiagnosticSink diagnostics) {
             return ImportFromDescriptor(input, settings, WritingTo(output), std::move(diagnostics));
         },
-        [&command, &messages](const ImportTotals &totals, OutputFile &output) {
+        [&pictures, &messages](const ImportTotals &totals, OutputFile &output) {
             if (totals.Errors > 0) {
-                messages << Tool << Plural(totals.Errors, "error") << ", " << Plural(totals.Warnings, "warning")
-                         << "; nothing written\n";
+                Say(messages, Plural(totals.Errors, "error") + ", " + Plural(totals.Warnings, "warning") +
+                                  "; nothing written");
                 return ExchangeOutcome::ContentErrors;
             }
-            if (!command.Output && totals.SawPicture)
-                messages << Tool << "note: pictures are not looked up when the bank goes to standard output; "
-                                    "run 'vantor-bank check' on the bank in its folder\n";
+            if (!pictures && totals.SawPicture)
+                Say(messages, "note: pictures are not looked up when the bank goes to standard output; "
+                              "run 'vantor-bank check' on the bank in its folder");
             output.Commit();
             if (totals.Warnings > 0)
-                messages << Tool << Plural(totals.Questions, "question") << " written, "
-                         << Plural(totals.Warnings, "warning") << '\n';
+                Say(messages, Plural(totals.Questions, "question") + " written, " + Plural(totals.Warnings, "warning"));
             return ExchangeOutcome::Written;
         });
 }
@@ -181,13 +202,13 @@ ExchangeOutcome RunExport(const ExchangeCommand &command, std::ostream &messages
         },
         [&messages](const ExportTotals &totals, OutputFile &output) {
             if (totals.Errors > 0) {
-                messages << Tool << "the program cannot load this bank; nothing written\n";
+                Say(messages, "the program cannot load this bank; nothing written");
                 return ExchangeOutcome::ContentErrors;
             }
             output.Commit();
             if (totals.Warnings > 0)
-                messages << Tool << Plural(totals.Questions, "question") << " written, " << totals.Skipped
-                         << " left out, " << Plural(totals.Warnings, "warning") << '\n';
+                Say(messages, Plural(totals.Questions, "question") + " written, " + std::to_string(totals.Skipped) +
+                                  " left out, " + Plural(totals.Warnings, "warning"));
             return ExchangeOutcome::Written;
         });
 }

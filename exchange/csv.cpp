@@ -1,6 +1,8 @@
 // CSV as RFC 4180 has it: a header row "level,picture,question,answer1,...",
 // then one question a row; a field in double quotes may hold commas,
-// doubled quotes and line breaks.
+// doubled quotes and line breaks (joined with one space). A header
+// separated by semicolons or tabs, as spreadsheets write in many locales,
+// sets that separator for the whole file.
 
 #include <algorithm>
 #include <array>
@@ -26,6 +28,7 @@ constexpr std::size_t QuestionField = 2;
 constexpr std::size_t FirstAnswerField = 3;
 
 constexpr std::string_view HeaderRow = "level,picture,question,answer1,answer2,answer3,answer4,answer5";
+constexpr char Separators[] = {',', ';', '\t'};
 
 bool EqualsCaseless(std::string_view text, std::string_view lowerWord)
 {
@@ -46,6 +49,54 @@ std::optional<std::int32_t> ReadWholeNumber(std::string_view text)
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+// The header's names split at separator, quotes and blanks around them
+// removed; enough for a header, whose names hold neither.
+std::vector<std::string_view> HeaderNamesIn(std::string_view line, char separator)
+{
+    std::vector<std::string_view> names;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = std::min(line.find(separator, at), line.size());
+        std::string_view name = TrimBlanks(line.substr(at, end - at));
+        if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+            name = TrimBlanks(name.substr(1, name.size() - 2));
+        names.push_back(name);
+        if (end == line.size())
+            return names;
+        at = end + 1;
+    }
+}
+
+bool IsHeader(const std::vector<std::string_view> &names)
+{
+    if (names.size() <= FirstAnswerField || names.size() > HeaderNames.size())
+        return false;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!EqualsCaseless(names[i], HeaderNames[i]))
+            return false;
+    }
+    return true;
+}
+
+// The separator of the file, from its header row: the one that makes it the
+// header, else the one that splits it most.
+char SeparatorOf(std::string_view header)
+{
+    for (const char separator : Separators) {
+        if (IsHeader(HeaderNamesIn(header, separator)))
+            return separator;
+    }
+    char best = ',';
+    std::size_t most = 0;
+    for (const char separator : Separators) {
+        const auto count = static_cast<std::size_t>(std::count(header.begin(), header.end(), separator));
+        if (count > most) {
+            most = count;
+            best = separator;
+        }
+    }
+    return best;
 }
 
 // Counts character columns along one line, forwards only.
@@ -83,11 +134,20 @@ public:
         columns_.Reset(line, number);
         std::size_t at = 0;
         if (quoted_) {
-            // The line break is part of the quoted field.
-            Field().AppendStandIn("\n", lineEnd_);
+            // A line break inside a quoted field joins its lines with one
+            // space, as lines are joined everywhere else.
+            Field().RemoveTrailingBlanks();
+            while (at < line.size() && IsBlank(line[at]))
+                ++at;
+            if (!Field().Empty() && !joined_) {
+                Field().AppendStandIn(" ", lineEnd_);
+                joined_ = true;
+            }
         } else {
             if (line.empty())
                 return;
+            if (!headerSeen_)
+                separator_ = SeparatorOf(line);
             StartRecord(number);
             StartField(0);
         }
@@ -95,26 +155,33 @@ public:
             if (quoted_) {
                 const std::size_t quote = line.find('"', at);
                 if (quote == std::string_view::npos) {
-                    Field().AppendCopied(line.substr(at), columns_.At(at));
+                    AppendQuoted(line.substr(at), columns_.At(at));
                     lineEnd_ = columns_.At(line.size());
                     return;
                 }
-                Field().AppendCopied(line.substr(at, quote - at), columns_.At(at));
+                AppendQuoted(line.substr(at, quote - at), columns_.At(at));
                 if (quote + 1 < line.size() && line[quote + 1] == '"') {
                     Field().AppendStandIn("\"", columns_.At(quote));
+                    joined_ = false;
                     at = quote + 2;
                     continue;
                 }
+                // A line break just before the closing quote adds nothing.
+                if (joined_)
+                    Field().RemoveTrailingBlanks();
                 quoted_ = false;
+                joined_ = false;
                 at = quote + 1;
                 if (at == line.size())
                     break;
-                if (line[at] == ',') {
+                if (line[at] == separator_) {
                     StartField(++at);
                     continue;
                 }
-                Fault(columns_.At(at), "a closing quote must be followed by a comma or the end of the line");
-                const std::size_t comma = line.find(',', at);
+                Fault(columns_.At(at), "a closing quote must be followed by " + SeparatorName() +
+                                           " or the end of the line: put the whole field in quotes and double "
+                                           "the quotes inside it");
+                const std::size_t comma = line.find(separator_, at);
                 if (comma == std::string_view::npos)
                     break;
                 at = comma + 1;
@@ -127,7 +194,7 @@ public:
                 ++at;
                 continue;
             }
-            const std::size_t stop = scan::FindAny<',', '"'>(line, at, line.size());
+            const std::size_t stop = FindSeparatorOrQuote(line, at);
             if (stop == std::string_view::npos) {
                 Field().AppendCopied(line.substr(at), columns_.At(at));
                 break;
@@ -149,13 +216,37 @@ public:
     void Finish() override
     {
         if (quoted_) {
-            diagnostics_.Error(quoteAt_, "the quoted field is not closed");
+            diagnostics_.Error(quoteAt_, "the quoted field is not closed: end it with a quote");
             quoted_ = false;
         }
     }
 
 private:
     SourceText &Field() { return fields_[count_ - 1]; }
+
+    void AppendQuoted(std::string_view text, SourcePosition at)
+    {
+        if (!text.empty())
+            joined_ = false;
+        Field().AppendCopied(text, at);
+    }
+
+    std::size_t FindSeparatorOrQuote(std::string_view line, std::size_t at) const
+    {
+        switch (separator_) {
+        case ';':
+            return scan::FindAny<';', '"'>(line, at, line.size());
+        case '\t':
+            return scan::FindAny<'\t', '"'>(line, at, line.size());
+        default:
+            return scan::FindAny<',', '"'>(line, at, line.size());
+        }
+    }
+
+    std::string SeparatorName() const
+    {
+        return separator_ == ';' ? "a semicolon" : separator_ == '\t' ? "a tab" : "a comma";
+    }
 
     void Fault(SourcePosition at, std::string message)
     {
@@ -190,6 +281,10 @@ private:
             ReadHeader();
             return;
         }
+        // Rows under a header that could not be read cannot be read either:
+        // one error says it all.
+        if (headerFailed_)
+            return;
         if (count_ > headerFields_) {
             Fault(fields_[headerFields_].Start(), "this row has " + std::to_string(count_) + " fields; the header has " +
                                                       std::to_string(headerFields_));
@@ -203,19 +298,33 @@ private:
     {
         headerSeen_ = true;
         headerFields_ = HeaderNames.size();
-        bool good = count_ > FirstAnswerField && count_ <= HeaderNames.size();
-        for (std::size_t i = 0; good && i < count_; ++i)
-            good = EqualsCaseless(TrimBlanks(fields_[i].Text()), HeaderNames[i]);
-        if (good) {
-            headerFields_ = count_;
+        const std::string expected = "; the first row must be the header \"" + std::string(HeaderRow) +
+                                     "\" (the answer columns may stop after any of them)";
+        for (std::size_t i = 0; i < count_; ++i) {
+            const std::string_view name = TrimBlanks(fields_[i].Text());
+            if (i >= HeaderNames.size()) {
+                HeaderFault(fields_[i].Start(), "the header has a column too many, \"" + std::string(name) + "\"" + expected);
+                return;
+            }
+            if (!EqualsCaseless(name, HeaderNames[i])) {
+                HeaderFault(fields_[i].Start(), "column " + std::to_string(i + 1) + " of the header is \"" +
+                                                    std::string(name) + "\" where \"" + std::string(HeaderNames[i]) +
+                                                    "\" is expected" + expected);
+                return;
+            }
+        }
+        if (count_ <= FirstAnswerField) {
+            HeaderFault({recordLine_, 0}, "the header ends after column " + std::to_string(count_) +
+                                              " where at least \"answer1\" must follow" + expected);
             return;
         }
-        std::string message = "the first row must be the header \"" + std::string(HeaderRow) +
-                              "\" (the answer columns may stop after any of them)";
-        const std::string_view first = fields_[0].Text();
-        if (count_ == 1 && first.find_first_of(";\t") != std::string_view::npos)
-            message += "; fields are separated by commas";
-        diagnostics_.Error({recordLine_, 0}, std::move(message));
+        headerFields_ = count_;
+    }
+
+    void HeaderFault(SourcePosition at, std::string message)
+    {
+        diagnostics_.Error(at, std::move(message));
+        headerFailed_ = true;
     }
 
     void TakeQuestion()
@@ -274,6 +383,9 @@ private:
     int recordLine_ = 0;
     bool failed_ = false;
     bool headerSeen_ = false;
+    bool headerFailed_ = false;
+    char separator_ = ',';
+    bool joined_ = false; // the quoted field's last text is the space of a line break
     std::size_t headerFields_ = HeaderNames.size();
     ImportedQuestion question_;
 };

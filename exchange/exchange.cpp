@@ -1,5 +1,6 @@
 #include "exchange/exchange.h"
 
+#include <algorithm>
 #include <utility>
 
 std::optional<ExchangeFormat> ExchangeFormatNamed(std::string_view name)
@@ -38,4 +39,15 @@ void Diagnostics::Warning(SourcePosition at, std::string message)
     warnings_ = SaturatingIncrement(warnings_);
     if (sink_)
         sink_(Diagnostic{Severity::Warning, at, std::move(message)});
+}
+
+void Diagnostics::Skipped(SourcePosition at, QuestionKind kind, std::string message)
+{
+    skipped_ = SaturatingIncrement(skipped_);
+    auto counted = std::find_if(kinds_.begin(), kinds_.end(), [kind](const auto &entry) { return entry.first == kind; });
+    if (counted == kinds_.end())
+        kinds_.emplace_back(kind, 1);
+    else
+        counted->second = SaturatingIncrement(counted->second);
+    Warning(at, std::move(message));
 }

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 enum class ExchangeFormat
 {
@@ -47,6 +49,27 @@ struct Diagnostic
 
 using DiagnosticSink = std::function<void(const Diagnostic &)>;
 
+// A kind of question that an import leaves out, named for counting:
+// "essay question", "essay questions".
+struct QuestionKind
+{
+    std::string_view One;
+    std::string_view Many;
+    // What text in another format reads as: when nothing else was found,
+    // the format named may be the wrong one.
+    bool Unrecognised = false;
+
+    bool operator==(const QuestionKind &) const = default;
+};
+
+// Questions whose markup says what the bank cannot show (struck-out text,
+// a superscript it cannot hold, a list).
+inline constexpr QuestionKind UnshowableQuestion{"question with formatting the question bank cannot show",
+                                                 "questions with formatting the question bank cannot show"};
+// Questions whose picture (an <img> in their text) is not to be found.
+inline constexpr QuestionKind QuestionWithoutItsPicture{"question whose picture is not in the pictures folder",
+                                                        "questions whose picture is not in the pictures folder"};
+
 // Hands each finding on and counts them, so that a run knows at its end
 // whether it may write anything.
 class Diagnostics
@@ -56,14 +79,21 @@ public:
 
     void Error(SourcePosition at, std::string message);
     void Warning(SourcePosition at, std::string message);
+    // A question left out: a warning, counted by its kind.
+    void Skipped(SourcePosition at, QuestionKind kind, std::string message);
 
     int Errors() const { return errors_; }
     int Warnings() const { return warnings_; }
+    int SkippedQuestions() const { return skipped_; }
+    // The kinds left out, in the order first met, with their counts.
+    const std::vector<std::pair<QuestionKind, int>> &SkippedKinds() const { return kinds_; }
 
 private:
     DiagnosticSink sink_;
     int errors_ = 0;
     int warnings_ = 0;
+    int skipped_ = 0;
+    std::vector<std::pair<QuestionKind, int>> kinds_;
 };
 
 // A file that cannot be read or written, as opposed to content that cannot

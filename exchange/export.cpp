@@ -100,7 +100,7 @@ private:
     void TakeQuestion(const ImportedQuestion &question)
     {
         ++questions_;
-        stored_ = encoder_.Encode(question, encoded_);
+        stored_ = encoder_.Encode(question, encoded_) == BankLineEncoder::Outcome::Stored;
     }
 
     std::string firstError_;
@@ -259,7 +259,8 @@ ExportTotals RunExport(ExchangeFormat format, ByteSink output, DiagnosticSink di
     } catch (const BankFileError &error) {
         throw ExchangeReadError(error.what());
     } catch (const BankError &error) {
-        run.Fail({error.Line(), 0}, Cp1252ToUtf8(error.what()));
+        // The loader's message already holds its bank text as UTF-8.
+        run.Fail({error.Line(), 0}, error.what());
     }
     return run.Finish();
 }

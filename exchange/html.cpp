@@ -8,31 +8,69 @@
 #include <string>
 #include <string_view>
 
-#include "exchange/text.h"
 #include "base/encoding.h"
+#include "exchange/bankline.h"
+#include "exchange/text.h"
 
 namespace {
 
 enum class TagKind
 {
-    Inline, // styles text: dropped
-    Block,  // separates text: a space
-    Break,  // a line break
-    Other,  // carries meaning plain text cannot: an error
+    Inline,  // styles text: dropped
+    Block,   // separates text: a space (<br> too)
+    Super,   // <sup>: its digits and signs raised
+    Sub,     // <sub>: lowered
+    Picture, // <img>
+    Link,    // <a>: dropped, unless it leads to a sound or a film
+    Span,    // <span>: dropped, unless its style strikes, raises or lowers
+    Other,   // carries meaning plain text cannot: lost
 };
 
 constexpr std::string_view InlineTags[] = {
-    "a", "abbr", "acronym", "b", "bdi", "bdo", "big", "cite", "code", "dfn", "em", "font", "i",
-    "ins", "kbd", "label", "mark", "nobr", "samp", "small", "span", "strong", "time", "tt", "u", "var", "wbr"};
+    "abbr", "acronym", "b", "bdi", "bdo", "big", "cite", "code", "dfn", "em", "font", "i",
+    "ins", "kbd", "label", "mark", "nobr", "samp", "small", "strong", "time", "tt", "u", "var", "wbr"};
 
 constexpr std::string_view BlockTags[] = {
     "address", "article", "aside", "blockquote", "center", "div", "footer", "h1", "h2", "h3",
-    "h4", "h5", "h6", "header", "main", "nav", "p", "section"};
+    "h4", "h5", "h6", "header", "main", "nav", "p", "section", "br"};
+
+// What the loss of other tags takes away, for the warning.
+struct LostMeaning
+{
+    std::string_view Tags[8];
+    std::string_view Meaning;
+};
+
+constexpr LostMeaning LostMeanings[] = {
+    {{"s", "strike", "del"}, "struck-out text"},
+    {{"ul", "ol", "li", "dl", "dt", "dd", "menu"}, "a list"},
+    {{"table", "tr", "td", "th", "thead", "tbody", "tfoot", "caption"}, "a table"},
+    {{"audio", "video", "source", "object", "embed", "iframe", "track"}, "embedded media"},
+    {{"math", "svg", "canvas"}, "a drawing or formula"},
+    {{"pre", "textarea"}, "preformatted text"},
+};
+
+std::string_view MeaningOf(std::string_view name)
+{
+    for (const LostMeaning &lost : LostMeanings) {
+        if (std::find(std::begin(lost.Tags), std::end(lost.Tags), name) != std::end(lost.Tags))
+            return lost.Meaning;
+    }
+    return "markup";
+}
 
 TagKind KindOfTag(std::string_view name)
 {
-    if (name == "br")
-        return TagKind::Break;
+    if (name == "sup")
+        return TagKind::Super;
+    if (name == "sub")
+        return TagKind::Sub;
+    if (name == "img")
+        return TagKind::Picture;
+    if (name == "a")
+        return TagKind::Link;
+    if (name == "span")
+        return TagKind::Span;
     if (std::find(std::begin(InlineTags), std::end(InlineTags), name) != std::end(InlineTags))
         return TagKind::Inline;
     if (std::find(std::begin(BlockTags), std::end(BlockTags), name) != std::end(BlockTags))
@@ -128,6 +166,101 @@ std::string TagName(std::string_view tag)
     return name;
 }
 
+// The value of an attribute of a tag ("<img src='x.jpg'>"), as written,
+// or empty.
+std::string_view AttributeOf(std::string_view tag, std::string_view name)
+{
+    std::size_t at = 1;
+    while (at < tag.size() && (IsAsciiLetter(tag[at]) || IsAsciiDigit(tag[at]) || tag[at] == '/'))
+        ++at;
+    while (at < tag.size()) {
+        while (at < tag.size() && (IsHtmlSpace(tag[at]) || tag[at] == '/'))
+            ++at;
+        const std::size_t nameStart = at;
+        while (at < tag.size() && !IsHtmlSpace(tag[at]) && tag[at] != '=' && tag[at] != '>' && tag[at] != '/')
+            ++at;
+        std::string attribute(tag.substr(nameStart, at - nameStart));
+        for (char &c : attribute)
+            c = Lower(c);
+        if (attribute.empty())
+            return {};
+        while (at < tag.size() && IsHtmlSpace(tag[at]))
+            ++at;
+        std::string_view value;
+        if (at < tag.size() && tag[at] == '=') {
+            ++at;
+            while (at < tag.size() && IsHtmlSpace(tag[at]))
+                ++at;
+            if (at < tag.size() && (tag[at] == '"' || tag[at] == '\'')) {
+                const char quote = tag[at++];
+                const std::size_t end = std::min(tag.find(quote, at), tag.size());
+                value = tag.substr(at, end - at);
+                at = end + 1;
+            } else {
+                const std::size_t start = at;
+                while (at < tag.size() && !IsHtmlSpace(tag[at]) && tag[at] != '>')
+                    ++at;
+                value = tag.substr(start, at - start);
+            }
+        }
+        if (attribute == name)
+            return value;
+    }
+    return {};
+}
+
+bool ContainsCaseless(std::string_view text, std::string_view lowerWord)
+{
+    std::string lower(text);
+    for (char &c : lower)
+        c = Lower(c);
+    return lower.find(lowerWord) != std::string::npos;
+}
+
+bool LeadsToMedia(std::string_view href)
+{
+    std::string target(href.substr(0, href.find_first_of("?#")));
+    for (char &c : target)
+        c = Lower(c);
+    for (const std::string_view ending : {".mp3", ".wav", ".ogg", ".oga", ".m4a", ".aac", ".flac", ".opus", ".wma",
+                                          ".mid", ".midi", ".mp4", ".m4v", ".webm", ".ogv", ".mov", ".avi"}) {
+        if (target.ends_with(ending))
+            return true;
+    }
+    return false;
+}
+
+// The raised or lowered form of a digit or sign, or 0.
+char32_t Raised(char32_t c)
+{
+    switch (c) {
+    case '0': return 0x2070;
+    case '1': return 0x00B9;
+    case '2': return 0x00B2;
+    case '3': return 0x00B3;
+    case '+': return 0x207A;
+    case '-':
+    case 0x2212: return 0x207B;
+    case '=': return 0x207C;
+    case '(': return 0x207D;
+    case ')': return 0x207E;
+    default: return c >= '4' && c <= '9' ? 0x2074 + (c - '4') : 0;
+    }
+}
+
+char32_t Lowered(char32_t c)
+{
+    switch (c) {
+    case '+': return 0x208A;
+    case '-':
+    case 0x2212: return 0x208B;
+    case '=': return 0x208C;
+    case '(': return 0x208D;
+    case ')': return 0x208E;
+    default: return c >= '0' && c <= '9' ? 0x2080 + (c - '0') : 0;
+    }
+}
+
 struct Reference
 {
     std::size_t Length = 0; // 0: not a character reference at all
@@ -175,21 +308,14 @@ Reference ReadReference(std::string_view text, std::size_t at)
     return reference;
 }
 
-// Collects the plain text, holding back white space and line breaks until
-// the next visible character, so that none is left at either end.
+// Collects the plain text, holding back white space until the next visible
+// character, so that none is left at either end.
 class PlainTextBuilder
 {
 public:
     explicit PlainTextBuilder(SourceText &plain) : plain_(plain) { plain_.Clear(); }
 
     void Space() { space_ = true; }
-    void Break(SourcePosition at)
-    {
-        if (!plain_.Empty() && !breakPending_) {
-            breakPending_ = true;
-            breakAt_ = at;
-        }
-    }
     void Visible(const SourceText &html, std::size_t from, std::size_t to)
     {
         Flush(html.PositionOf(from));
@@ -206,35 +332,100 @@ public:
 private:
     void Flush(SourcePosition at)
     {
-        if (breakPending_)
-            plain_.AppendStandIn("\n", breakAt_);
-        else if (space_ && !plain_.Empty())
+        if (space_ && !plain_.Empty())
             plain_.AppendStandIn(" ", at);
-        breakPending_ = false;
         space_ = false;
     }
 
     SourceText &plain_;
     bool space_ = false;
-    bool breakPending_ = false;
-    SourcePosition breakAt_;
 };
+
+// Superscript or subscript text, held back until its tag closes and then
+// turned into raised or lowered characters as a whole, or lost.
+class ShiftedText
+{
+public:
+    bool Active() const { return shift_ != 0; }
+    void Start(int shift, std::size_t at)
+    {
+        shift_ = shift;
+        at_ = at;
+        text_.clear();
+    }
+    void Add(std::string_view utf8) { text_ += utf8; }
+    void Add(char32_t cp) { AppendUtf8(text_, cp); }
+    // Ends it; returns what is lost, or empty.
+    std::string End(const SourceText &html, PlainTextBuilder &out)
+    {
+        if (shift_ == 0)
+            return {};
+        std::u32string shifted;
+        bool shown = true;
+        for (std::size_t at = 0; at < text_.size();) {
+            const char32_t cp = DecodeUtf8(text_, at);
+            const char32_t moved = shift_ > 0 ? Raised(cp) : Lowered(cp);
+            shown = shown && moved != 0 && BankCanHold(moved);
+            shifted += moved;
+        }
+        const int shift = std::exchange(shift_, 0);
+        if (!shown)
+            return std::string(shift > 0 ? "the superscript" : "the subscript") + " \"" + text_ + "\"" +
+                   " (only digits and signs can be raised or lowered, and the Windows-1252 question bank holds the "
+                   "raised 1, 2 and 3 only)";
+        for (const char32_t cp : shifted)
+            out.Character(cp, html.PositionOf(at_));
+        return {};
+    }
+    std::size_t At() const { return at_; }
+
+private:
+    int shift_ = 0; // 1 raised, -1 lowered
+    std::size_t at_ = 0;
+    std::string text_;
+};
+
+std::string DecodedAttribute(std::string_view value)
+{
+    std::string decoded;
+    for (std::size_t at = 0; at < value.size();) {
+        if (value[at] == '&') {
+            const Reference reference = ReadReference(value, at);
+            if (reference.Length > 0 && reference.Value != 0) {
+                AppendUtf8(decoded, reference.Value);
+                at += reference.Length;
+                continue;
+            }
+        }
+        decoded += value[at++];
+    }
+    return decoded;
+}
 
 } // namespace
 
-bool HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnostics &diagnostics)
+HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnostics &diagnostics)
 {
     const std::string_view text = html.Text();
     PlainTextBuilder out(plain);
-    bool good = true;
-    const auto fault = [&](std::size_t at, std::string message) {
-        diagnostics.Error(html.PositionOf(at), std::move(message));
-        good = false;
+    ShiftedText shifted;
+    HtmlOutcome outcome;
+    const auto fault = [&](std::size_t at, std::string message) { diagnostics.Error(html.PositionOf(at), std::move(message)); };
+    const auto lose = [&](std::size_t at, std::string what) {
+        if (outcome.Lost.empty() && !what.empty()) {
+            outcome.Lost = std::move(what);
+            outcome.LostAt = html.PositionOf(at);
+        }
+    };
+    const auto endShift = [&] {
+        const std::size_t at = shifted.At();
+        lose(at, shifted.End(html, out));
     };
     for (std::size_t at = 0; at < text.size();) {
         const char c = text[at];
         if (IsHtmlSpace(c)) {
-            out.Space();
+            if (!shifted.Active())
+                out.Space();
             ++at;
             continue;
         }
@@ -242,7 +433,7 @@ bool HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnostics &dia
             const std::size_t end = text.find("-->", at + 4);
             if (end == std::string_view::npos) {
                 fault(at, "the HTML comment is not closed with \"-->\"");
-                return false;
+                return outcome;
             }
             at = end + 3;
             continue;
@@ -252,25 +443,44 @@ bool HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnostics &dia
             const std::size_t end = TagEnd(text, at);
             if (end == std::string_view::npos) {
                 fault(at, "the HTML tag is not closed with \">\" (write &lt; for a \"<\")");
-                return false;
+                return outcome;
             }
             const std::string_view tag = text.substr(at, end + 1 - at);
+            const bool closing = tag[1] == '/';
             if (tag[1] != '!' && tag[1] != '?') { // declarations say nothing
                 const std::string name = TagName(tag);
                 switch (KindOfTag(name)) {
                 case TagKind::Inline:
                     break;
                 case TagKind::Block:
+                    endShift();
                     out.Space();
                     break;
-                case TagKind::Break:
-                    out.Break(html.PositionOf(at));
+                case TagKind::Super:
+                case TagKind::Sub:
+                    endShift();
+                    if (!closing)
+                        shifted.Start(name == "sup" ? 1 : -1, at);
                     break;
+                case TagKind::Picture:
+                    outcome.Pictures.push_back({DecodedAttribute(AttributeOf(tag, "src")), html.PositionOf(at)});
+                    break;
+                case TagKind::Link:
+                    if (const std::string href = DecodedAttribute(AttributeOf(tag, "href")); LeadsToMedia(href))
+                        lose(at, "a link to the sound or film \"" + href + "\"");
+                    break;
+                case TagKind::Span: {
+                    const std::string_view style = AttributeOf(tag, "style");
+                    if (ContainsCaseless(style, "line-through"))
+                        lose(at, "struck-out text (<span style>)");
+                    else if (ContainsCaseless(style, "vertical-align"))
+                        lose(at, "raised or lowered text (<span style>)");
+                    break;
+                }
                 case TagKind::Other:
                     // Said once, at the opening tag.
-                    if (tag[1] != '/')
-                        fault(at, "HTML <" + name + "> cannot be turned into plain text without changing what the "
-                                  "text says");
+                    if (!closing)
+                        lose(at, std::string(MeaningOf(name)) + " (<" + name + ">)");
                     break;
                 }
             }
@@ -281,7 +491,9 @@ bool HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnostics &dia
             const Reference reference = ReadReference(text, at);
             if (reference.Length > 0) {
                 if (reference.Value == 0)
-                    fault(at, "unknown HTML character reference \"" + reference.Name + "\"");
+                    fault(at, "unknown HTML character reference \"" + reference.Name + "\" (write &amp; for an \"&\")");
+                else if (shifted.Active())
+                    shifted.Add(reference.Value);
                 else
                     out.Character(reference.Value, html.PositionOf(at));
                 at += reference.Length;
@@ -292,8 +504,38 @@ bool HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnostics &dia
         std::size_t end = at + 1;
         while (end < text.size() && !IsHtmlSpace(text[end]) && text[end] != '<' && text[end] != '&')
             ++end;
-        out.Visible(html, at, end);
+        if (shifted.Active())
+            shifted.Add(text.substr(at, end - at));
+        else
+            out.Visible(html, at, end);
         at = end;
     }
-    return good;
+    endShift();
+    return outcome;
+}
+
+std::size_t FindHtmlTag(std::string_view text)
+{
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::string name = HtmlTagAt(text, at);
+        if (name.empty())
+            continue;
+        const bool known = name == "sup" || name == "sub" || name == "img" || name == "a" || name == "span" ||
+                           std::find(std::begin(InlineTags), std::end(InlineTags), name) != std::end(InlineTags) ||
+                           std::find(std::begin(BlockTags), std::end(BlockTags), name) != std::end(BlockTags) ||
+                           MeaningOf(name) != "markup";
+        if (known)
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+std::string HtmlTagAt(std::string_view text, std::size_t at)
+{
+    if (at + 1 >= text.size() || text[at] != '<' || !(IsAsciiLetter(text[at + 1]) || text[at + 1] == '/'))
+        return {};
+    const std::size_t end = TagEnd(text, at);
+    if (end == std::string_view::npos)
+        return {};
+    return TagName(text.substr(at, end + 1 - at));
 }

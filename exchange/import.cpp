@@ -42,13 +42,14 @@ void ReplaceBadBytes(std::string_view line, std::string &clean)
 
 BankImport::BankImport(const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)
     : output_(std::move(output)), diagnostics_(std::move(diagnostics)),
-      encoder_(settings.Level, settings.Pictures, diagnostics_),
+      encoder_(settings.Level, settings.Pictures, diagnostics_), format_(settings.Format),
       reader_(MakeQuestionReader(settings.Format, [this](const ImportedQuestion &q) { TakeQuestion(q); }, diagnostics_))
 {
 }
 
 void BankImport::Feed(std::string_view bytes)
 {
+    sawBytes_ = sawBytes_ || !bytes.empty();
     while (!bytes.empty()) {
         const void *found = std::memchr(bytes.data(), '\n', bytes.size());
         if (!found) {
@@ -86,7 +87,10 @@ void BankImport::TakeLine(std::string_view line)
 
 void BankImport::TakeQuestion(const ImportedQuestion &question)
 {
-    if (!encoder_.Encode(question, encoded_) || diagnostics_.Errors() > 0) {
+    const BankLineEncoder::Outcome outcome = encoder_.Encode(question, encoded_);
+    if (outcome == BankLineEncoder::Outcome::Skipped)
+        return;
+    if (outcome == BankLineEncoder::Outcome::Faulty || diagnostics_.Errors() > 0) {
         out_.clear();
         return;
     }
@@ -106,15 +110,49 @@ void BankImport::Flush()
 ImportTotals BankImport::Finish()
 {
     if (!partial_.empty()) {
-        TakeLine(partial_);
+        // A whole file without a line feed but with carriage returns inside
+        // has lines ended the old Mac way: one error, not one per text.
+        std::string_view last = partial_;
+        if (last.ends_with('\r'))
+            last.remove_suffix(1);
+        if (line_ == 1 && last.find('\r') != std::string_view::npos)
+            diagnostics_.Error({1, 0}, "the lines end with carriage returns only, as old Mac files have them: save the "
+                                       "file with LF or CR LF line ends");
+        else
+            TakeLine(partial_);
         partial_.clear();
     }
     reader_->Finish();
     if (questions_ == 0 && diagnostics_.Errors() == 0)
-        diagnostics_.Warning({}, "the input holds no question to import");
+        diagnostics_.Error({}, NoQuestionMessage());
     Flush();
     return {diagnostics_.Errors() == 0 ? questions_ : 0, diagnostics_.Errors(), diagnostics_.Warnings(),
             encoder_.SawPicture()};
+}
+
+std::string BankImport::NoQuestionMessage() const
+{
+    if (!sawBytes_)
+        return "the input is empty: there is no question to import";
+    const int skipped = diagnostics_.SkippedQuestions();
+    if (skipped == 0)
+        return "the input holds no question to import";
+    std::string message = "no question to import: " + std::to_string(skipped) + (skipped == 1 ? " question" : " questions") +
+                          " skipped (";
+    bool first = true;
+    bool unrecognised = true;
+    for (const auto &[kind, count] : diagnostics_.SkippedKinds()) {
+        message += (first ? "" : ", ") + std::to_string(count) + " " + std::string(count == 1 ? kind.One : kind.Many);
+        first = false;
+        unrecognised = unrecognised && kind.Unrecognised;
+    }
+    message += ")";
+    // Text in another format reads as text without answers, every line of
+    // it.
+    if (unrecognised)
+        message += "; nothing in it was read as a question, so it may not be " +
+                   std::string(ExchangeFormatTitle(format_)) + ": name its format (aiken, gift or csv)";
+    return message;
 }
 
 ImportTotals ImportFromDescriptor(int fd, const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)

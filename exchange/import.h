@@ -40,7 +40,9 @@ public:
 
     // The next bytes of the input, in blocks of any size.
     void Feed(std::string_view bytes);
-    // Ends the input; the output has had everything when it returns.
+    // Ends the input; the output has had everything when it returns. An
+    // input that gives no question is an error: an import never empties a
+    // bank.
     ImportTotals Finish();
 
 private:
@@ -51,6 +53,9 @@ private:
     ByteSink output_;
     Diagnostics diagnostics_;
     BankLineEncoder encoder_;
+    std::string NoQuestionMessage() const;
+
+    ExchangeFormat format_;
     std::unique_ptr<QuestionReader> reader_;
     EncodedQuestion encoded_;
     std::string partial_; // a line that runs on into the next block
@@ -58,6 +63,7 @@ private:
     std::string out_;
     int line_ = 1;
     int questions_ = 0;
+    bool sawBytes_ = false;
 };
 
 // Reads the input from fd to its end. Throws ExchangeReadError when it

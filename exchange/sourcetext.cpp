@@ -98,7 +98,7 @@ void SourceText::RemovePrefix(std::size_t count)
     start_ = at;
 }
 
-void SourceText::TrimBlanks()
+void SourceText::RemoveTrailingBlanks()
 {
     std::size_t end = text_.size();
     while (end > 0 && IsBlank(text_[end - 1]))
@@ -106,6 +106,11 @@ void SourceText::TrimBlanks()
     text_.resize(end);
     while (!anchors_.empty() && anchors_.back().Offset >= end)
         anchors_.pop_back();
+}
+
+void SourceText::TrimBlanks()
+{
+    RemoveTrailingBlanks();
     std::size_t begin = 0;
     while (begin < text_.size() && IsBlank(text_[begin]))
         ++begin;
@@ -118,6 +123,7 @@ void ImportedQuestion::Clear()
     Level.reset();
     LevelAt = {};
     Picture.Clear();
+    PictureMustBeThere = false;
     Question.Clear();
     count_ = 0;
 }

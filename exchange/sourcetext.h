@@ -39,6 +39,8 @@ public:
 
     // Removes spaces and tabs from both ends.
     void TrimBlanks();
+    // Removes spaces and tabs from the end.
+    void RemoveTrailingBlanks();
     // Removes the first count bytes.
     void RemovePrefix(std::size_t count);
 
@@ -69,6 +71,9 @@ public:
     std::optional<std::int32_t> Level; // a level of its own (CSV)
     SourcePosition LevelAt;
     SourceText Picture;
+    // The picture came from the question's own markup (an <img>): a
+    // question whose picture is not in the pictures folder is left out.
+    bool PictureMustBeThere = false;
     SourceText Question;
 
     // The answers, the correct one first.

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "base/error.h"
 #include "base/encoding.h"
@@ -24,6 +25,13 @@ namespace {
 // fails as a JPEG error instead of exhausting the machine.
 constexpr long MaxDecoderMemory = 512L * 1024 * 1024;
 
+// Each scan of a progressive file is a pass over the picture's coefficients,
+// so a small file of thousands of scans could hold the window for many
+// seconds. Encoders write about ten (libjpeg's own script) and rarely more
+// than a few dozen; a file with more is refused, as libjpeg-turbo's tools
+// refuse one past their limit, as a JPEG error of bad progression.
+constexpr int MaxScans = 100;
+
 // Everything libjpeg touches lives here, outside the functions that call
 // setjmp, so a longjmp out of the library skips no C++ destructors and the
 // values it leaves behind stay well defined.
@@ -31,6 +39,7 @@ struct Decoder
 {
     jpeg_decompress_struct cinfo{};
     jpeg_error_mgr err{};
+    jpeg_progress_mgr progress{};
     std::jmp_buf escape{};
 };
 
@@ -51,6 +60,13 @@ void CountWarningSilently(j_common_ptr cinfo, int level)
 
 void PrintNothing(j_common_ptr) {}
 
+// Called by libjpeg as it reads, once a row of blocks in every scan.
+void StopAfterTooManyScans(j_common_ptr cinfo)
+{
+    if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > MaxScans)
+        ERREXIT(cinfo, JERR_BAD_PROGRESSION);
+}
+
 void PrepareErrorHandling(Decoder &decoder)
 {
     decoder.cinfo.err = jpeg_std_error(&decoder.err);
@@ -58,6 +74,7 @@ void PrepareErrorHandling(Decoder &decoder)
     decoder.err.emit_message = CountWarningSilently;
     decoder.err.output_message = PrintNothing;
     decoder.cinfo.client_data = &decoder;
+    decoder.progress.progress_monitor = StopAfterTooManyScans;
 }
 
 // The two steps below each hold a setjmp and no object with a destructor;
@@ -70,6 +87,7 @@ bool ReadHeader(Decoder &decoder, std::FILE *file)
         return false;
     jpeg_create_decompress(cinfo);
     cinfo->mem->max_memory_to_use = MaxDecoderMemory;
+    cinfo->progress = &decoder.progress;
     jpeg_stdio_src(cinfo, file);
     jpeg_read_header(cinfo, TRUE);
     return true;

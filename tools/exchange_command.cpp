@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/encoding.h"
 #include "commands.h"
 #include "exchange/command.h"
 
@@ -26,14 +27,21 @@ Options:
                        rows whose level is empty (default 1)
   -h, --help           show this help
 
-All or nothing: any error means nothing is written. Every error and warning
-goes to standard error as FILE:LINE:COLUMN: MESSAGE. GIFT questions of other
-types than multiple choice and true/false are skipped with a warning.
-Pictures named in CSV are looked up in the ../images/ folder beside
-OUTPUT's folder; without OUTPUT they are not looked up.
+All or nothing: any error means nothing is written, and an input that
+gives no question is an error. Every error and warning goes to standard
+error as FILE:LINE:COLUMN: MESSAGE. GIFT questions of other types than
+multiple choice and true/false, and those whose HTML the bank cannot show,
+are skipped with a warning. Pictures named in CSV, or shown by <img> in
+GIFT, are looked up in the ../images/ folder beside OUTPUT's folder;
+without OUTPUT they are not looked up.
 
-Exit status: 0 when the bank is written, 1 when the input has errors,
-2 for usage errors and for files that cannot be read or written.
+OUTPUT may be /dev/stdout or /dev/fd/N: the bank is written into that
+descriptor. OUTPUT that is INPUT, or a read-only OUTPUT, is refused; a
+replaced OUTPUT keeps its permissions, owner, attributes and ACL.
+
+Exit status: 0 when the bank is written, 1 when the input has errors or no
+question, 2 for usage errors and for files that are missing, cannot be read
+or written, or are refused as OUTPUT.
 )";
 
 constexpr std::string_view ExportHelp = R"(Usage: vantor-bank export FORMAT BANK [-o OUTPUT]
@@ -64,7 +72,7 @@ struct ExchangeArguments
 
 int UsageError(const std::string &command, const std::string &message)
 {
-    std::cerr << "vantor-bank: " << message << "\nTry 'vantor-bank " << command << " --help'.\n";
+    std::cerr << "vantor-bank: " << TextForMessage(message) << "\nTry 'vantor-bank " << command << " --help'.\n";
     return ExitTrouble;
 }
 
@@ -123,7 +131,7 @@ std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArgumen
                 return UsageError(command, "--level needs 1 or 2");
             level = value;
         } else {
-            std::cerr << "vantor-bank: unknown option '" << argument << "'\n"
+            std::cerr << "vantor-bank: unknown option '" << PathForMessage(argument) << "'\n"
                       << "Try 'vantor-bank --help'.\n";
             return ExitTrouble;
         }
