@@ -35,17 +35,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // main.cpp: the window's making.
     void LoadImageStrips();
     void ApplyFonts();
     void ConnectHandlers();
     void GuardPanelsAgainstDoubleClicks();
     void DescribeControls();
     void FormCreate(std::string exePath, SeedSource seeds);
+    // A control's tag: its index (answer slot, tile) or value (difficulty).
+    static int Tag(const QObject *control);
 
+    // maininput.cpp: the mouse on pictures and labels, and the keys.
     void FormKeyPress(QKeyEvent &event);
     bool PressMnemonic(int key);
     bool WindowHasFocus() const;
 
+    // mainquiz.cpp: the handlers, the panels and the quiz on them.
     void sbNewQuizClick();
     void SpeedButton2Click();
     void SpeedButton3Click();
