@@ -15,6 +15,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 
 TfrmMain *frmMain = nullptr;
@@ -50,8 +51,10 @@ QPixmap Artwork(const QString &name, QSize size)
 // "88%" as a screen reader should say it.
 QString ScoreName(const QString &shown)
 {
-    const QString number = shown.endsWith(QLatin1Char('%')) ? shown.chopped(1) : shown;
-    return QStringLiteral("Score: %1 %").arg(number);
+    QString number = shown;
+    number.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    //: What a screen reader says for the score; %1 is the percentage.
+    return TfrmMain::tr("Score: %1 %").arg(number);
 }
 
 } // namespace
@@ -161,18 +164,19 @@ void TfrmMain::DescribeControls()
     struct Tile
     {
         QLabel *tile;
-        const char *name;
+        QString name;
         void (TfrmMain::*click)();
     };
+    // The names the tiles' pictures show.
     const Tile tiles[] = {
-        {ui->iQuick, "Quick Quiz, 25 questions", &TfrmMain::iQuickClick},
-        {ui->iMedium, "Medium Quiz, 50 questions", &TfrmMain::iMediumClick},
-        {ui->iHard, "Long Quiz, 75 questions", &TfrmMain::iHardClick},
-        {ui->iCustom, "Custom Quiz", &TfrmMain::iCustomClick},
+        {ui->iQuick, tr("Quick Quiz, %n questions", nullptr, QuizTileLengths[0]), &TfrmMain::iQuickClick},
+        {ui->iMedium, tr("Medium Quiz, %n questions", nullptr, QuizTileLengths[1]), &TfrmMain::iMediumClick},
+        {ui->iHard, tr("Long Quiz, %n questions", nullptr, QuizTileLengths[2]), &TfrmMain::iHardClick},
+        {ui->iCustom, tr("Custom Quiz"), &TfrmMain::iCustomClick},
     };
     for (const Tile &tile : tiles)
         Describe(*tile.tile, {.kind = AccessibleKind::Button,
-                              .name = [name = QString::fromLatin1(tile.name)] { return name; },
+                              .name = [name = tile.name] { return name; },
                               .press = [this, click = tile.click] { (this->*click)(); }});
 
     // A row is its star and its label, named by the answer's text; the
@@ -193,9 +197,9 @@ void TfrmMain::DescribeControls()
     for (QLabel *folded : {ui->Label1, ui->lCustomCount, ui->Label2, ui->Label3})
         Describe(*folded, {.kind = AccessibleKind::Folded});
 
-    ui->SpeedButton3->setAccessibleName(QStringLiteral("Check for new version"));
-    ui->bNext->setAccessibleName(QStringLiteral("Next question"));
-    ui->bCustomBack->setAccessibleName(QStringLiteral("Back"));
+    ui->SpeedButton3->setAccessibleName(tr("Check for new version"));
+    ui->bNext->setAccessibleName(tr("Next question"));
+    ui->bCustomBack->setAccessibleName(tr("Back"));
     DescribeHints(*this);
 }
 

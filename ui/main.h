@@ -47,7 +47,7 @@ private:
 
     // maininput.cpp: the mouse on pictures and labels, and the keys.
     void FormKeyPress(QKeyEvent &event);
-    bool PressMnemonic(int key);
+    bool PressMnemonic(const QKeyEvent &event);
     bool WindowHasFocus() const;
 
     // mainquiz.cpp: the handlers, the panels and the quiz on them.

@@ -72,7 +72,7 @@ void TfrmMain::FormKeyPress(QKeyEvent &event)
             bNextClick();
         return;
     }
-    if (chord == Qt::NoModifier && PressMnemonic(key))
+    if (chord == Qt::NoModifier && PressMnemonic(event))
         return;
     // Digits are for the window alone: a control holding the focus keeps
     // them. The row's own shown flag decides, as rows of a question with
@@ -87,21 +87,21 @@ void TfrmMain::FormKeyPress(QKeyEvent &event)
 }
 
 // The bare letter of a caption's mnemonic acts like Alt with it (Qt handles
-// the Alt form), while the control is shown and enabled.
-bool TfrmMain::PressMnemonic(int key)
+// the Alt form), while the control is shown and enabled. The letters are
+// the captions' own, so they follow the windows' language.
+bool TfrmMain::PressMnemonic(const QKeyEvent &event)
 {
-    QAbstractButton *target = nullptr;
-    switch (key) {
-    case Qt::Key_N: target = ui->sbNewQuiz; break;
-    case Qt::Key_A: target = ui->SpeedButton2; break;
-    case Qt::Key_E: target = ui->rbEasy; break;
-    case Qt::Key_H: target = ui->rbHard; break;
-    default: return false;
+    const std::initializer_list<QAbstractButton *> targets = {ui->sbNewQuiz, ui->SpeedButton2, ui->rbEasy,
+                                                               ui->rbHard};
+    for (QAbstractButton *target : targets) {
+        if (!IsMnemonicKey(event, target->text()))
+            continue;
+        if (!target->isVisible() || !target->isEnabled())
+            return false;
+        if (target->focusPolicy() != Qt::NoFocus)
+            target->setFocus(Qt::ShortcutFocusReason);
+        target->click();
+        return true;
     }
-    if (!target->isVisible() || !target->isEnabled())
-        return false;
-    if (target->focusPolicy() != Qt::NoFocus)
-        target->setFocus(Qt::ShortcutFocusReason);
-    target->click();
-    return true;
+    return false;
 }

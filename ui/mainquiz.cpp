@@ -10,6 +10,7 @@
 #include "ui/accessibility.h"
 #include "ui/checkversion.h"
 #include "ui/common.h"
+#include "ui/messages.h"
 #include "picture/jpegpicture.h"
 
 #include <QFontMetrics>
@@ -25,11 +26,12 @@ constexpr int PictureTop = 59;
 // The window's width where the platform reports no frame around it.
 constexpr int ClientWidth = 784;
 
+// What a screen reader says for the award picture.
 QString AwardName(Award award)
 {
     switch (award) {
-    case Award::First: return QStringLiteral("Silver cup");
-    case Award::Second: return QStringLiteral("Gold cup");
+    case Award::First: return TfrmMain::tr("Silver cup");
+    case Award::Second: return TfrmMain::tr("Gold cup");
     case Award::None: break;
     }
     return {};
@@ -171,7 +173,7 @@ void TfrmMain::StartQuiz(int count)
     try {
         engine->InitialiseQuiz(count);
     } catch (const QuizRefused &refusal) {
-        ShowInformation(QString::fromStdString(refusal.what()));
+        ShowInformation(ShownMessage(refusal));
         return;
     }
     ui->pNewQuiz->hide();
@@ -207,7 +209,7 @@ void TfrmMain::ShowQuestionView()
             AnswerLabels[slot]->setVisible(view.SlotVisible[slot]);
             AnswerStars[slot]->setVisible(view.SlotVisible[slot]);
         }
-        SetLabelText(ui->lStatus, FromBank(view.StatusText));
+        SetLabelText(ui->lStatus, tr("Question %1 of %2").arg(view.QuestionNumber).arg(view.QuizLength));
         // A picture that fails to load ends the display here: the previous
         // picture and highlighted row stay as they were.
         ShowQuestionPicture(view);
@@ -242,7 +244,8 @@ void TfrmMain::ShowQuizResult()
         SetLabelText(ui->lCorrect, QString::number(result.Correct));
         SetLabelText(ui->lIncorrect, QString::number(result.Incorrect));
 
-        const QString score = QString::number(result.Percent) + QLatin1Char('%');
+        //: The score on the results panel; %1 is the percentage.
+        const QString score = tr("%1%").arg(result.Percent);
         // The score ends 5 pixels short of the window's outer right edge.
         const int outerWidth = std::max(frameGeometry().width(), ClientWidth);
         const int textWidth = QFontMetrics(ui->lScore->font()).horizontalAdvance(score);
