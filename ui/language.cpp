@@ -1,7 +1,6 @@
 #include "ui/language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
 
 // The translations live in an object file of a static library: only a call
@@ -41,14 +40,10 @@ QString MessagesLocale()
 
 QStringList ProgramLanguages()
 {
-    RegisterTranslations();
+    // The build's list (VANTOR_LANGUAGES): looking into the resources
+    // would cost a millisecond of every start.
     QStringList languages{English};
-    const QStringList files = QDir(TranslationFolder).entryList({QStringLiteral("vantor_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString &file : files) {
-        const QString language = file.mid(7).chopped(3);
-        if (language != English)
-            languages << language;
-    }
+    languages << QStringLiteral(VANTOR_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
     return languages;
 }
 
@@ -79,8 +74,13 @@ QString ChooseLanguage(const QString &messagesLocale, const QStringList &preferr
 
 std::unique_ptr<TLanguage> TLanguage::ForDesktop()
 {
+    // The C locale asks for English whatever else is set, and English starts
+    // quickest: Qt's system locale is not even looked at.
+    const QString messagesLocale = MessagesLocale();
+    if (IsCLocale(messagesLocale))
+        return std::make_unique<TLanguage>(English);
     return std::make_unique<TLanguage>(
-        ChooseLanguage(MessagesLocale(), QLocale::system().uiLanguages(), ProgramLanguages()));
+        ChooseLanguage(messagesLocale, QLocale::system().uiLanguages(), ProgramLanguages()));
 }
 
 TLanguage::TLanguage(const QString &name) : name(name)

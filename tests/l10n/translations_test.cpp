@@ -3,6 +3,7 @@
 // whose source has gone; and every translation keeps what the program
 // fills in and the accelerator its source marks.
 
+#include "ui/language.h"
 #include "tests/support/tsfile.h"
 
 #include <QDir>
@@ -58,9 +59,18 @@ class TranslationsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void everyLanguageIsCompiledIntoTheProgram()
+    // A file left out of the build, or a language without its file, shows.
+    void everyFileIsCompiledIntoTheProgram()
     {
-        QCOMPARE(Languages().size(), 7);
+        QStringList spoken = ProgramLanguages();
+        spoken.sort();
+        QCOMPARE(spoken, Languages());
+        const TLanguage english(QStringLiteral("en")); // makes the resources known
+        for (const QString &language : spoken) {
+            QVERIFY2(QFile::exists(QStringLiteral(":/i18n/vantor_%1.qm").arg(language)), qPrintable(language));
+            if (language != QLatin1String("en"))
+                QVERIFY2(QFile::exists(QStringLiteral(":/i18n/qtbase_%1.qm").arg(language)), qPrintable(language));
+        }
     }
 
     void lupdateFindsNothingUnfinishedOrVanished_data()
