@@ -317,5 +317,13 @@
         <extracomment>The score on the results panel; %1 is the percentage.</extracomment>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Your Answer</source>
+        <translation>Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
 </context>
 </TS>

@@ -317,5 +317,13 @@
         <extracomment>The score on the results panel; %1 is the percentage.</extracomment>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Your Answer</source>
+        <translation>Votre réponse</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
 </context>
 </TS>

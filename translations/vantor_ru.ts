@@ -322,5 +322,13 @@
         <extracomment>The score on the results panel; %1 is the percentage.</extracomment>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Your Answer</source>
+        <translation>Ваш ответ</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation>Правильный ответ</translation>
+    </message>
 </context>
 </TS>

@@ -37,6 +37,20 @@ QString AwardName(Award award)
     return {};
 }
 
+// The report's labels in the windows' language, right-aligned so that
+// their colons stand in one column, two places right of the longer one:
+// "     Your Answer: " and "  Correct Answer: " in English.
+ReportLabels TranslatedReportLabels()
+{
+    const QString yourAnswer = TfrmMain::tr("Your Answer");
+    const QString correctAnswer = TfrmMain::tr("Correct Answer");
+    const qsizetype width = std::max(yourAnswer.size(), correctAnswer.size()) + 2;
+    const auto label = [width](const QString &text) {
+        return (text.rightJustified(width) + QStringLiteral(": ")).toStdString();
+    };
+    return {label(yourAnswer), label(correctAnswer)};
+}
+
 QPixmap RegionPixmap(const JpegRegion &region)
 {
     const QImage rows(region.Rgb.data(), region.RegionWidth, region.RegionHeight,
@@ -156,7 +170,9 @@ void TfrmMain::bNextClick()
 
 void TfrmMain::bShowResultsClick()
 {
-    Guarded([&] { ProduceUserQuestionKey(ExePath, engine->UserAnswers(), QuestionList); });
+    Guarded([&] {
+        ProduceUserQuestionKey(ExePath, engine->UserAnswers(), QuestionList, TranslatedReportLabels());
+    });
 }
 
 void TfrmMain::bCloseClick()

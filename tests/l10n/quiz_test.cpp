@@ -47,7 +47,8 @@ std::vector<std::string> Questions(int count, int level)
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i) {
         const std::string n = std::to_string(level) + "." + std::to_string(i);
-        lines.push_back(std::to_string(level) + "~Question " + n + "$Right " + n + "*Wrong " + n +
+        // "Fräge" in Windows-1252: the report keeps or converts the byte.
+        lines.push_back(std::to_string(level) + "~Fr\xE4ge " + n + "$Right " + n + "*Wrong " + n +
                         " a*Wrong " + n + " b*");
     }
     return lines;
@@ -195,6 +196,27 @@ private slots:
         w.Click(QStringLiteral("bShowResults"));
         QVERIFY(boxes.messages.empty());
         QCOMPARE(shell.opened, std::vector<std::string>{data.Report()});
+
+        // The report's labels are the language's, their colons in one
+        // column. German fits Windows-1252, the bank's encoding, so the
+        // report stays in it; Russian does not, so the report is UTF-8.
+        QFile file(QString::fromStdString(data.Report()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray report = file.readAll();
+        const bool utf8 = language == QLatin1String("ru");
+        QCOMPARE(report.contains("Fr\xC3\xA4ge"), utf8);
+        QCOMPARE(report.contains("Fr\xE4ge"), !utf8);
+        const QStringList lines =
+            (utf8 ? QString::fromUtf8(report) : FromBank(report.toStdString())).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 3 * 4 + 1);
+        for (int entry = 0; entry < 3; ++entry) {
+            const QString yours = lines[4 * entry + 1];
+            const QString correct = lines[4 * entry + 2];
+            QVERIFY2(yours.trimmed().startsWith(w.Tr(QStringLiteral("Your Answer")) + QStringLiteral(": ")), qPrintable(yours));
+            QVERIFY2(correct.trimmed().startsWith(w.Tr(QStringLiteral("Correct Answer")) + QStringLiteral(": ")), qPrintable(correct));
+            QCOMPARE(yours.indexOf(QLatin1Char(':')), correct.indexOf(QLatin1Char(':')));
+            QVERIFY(correct.endsWith(QStringLiteral(": Right ") + lines[4 * entry].section(QLatin1Char(' '), 1)));
+        }
         w.Click(QStringLiteral("bClose"));
         QVERIFY(w.Panel(QStringLiteral("pFinished"))->isHidden());
     }
