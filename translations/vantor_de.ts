@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>A new version is available!</source>
-        <translation>Eine neue Version ist da!</translation>
+        <translation>Eine neue Version ist verfügbar!</translation>
     </message>
     <message>
         <source>Error</source>

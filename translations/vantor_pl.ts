@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>next question &gt;&gt;</source>
-        <translation>następne &gt;&gt;</translation>
+        <translation>dalej &gt;&gt;</translation>
     </message>
     <message>
         <source>Score: %1 %</source>

@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>next question &gt;&gt;</source>
-        <translation>следующий &gt;&gt;</translation>
+        <translation>далее &gt;&gt;</translation>
     </message>
     <message>
         <source>Score: %1 %</source>
