@@ -85,10 +85,12 @@
     </message>
     <message>
         <source>web:</source>
+        <extracomment>Caption of the web address; room for about 24 pixels.</extracomment>
         <translation>site:</translation>
     </message>
     <message>
         <source>email:</source>
+        <extracomment>Caption of the e-mail address; room for about 28 pixels.</extracomment>
         <translation>email:</translation>
     </message>
     <message>
@@ -200,6 +202,7 @@
     </message>
     <message>
         <source>&amp;about</source>
+        <extracomment>Opens the About window.</extracomment>
         <translation>&amp;Sobre</translation>
     </message>
     <message>
@@ -236,10 +239,12 @@
     </message>
     <message>
         <source>Show Results</source>
+        <extracomment>Writes and opens the review of every answer given.</extracomment>
         <translation>Gabarito</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
+        <extracomment>The quiz of easy questions only. Room for about 24 pixels: a short word, or a name for the mode.</extracomment>
         <translation>&amp;Fácil</translation>
     </message>
     <message>
@@ -248,6 +253,7 @@
     </message>
     <message>
         <source>&amp;Hard</source>
+        <extracomment>The quiz of easy and hard questions. Room for about 26 pixels: a short word, or a name for the mode.</extracomment>
         <translation>&amp;Difícil</translation>
     </message>
     <message>

@@ -87,10 +87,12 @@
     </message>
     <message>
         <source>web:</source>
+        <extracomment>Caption of the web address; room for about 24 pixels.</extracomment>
         <translation>веб:</translation>
     </message>
     <message>
         <source>email:</source>
+        <extracomment>Caption of the e-mail address; room for about 28 pixels.</extracomment>
         <translation>email:</translation>
     </message>
     <message>
@@ -202,6 +204,7 @@
     </message>
     <message>
         <source>&amp;about</source>
+        <extracomment>Opens the About window.</extracomment>
         <translation>&amp;Инфо</translation>
     </message>
     <message>
@@ -238,10 +241,12 @@
     </message>
     <message>
         <source>Show Results</source>
+        <extracomment>Writes and opens the review of every answer given.</extracomment>
         <translation>Разбор</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
+        <extracomment>The quiz of easy questions only. Room for about 24 pixels: a short word, or a name for the mode.</extracomment>
         <translation>&amp;База</translation>
     </message>
     <message>
@@ -250,6 +255,7 @@
     </message>
     <message>
         <source>&amp;Hard</source>
+        <extracomment>The quiz of easy and hard questions. Room for about 26 pixels: a short word, or a name for the mode.</extracomment>
         <translation>&amp;Все</translation>
     </message>
     <message>
