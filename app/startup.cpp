@@ -2,12 +2,14 @@
 
 #include "ui/about.h"
 #include "ui/checkversion.h"
+#include "ui/language.h"
 #include "ui/main.h"
 
 #include <utility>
 
 ProgramWindows::ProgramWindows(std::string exePath, ShellOpener opener)
 {
+    language = TLanguage::ForDesktop();
     RegisterProgramFonts();
     SetShellOpener(std::move(opener));
 

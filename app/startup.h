@@ -12,16 +12,17 @@
 class TfrmMain;
 class TfrmAbout;
 class TfrmCheckVersion;
+class TLanguage;
 
 // Owns the three windows and keeps frmMain, frmAbout and frmCheckVersion
 // pointing at them for as long as it lives.
 class ProgramWindows
 {
 public:
-    // Fonts and the desktop opener first; then the main window, which loads
-    // the bank from below exePath and reports a bad one before it opens;
-    // then the About window, which counts what was loaded; then the
-    // version-check window, which is never shown.
+    // The desktop's language, fonts and the desktop opener first; then the
+    // main window, which loads the bank from below exePath and reports a
+    // bad one before it opens; then the About window, which counts what was
+    // loaded; then the version-check window, which is never shown.
     ProgramWindows(std::string exePath, ShellOpener opener);
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows &) = delete;
@@ -30,6 +31,8 @@ public:
     TfrmMain &Main() { return *mainWindow; }
 
 private:
+    // Outlives the windows, whose texts it translates.
+    std::unique_ptr<TLanguage> language;
     std::unique_ptr<TfrmMain> mainWindow;
     std::unique_ptr<TfrmAbout> about;
     std::unique_ptr<TfrmCheckVersion> versionCheck;

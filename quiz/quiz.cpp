@@ -29,11 +29,13 @@ std::size_t CountEligible(const TQuestionList &bank, int difficulty)
         [difficulty](const TQuestionObject &q) { return IsDrawable(q, difficulty); }));
 }
 
-std::string TooFewQuestionsMessage(int count, std::size_t available)
+QuizRefused TooFewQuestions(int count, std::size_t available)
 {
-    return "This quiz needs " + std::to_string(count) + (count == 1 ? " question" : " questions") +
-           ", but only " + std::to_string(available) + (available == 1 ? " is" : " are") +
-           " available at this difficulty.";
+    return QuizRefused(QuizRefused::Reason::TooFewEligible,
+                       "This quiz needs " + std::to_string(count) + (count == 1 ? " question" : " questions") +
+                           ", but only " + std::to_string(available) + (available == 1 ? " is" : " are") +
+                           " available at this difficulty.",
+                       {}, count, available);
 }
 
 template <typename T>
@@ -93,13 +95,15 @@ TQuizEngine::TQuizEngine(const TQuestionList &bank, std::string exePath, std::st
 void TQuizEngine::InitialiseQuiz(int count)
 {
     // Refuse before touching any state, so the window can stay where it was.
-    if (bank_.empty())
-        throw QuizRefused("No questions were found in " + PathForMessage(bankPath_) + ".");
+    if (bank_.empty()) {
+        const std::string path = PathForMessage(bankPath_);
+        throw QuizRefused(QuizRefused::Reason::EmptyBank, "No questions were found in " + path + ".", path);
+    }
     if (count < 1)
-        throw QuizRefused("A quiz needs at least one question.");
+        throw QuizRefused(QuizRefused::Reason::NoQuestions, "A quiz needs at least one question.");
     auto candidates = EligibleIndices(bank_, Difficulty, {});
     if (candidates.size() < static_cast<std::size_t>(count))
-        throw QuizRefused(TooFewQuestionsMessage(count, candidates.size()));
+        throw TooFewQuestions(count, candidates.size());
 
     questionNumber_ = 1;
     quizLength_ = count;
@@ -131,7 +135,7 @@ bool TQuizEngine::AdvanceQuiz()
     // Only reachable when Difficulty was lowered mid-quiz; checked first so
     // the answer is not recorded twice when the user tries again.
     if (!finishing && !EnsureCandidates())
-        throw QuizRefused(TooFewQuestionsMessage(quizLength_, CountEligible(bank_, Difficulty)));
+        throw TooFewQuestions(quizLength_, CountEligible(bank_, Difficulty));
 
     if (selectedSlot_ == correctSlot_)
         ++correctCount_;
@@ -157,7 +161,7 @@ QuizResult TQuizEngine::Result() const
 void TQuizEngine::SetQuestion()
 {
     if (!EnsureCandidates())
-        throw QuizRefused(TooFewQuestionsMessage(quizLength_, CountEligible(bank_, Difficulty)));
+        throw TooFewQuestions(quizLength_, CountEligible(bank_, Difficulty));
     canAdvance_ = false;
     generator_.seed(seeds_());
 
@@ -174,6 +178,8 @@ void TQuizEngine::SetQuestion()
         view.SlotVisible[static_cast<std::size_t>(j)] = j < question.AnswerCount;
     view.StatusText =
         "Question " + std::to_string(questionNumber_) + " of " + std::to_string(quizLength_);
+    view.QuestionNumber = questionNumber_;
+    view.QuizLength = quizLength_;
     ++questionNumber_;
     if (!question.ImageName.empty())
         view.PicturePath = PicturePath(exePath_, std::string(question.ImageName));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct QuestionView
     std::array<std::string, 5> SlotTexts;
     std::array<bool, 5> SlotVisible{};
     std::string StatusText;
+    // The numbers StatusText is made of, for a window that words it in
+    // another language.
+    int QuestionNumber = 0;
+    int QuizLength = 0;
 };
 
 enum class Award { None, First, Second };
@@ -49,10 +54,34 @@ int Percent(int correct, int length);
 Award AwardFor(int percent);
 
 // InitialiseQuiz refuses with this when the bank cannot serve the quiz.
+// what() is the English message; the reason and its numbers let a window
+// word it in another language.
 class QuizRefused : public VantorError
 {
 public:
-    using VantorError::VantorError;
+    enum class Reason
+    {
+        EmptyBank,      // no questions at all; BankPath() names the file
+        NoQuestions,    // a quiz of fewer than one question
+        TooFewEligible, // Needed() asked, only Available() at this difficulty
+    };
+    QuizRefused(Reason reason, const std::string &message, std::string bankPath = {},
+                int needed = 0, std::size_t available = 0)
+        : VantorError(message), reason_(reason), bankPath_(std::move(bankPath)), needed_(needed),
+          available_(available)
+    {
+    }
+    Reason Why() const { return reason_; }
+    // The bank file as the message shows it (UTF-8).
+    const std::string &BankPath() const { return bankPath_; }
+    int Needed() const { return needed_; }
+    std::size_t Available() const { return available_; }
+
+private:
+    Reason reason_;
+    std::string bankPath_;
+    int needed_;
+    std::size_t available_;
 };
 
 // Yields the seed for each draw. The default reads the high-resolution

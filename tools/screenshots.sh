@@ -4,6 +4,7 @@
 #   docs/screenshots/*.png       at 100 %
 #   docs/screenshots/2x/*.png    at 200 %, as on a screen of twice the density
 #   docs/screenshots/1.5x/*.png  at 150 %
+#   docs/screenshots/de/*.png, docs/screenshots/ru/*.png  in German and Russian
 #   tools/screenshots.sh [build folder]     default: build
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,3 +18,6 @@ shots=$here/docs/screenshots
 QT_QPA_PLATFORM=offscreen "$build/tests/ui_main/vantor_screenshots" "$build" "$shots"
 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build/tests/ui_main/vantor_screenshots" "$build" "$shots/2x"
 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 "$build/tests/ui_main/vantor_screenshots" "$build" "$shots/1.5x"
+for language in de ru; do
+    QT_QPA_PLATFORM=offscreen "$build/tests/ui_main/vantor_screenshots" "$build" "$shots/$language" 1 "$language"
+done

@@ -191,8 +191,8 @@ void TfrmAbout::ShowStatistics()
         else if (question.Level == 2)
             ++hard;
     }
-    ui->lNumQuestions->setText(QStringLiteral("Total Questions: %1").arg(QuestionList.size()));
-    ui->lQuestions->setText(QStringLiteral("Easy: %1, Hard: %2").arg(easy).arg(hard));
+    ui->lNumQuestions->setText(tr("Total Questions: %1").arg(QuestionList.size()));
+    ui->lQuestions->setText(tr("Easy: %1, Hard: %2").arg(easy).arg(hard));
 }
 
 // Labels fit their text, as the designed sizes were those of the designed
@@ -262,12 +262,13 @@ void TfrmAbout::FormClose()
     Guarded([&] { Timer1.stop(); });
 }
 
-// The ok button's accelerator is O; with no text field here the bare key
-// works too, as in a classic dialog.
+// The ok button's accelerator (O in English); with no text field here the
+// bare key works too, as in a classic dialog.
 void TfrmAbout::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_O && (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier)) {
+    if (IsMnemonicKey(*event, ui->SpeedButton1->text()) &&
+        (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier)) {
         ui->SpeedButton1->click();
         return;
     }

@@ -257,7 +257,7 @@ void Describe(QLabel &control, AccessibleControl description)
 std::function<QString()> NameAfter(QString leadIn, const QLabel &label)
 {
     return [leadIn = std::move(leadIn), label = QPointer<const QLabel>(&label)] {
-        return label ? leadIn + label->text() : leadIn;
+        return label ? leadIn + QLatin1Char(' ') + label->text() : leadIn;
     };
 }
 

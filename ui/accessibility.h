@@ -47,9 +47,9 @@ void InstallAccessibility();
 
 void Describe(QLabel &control, AccessibleControl description);
 
-// A name made of a fixed lead-in and a label's current text, or of the
-// caption shown before a label and its text ("Questions answered
-// correctly: 7").
+// A name made of a fixed lead-in ("Latest version:") and a label's current
+// text, or of the caption shown before a label and its text ("Questions
+// answered correctly: 7"), a space between.
 std::function<QString()> NameAfter(QString leadIn, const QLabel &label);
 std::function<QString()> NameAfter(const QLabel &caption, const QLabel &label);
 

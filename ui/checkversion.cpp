@@ -34,10 +34,15 @@ QString Text(std::string_view bytes)
     return FromBank(bytes);
 }
 
+void SetLabel(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();   // labels size themselves to their text
+}
+
 void SetLabel(QLabel *label, std::string_view text)
 {
-    label->setText(Text(ShownPart(text)));
-    label->adjustSize();   // labels size themselves to their text
+    SetLabel(label, Text(ShownPart(text)));
 }
 
 // MS Sans Serif at 11 pixels, which .ui files cannot express (they hold
@@ -114,13 +119,13 @@ void TfrmCheckVersion::MakeControls()
 // outcome makes sense without seeing the table; the headings are folded in.
 void TfrmCheckVersion::DescribeControls()
 {
-    Describe(*ui->lIVDate, {.name = NameAfter(QStringLiteral("Installed date: "), *ui->lIVDate)});
-    Describe(*ui->lIVVersion, {.name = NameAfter(QStringLiteral("Installed version: "), *ui->lIVVersion)});
-    Describe(*ui->lLADate, {.name = NameAfter(QStringLiteral("Latest date: "), *ui->lLADate)});
-    Describe(*ui->lLAVersion, {.name = NameAfter(QStringLiteral("Latest version: "), *ui->lLAVersion)});
+    Describe(*ui->lIVDate, {.name = NameAfter(tr("Installed date:"), *ui->lIVDate)});
+    Describe(*ui->lIVVersion, {.name = NameAfter(tr("Installed version:"), *ui->lIVVersion)});
+    Describe(*ui->lLADate, {.name = NameAfter(tr("Latest date:"), *ui->lLADate)});
+    Describe(*ui->lLAVersion, {.name = NameAfter(tr("Latest version:"), *ui->lLAVersion)});
     for (QLabel *heading : {ui->Label1, ui->Label2, ui->Label3, ui->Label4})
         Describe(*heading, {.kind = AccessibleKind::Folded});
-    ui->mHistory->setAccessibleName(QStringLiteral("Version history"));
+    ui->mHistory->setAccessibleName(tr("Version history"));
 }
 
 TfrmCheckVersion::~TfrmCheckVersion() = default;
@@ -211,10 +216,10 @@ void TfrmCheckVersion::RunCheck()
     SetLabel(ui->lLAVersion, lines[1]);
 
     if (lines[0] == installedDate && lines[1] == installedVersion) {
-        SetLabel(ui->lWhat, "No new version is available!");
+        SetLabel(ui->lWhat, tr("No new version is available!"));
         return;
     }
-    SetLabel(ui->lWhat, "A new version is available!");
+    SetLabel(ui->lWhat, tr("A new version is available!"));
     ui->bHistory->setEnabled(true);
     ui->bDownload->setEnabled(true);
     const std::string history = Fetch(HistoryUrl());
@@ -223,10 +228,10 @@ void TfrmCheckVersion::RunCheck()
 
 void TfrmCheckVersion::ShowConnectionError()
 {
-    SetLabel(ui->lLADate, "Error");
-    SetLabel(ui->lLAVersion, "Error");
-    ui->lWhat->setText(QStringLiteral("Unable to connect to ") + site.bareDomain + QStringLiteral("!"));
-    ui->lWhat->adjustSize();
+    SetLabel(ui->lLADate, tr("Error"));
+    SetLabel(ui->lLAVersion, tr("Error"));
+    //: %1 is the update site's name.
+    SetLabel(ui->lWhat, tr("Unable to connect to %1!").arg(site.bareDomain));
 }
 
 std::string TfrmCheckVersion::Fetch(const QUrl &url)
@@ -250,7 +255,7 @@ void TfrmCheckVersion::bHistoryClick()
 {
     const bool unfolded = ui->bHistory->property("tag").toInt() == 1;
     ui->bHistory->setProperty("tag", unfolded ? 0 : 1);
-    ui->bHistory->setText(unfolded ? QStringLiteral("History >>") : QStringLiteral("History <<"));
+    ui->bHistory->setText(unfolded ? tr("History >>") : tr("History <<"));
     SetClientHeight(unfolded ? FoldedHeight : UnfoldedHeight);
     ui->mHistory->setVisible(!unfolded);
 }

@@ -3,6 +3,7 @@
 #include "base/encoding.h"
 #include "utility/utility.h"
 #include "ui/artwork.h"
+#include "ui/messages.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -39,12 +40,26 @@ MessagePresenter SetMessagePresenter(MessagePresenter presenter)
     return std::exchange(CurrentPresenter(), std::move(presenter));
 }
 
+namespace {
+
+void ReportShownMessage(const QString &message)
+{
+    const std::string text = ErrorReportText(message.toStdString());
+    CurrentPresenter()(MessageKind::Error, QString::fromStdString(text));
+}
+
+} // namespace
+
 void ReportError(std::string_view message)
 {
     // Messages are UTF-8: bank bytes and paths were converted where they
     // entered the message.
-    const std::string text = ErrorReportText(message);
-    CurrentPresenter()(MessageKind::Error, QString::fromUtf8(text.data(), qsizetype(text.size())));
+    ReportShownMessage(TranslatedMessage(QString::fromUtf8(message.data(), qsizetype(message.size()))));
+}
+
+void ReportError(const std::exception &error)
+{
+    ReportShownMessage(ShownMessage(error));
 }
 
 void ShowInformation(const QString &text)
@@ -112,6 +127,22 @@ void ShowFocusAlways(QWidget &window)
     };
     QObject::connect(qApp, &QApplication::focusChanged, &window, keepShowing);
     window.setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+bool IsMnemonicKey(const QKeyEvent &event, const QString &caption)
+{
+    // "&&" shows one "&" and marks nothing.
+    for (qsizetype at = caption.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < caption.size();
+         at = caption.indexOf(QLatin1Char('&'), at + 2)) {
+        const QChar letter = caption.at(at + 1);
+        if (letter == QLatin1Char('&'))
+            continue;
+        // Qt names a letter's key by its upper case, in any script.
+        const QString typed = event.text();
+        return event.key() == int(letter.toUpper().unicode()) ||
+               (typed.size() == 1 && typed.at(0).toUpper() == letter.toUpper());
+    }
+    return false;
 }
 
 std::string_view ShownPart(std::string_view text)

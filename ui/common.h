@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QKeyEvent>
 #include <QWidget>
 #include <QString>
 
@@ -20,9 +21,11 @@ enum class MessageKind { Error, Information };
 using MessagePresenter = std::function<void(MessageKind kind, const QString &text)>;
 MessagePresenter SetMessagePresenter(MessagePresenter presenter);
 
-// The default error report: the message, with a full stop appended when it
-// ends above ".", in a critical box titled after the executable.
+// The default error report: the message in the windows' language (see
+// ui/messages.h), with a full stop appended when it ends above ".", in a
+// critical box titled after the executable.
 void ReportError(std::string_view message);
+void ReportError(const std::exception &error);
 void ShowInformation(const QString &text);
 
 // Runs one handler body; an error that escapes it is reported and the
@@ -33,7 +36,7 @@ void Guarded(Body &&body) noexcept
     try {
         std::forward<Body>(body)();
     } catch (const std::exception &error) {
-        ReportError(error.what());
+        ReportError(error);
     } catch (...) {
         ReportError("Unknown error");
     }
@@ -62,6 +65,10 @@ void CentreOnScreen(QWidget &window);
 // in a window; the program's windows show it from the start, whatever moved
 // it there.
 void ShowFocusAlways(QWidget &window);
+
+// Whether a key is the mnemonic letter of a caption ("&New Quiz": N),
+// whatever its case and script.
+bool IsMnemonicKey(const QKeyEvent &event, const QString &caption);
 
 // The start of a text that a label can show. A label holds a line or three,
 // while a bank line or a downloaded file may run to megabytes: laying out

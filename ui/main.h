@@ -36,6 +36,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // main.cpp: the window's making.
     void ShowFixedArtwork();
     void ShowPanelArtwork(const QWidget &panel);
     void ApplyFonts();
@@ -43,11 +44,15 @@ private:
     void GuardPanelsAgainstDoubleClicks();
     void DescribeControls();
     void FormCreate(std::string exePath, SeedSource seeds);
+    // A control's tag: its index (answer slot, tile) or value (difficulty).
+    static int Tag(const QObject *control);
 
+    // maininput.cpp: the mouse on pictures and labels, and the keys.
     void FormKeyPress(QKeyEvent &event);
-    bool PressMnemonic(int key);
+    bool PressMnemonic(const QKeyEvent &event);
     bool WindowHasFocus() const;
 
+    // mainquiz.cpp: the handlers, the panels and the quiz on them.
     void sbNewQuizClick();
     void SpeedButton2Click();
     void SpeedButton3Click();

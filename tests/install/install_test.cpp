@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,36 @@ TEST_F(InstallTest, LaysOutTheProgramTreeTheLinksAndTheDesktopFiles)
     EXPECT_NE(entry.find("\nExec=\"" + (Prefix() / "bin" / "vantor").string() + "\"\n"), std::string::npos)
         << entry;
     EXPECT_NE(entry.find("\nIcon=" + DesktopId + "\n"), std::string::npos);
+}
+
+// The menu entry and the AppStream metadata speak each of the windows'
+// languages: every text the desktop shows from them has its translation.
+TEST_F(InstallTest, DesktopFilesSpeakEveryLanguage)
+{
+    Install();
+    const std::string entry = ReadAll(Prefix() / "share" / "applications" / (DesktopId + ".desktop"));
+    const std::string metadata = ReadAll(Prefix() / "share" / "metainfo" / (DesktopId + ".metainfo.xml"));
+    const auto count = [](const std::string &text, const std::string &what) {
+        std::size_t found = 0;
+        for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++found;
+        return found;
+    };
+    const std::size_t texts = count(metadata, "<p>") + count(metadata, "<li>") + count(metadata, "<caption>");
+    std::istringstream languages(VANTOR_LANGUAGES);
+    std::string language;
+    int seen = 0;
+    while (std::getline(languages, language, ',')) {
+        SCOPED_TRACE(language);
+        ++seen;
+        for (const char *key : {"GenericName", "Comment", "Keywords"})
+            EXPECT_NE(entry.find(std::string("\n") + key + "[" + language + "]="), std::string::npos) << key;
+        EXPECT_EQ(count(metadata, "<summary xml:lang=\"" + language + "\">"), 1u);
+        const std::string marked = " xml:lang=\"" + language + "\">";
+        EXPECT_EQ(count(metadata, "<p" + marked) + count(metadata, "<li" + marked) + count(metadata, "<caption" + marked),
+                  texts);
+    }
+    EXPECT_EQ(seen, 6);
 }
 
 struct Validator

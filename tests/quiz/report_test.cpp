@@ -90,6 +90,44 @@ TEST_F(ReportTest, WritesFourCrLfLinesPerEntryInAnsweringOrder)
                   fs::perms::others_read);
 }
 
+// The labels come from the window, UTF-8. Windows-1252 holds the Western
+// ones, and the report stays byte for byte the bank's; a label it cannot
+// hold makes the whole report UTF-8, the bank's bytes converted.
+TEST_F(ReportTest, LabelsChooseTheReportsEncoding)
+{
+    struct Case
+    {
+        const char *name;
+        ReportLabels labels;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"French, in Windows-1252",
+         {"   Votre r\xC3\xA9ponse: ", "   Bonne r\xC3\xA9ponse: "},
+         "Boiling point of water?\r\n   Votre r\xE9ponse: Caf\xE9\r\n   Bonne r\xE9ponse: 100\xB0" "C\r\n\r\n"},
+        {"Polish, as UTF-8",
+         {"   Twoja odpowied\xC5\xBA: ", "Poprawna odpowied\xC5\xBA: "},
+         "Boiling point of water?\r\n   Twoja odpowied\xC5\xBA: Caf\xC3\xA9\r\n"
+         "Poprawna odpowied\xC5\xBA: 100\xC2\xB0" "C\r\n\r\n"},
+        {"Russian, as UTF-8",
+         {"\xD0\x92\xD0\xB0\xD1\x88: ", "OK: "},
+         "Boiling point of water?\r\n\xD0\x92\xD0\xB0\xD1\x88: Caf\xC3\xA9\r\nOK: 100\xC2\xB0" "C\r\n\r\n"},
+        {"a label that is no UTF-8, as it is",
+         {"\xE9: ", "x: "},
+         "Boiling point of water?\r\n\xE9: Caf\xC3\xA9\r\nx: 100\xC2\xB0" "C\r\n\r\n"},
+    };
+    const std::string path = (root / "report.txt").string();
+    for (const Case &c : cases) {
+        WriteAnswerReport(path, {"0:Caf\xE9"}, bank, c.labels);
+        EXPECT_EQ(ReadBytes(path), c.expected) << c.name;
+    }
+    // The English labels the window passes are the report's own.
+    WriteAnswerReport(path, {"0:Caf\xE9"}, bank, {"     Your Answer: ", "  Correct Answer: "});
+    const std::string english = ReadBytes(path);
+    WriteAnswerReport(path, {"0:Caf\xE9"}, bank);
+    EXPECT_EQ(ReadBytes(path), english);
+}
+
 TEST_F(ReportTest, ReplacesAnEarlierLongerReport)
 {
     const std::string path = (root / "report.txt").string();

@@ -1,13 +1,15 @@
 // Renders each panel of the main window, the About window and the version
 // check into PNG files for the README:
-//   vantor_screenshots <folder holding data/> <output folder> [first seed]
+//   vantor_screenshots <folder holding data/> <output folder> [first seed [language]]
 // Runs on the offscreen platform; tools/screenshots.sh drives it, also with
-// QT_SCALE_FACTOR set for the pictures of denser screens.
+// QT_SCALE_FACTOR set for the pictures of denser screens. The windows speak
+// English unless a language ("de", "ru", ...) is given.
 
 #include "utility/utility.h"
 #include "ui/about.h"
 #include "ui/checkversion.h"
 #include "ui/common.h"
+#include "ui/language.h"
 #include "ui/main.h"
 
 #include <QAbstractButton>
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QStyleHints>
 #include <QTest>
 
 #include <cstdio>
@@ -70,14 +73,18 @@ QLabel *AnswerLabel(QWidget &window, int slot)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: %s <folder holding data/> <output folder> [first seed]\n",
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: %s <folder holding data/> <output folder> [first seed [language]]\n",
                      argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     RegisterProgramFonts();
+    const TLanguage language(argc == 5 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("en"));
+    // A panel takes no clicks for a double-click interval after it is shown;
+    // these clicks come far faster than a user's.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     SetMessagePresenter([](MessageKind, const QString &text) {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     });
@@ -86,7 +93,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(output);
 
     // Fixed draws, so the pictures come out the same every time.
-    std::uint32_t seed = argc == 4 ? std::uint32_t(std::strtoul(argv[3], nullptr, 10)) : 1;
+    std::uint32_t seed = argc >= 4 ? std::uint32_t(std::strtoul(argv[3], nullptr, 10)) : 1;
     TfrmMain window(dataRoot.toStdString(), [&seed] { return seed++; });
     window.show();
     bool ok = Save(window, output, "start");

@@ -1,0 +1,407 @@
+// A whole quiz in German and in Russian, driven by mouse and keys as a user
+// would, every text read against the translators' files; the About window
+// and the version check in the same language; the messages of errors; and
+// English, which the translations leave exactly as the program's own.
+
+#include "utility/utility.h"
+#include "ui/about.h"
+#include "ui/checkversion.h"
+#include "ui/common.h"
+#include "ui/language.h"
+#include "ui/main.h"
+#include "ui/messages.h"
+#include "tests/support/accessible.h"
+#include "tests/support/captures.h"
+#include "tests/support/mainwindow_driver.h"
+#include "tests/support/tsfile.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTranslator>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTcpServer>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString Main = QStringLiteral("TfrmMain");
+const QString About = QStringLiteral("TfrmAbout");
+const QString Check = QStringLiteral("TfrmCheckVersion");
+const QString Messages = QStringLiteral("Messages");
+
+// "level~Question n$Right n*Wrong n a*...": the right answer is told by text.
+std::vector<std::string> Questions(int count, int level)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(level) + "." + std::to_string(i);
+        // "Fräge" in Windows-1252: the report keeps or converts the byte.
+        lines.push_back(std::to_string(level) + "~Fr\xE4ge " + n + "$Right " + n + "*Wrong " + n +
+                        " a*Wrong " + n + " b*");
+    }
+    return lines;
+}
+
+QChar Accelerator(const QString &caption)
+{
+    const qsizetype at = caption.indexOf(QLatin1Char('&'));
+    return at < 0 ? QChar() : caption.at(at + 1);
+}
+
+// The letter as a keyboard of the language types it: Qt names the key by
+// the letter's upper case.
+void TypeLetter(QWidget *target, QChar letter, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter.toUpper().unicode()),
+                        QString(letter.toLower()), modifiers);
+}
+
+// The window reads the texts of one language's file.
+class Window : public MainWindowDriver
+{
+public:
+    Window(const DataFolder &data, const TsFile &texts) : MainWindowDriver(data, 5), texts(texts) {}
+
+    QString Tr(const QString &source) const { return texts.Text(Main, source); }
+    QString Text(const QString &name) { return Label(name)->text(); }
+
+    void AnswerByKeyboard(bool right)
+    {
+        const int slot = SlotStartingWith(right ? QStringLiteral("Right") : QStringLiteral("Wrong"));
+        QVERIFY(slot >= 0);
+        QTest::keyClick(operator->(), Qt::Key(Qt::Key_1 + slot));
+        QTest::keyClick(operator->(), Qt::Key_Return);
+    }
+
+    const TsFile &texts;
+};
+
+// The version check without a network: nothing listens on the port.
+quint16 FreePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+QStringList Languages() { return {QStringLiteral("de"), QStringLiteral("ru")}; }
+
+} // namespace
+
+class LocalisedQuizTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterProgramFonts(); }
+
+    void wholeQuiz_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : Languages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void wholeQuiz()
+    {
+        QFETCH(QString, language);
+        const TLanguage translation(language);
+        const TsFile texts = TranslationFile(language);
+        DataFolder data;
+        auto bank = Questions(4, 1);
+        const auto hard = Questions(2, 2);
+        bank.insert(bank.end(), hard.begin(), hard.end());
+        data.WriteBank(bank);
+        MessageCapture boxes;
+        ShellCapture shell;
+        Window w(data, texts);
+        w.Show();
+
+        // The header, by its captions and what a screen reader hears.
+        QCOMPARE(w.Button(QStringLiteral("sbNewQuiz"))->text(), w.Tr(QStringLiteral("&New Quiz")));
+        QCOMPARE(w.Button(QStringLiteral("SpeedButton2"))->text(), w.Tr(QStringLiteral("&about")));
+        QCOMPARE(AccessibleOf(w.Button(QStringLiteral("sbNewQuiz")))->text(QAccessible::Description),
+                 w.Tr(QStringLiteral("start a new quiz")));
+        QCOMPARE(AccessibleName(w.Button(QStringLiteral("SpeedButton3"))), w.Tr(QStringLiteral("Check for new version")));
+
+        // The mode choice, opened by the caption's own letter.
+        TypeLetter(w.operator->(), Accelerator(w.Tr(QStringLiteral("&New Quiz"))));
+        QVERIFY(w.Panel(QStringLiteral("pNewQuiz"))->isVisible());
+        QCOMPARE(w.Button(QStringLiteral("rbEasy"))->text(), w.Tr(QStringLiteral("&Easy")));
+        QCOMPARE(w.Button(QStringLiteral("rbHard"))->text(), w.Tr(QStringLiteral("&Hard")));
+        // Alt with the letter goes through the caption's shortcut, which
+        // animates a click.
+        TypeLetter(w.operator->(), Accelerator(w.Tr(QStringLiteral("&Hard"))), Qt::AltModifier);
+        QTRY_COMPARE(w->Engine().Difficulty, 2);
+        TypeLetter(QApplication::focusWidget(), Accelerator(w.Tr(QStringLiteral("&Easy"))));
+        QCOMPARE(w->Engine().Difficulty, 1);
+        TypeLetter(QApplication::focusWidget(), Accelerator(w.Tr(QStringLiteral("&Hard"))));
+        QCOMPARE(w->Engine().Difficulty, 2);
+        const std::pair<const char *, const char *> tiles[] = {
+            {"iQuick", "Quick Quiz, %n questions"}, {"iMedium", "Medium Quiz, %n questions"},
+            {"iHard", "Long Quiz, %n questions"}};
+        for (int t = 0; t < 3; ++t)
+            QCOMPARE(AccessibleName(w.Label(QLatin1String(tiles[t].first))),
+                     texts.Plural(Main, QLatin1String(tiles[t].second), QuizTileLengths[t]));
+        QCOMPARE(AccessibleName(w.Label(QStringLiteral("iCustom"))), w.Tr(QStringLiteral("Custom Quiz")));
+
+        // A quiz the bank cannot serve is refused in the language, with
+        // each number's own plural form.
+        w.Click(QStringLiteral("iQuick"));
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QCOMPARE(boxes.messages[0].text,
+                 texts.Plural(Messages, QStringLiteral("%1, but only %n are available at this difficulty."), 6)
+                     .arg(texts.Plural(Messages, QStringLiteral("This quiz needs %n questions"), 25)));
+        boxes.messages.clear();
+
+        // A custom quiz of three.
+        w.Click(QStringLiteral("iCustom"));
+        QCOMPARE(w.Text(QStringLiteral("Label1")), w.Tr(QStringLiteral("Number of questions")));
+        QCOMPARE(AccessibleName(w.Get(QStringLiteral("tbCustom"))), w.Tr(QStringLiteral("Number of questions")));
+        QCOMPARE(w.Button(QStringLiteral("bCustomStart"))->text(), w.Tr(QStringLiteral("Start Quiz")));
+        QCOMPARE(w.Button(QStringLiteral("bCustomBack"))->text(), w.Tr(QStringLiteral("Back >>>")));
+        w.Get<QSlider>(QStringLiteral("tbCustom"))->setValue(3);
+        w.Click(QStringLiteral("bCustomStart"));
+        for (int question = 1; question <= 3; ++question) {
+            QCOMPARE(w.Text(QStringLiteral("lStatus")), w.Tr(QStringLiteral("Question %1 of %2")).arg(question).arg(3));
+            QCOMPARE(w.Button(QStringLiteral("bNext"))->text(), w.Tr(QStringLiteral("next question >>")));
+            QCOMPARE(AccessibleName(w.Button(QStringLiteral("bNext"))), w.Tr(QStringLiteral("Next question")));
+            w.AnswerByKeyboard(question != 2);
+        }
+
+        // The results.
+        QVERIFY(w.Panel(QStringLiteral("pFinished"))->isVisible());
+        QCOMPARE(w.Text(QStringLiteral("Label2")), w.Tr(QStringLiteral("Questions answered correctly:")));
+        QCOMPARE(w.Text(QStringLiteral("Label3")), w.Tr(QStringLiteral("Questions answered incorrectly:")));
+        QCOMPARE(w.Text(QStringLiteral("lCorrect")), QStringLiteral("2"));
+        QCOMPARE(w.Text(QStringLiteral("lIncorrect")), QStringLiteral("1"));
+        QCOMPARE(w.Text(QStringLiteral("lScore")), w.Tr(QStringLiteral("%1%")).arg(67));
+        QCOMPARE(AccessibleName(w.Label(QStringLiteral("lScore"))), w.Tr(QStringLiteral("Score: %1 %")).arg(67));
+        QCOMPARE(AccessibleName(w.Label(QStringLiteral("lCorrect"))),
+                 w.Tr(QStringLiteral("Questions answered correctly:")) + QStringLiteral(" 2"));
+        QCOMPARE(w.Button(QStringLiteral("bShowResults"))->text(), w.Tr(QStringLiteral("Show Results")));
+        QCOMPARE(w.Button(QStringLiteral("bClose"))->text(), w.Tr(QStringLiteral("Close")));
+        w.Click(QStringLiteral("bShowResults"));
+        QVERIFY(boxes.messages.empty());
+        QCOMPARE(shell.opened, std::vector<std::string>{data.Report()});
+
+        // The report's labels are the language's, their colons in one
+        // column. German fits Windows-1252, the bank's encoding, so the
+        // report stays in it; Russian does not, so the report is UTF-8.
+        QFile file(QString::fromStdString(data.Report()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray report = file.readAll();
+        const bool utf8 = language == QLatin1String("ru");
+        QCOMPARE(report.contains("Fr\xC3\xA4ge"), utf8);
+        QCOMPARE(report.contains("Fr\xE4ge"), !utf8);
+        const QStringList lines =
+            (utf8 ? QString::fromUtf8(report) : FromBank(report.toStdString())).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 3 * 4 + 1);
+        for (int entry = 0; entry < 3; ++entry) {
+            const QString yours = lines[4 * entry + 1];
+            const QString correct = lines[4 * entry + 2];
+            QVERIFY2(yours.trimmed().startsWith(w.Tr(QStringLiteral("Your Answer")) + QStringLiteral(": ")), qPrintable(yours));
+            QVERIFY2(correct.trimmed().startsWith(w.Tr(QStringLiteral("Correct Answer")) + QStringLiteral(": ")), qPrintable(correct));
+            QCOMPARE(yours.indexOf(QLatin1Char(':')), correct.indexOf(QLatin1Char(':')));
+            QVERIFY(correct.endsWith(QStringLiteral(": Right ") + lines[4 * entry].section(QLatin1Char(' '), 1)));
+        }
+        w.Click(QStringLiteral("bClose"));
+        QVERIFY(w.Panel(QStringLiteral("pFinished"))->isHidden());
+    }
+
+    void aboutWindow_data() { wholeQuiz_data(); }
+
+    void aboutWindow()
+    {
+        QFETCH(QString, language);
+        const TLanguage translation(language);
+        const TsFile texts = TranslationFile(language);
+        DataFolder data;
+        auto bank = Questions(3, 1);
+        bank.push_back(Questions(1, 2)[0]);
+        data.WriteBank(bank);
+        Window w(data, texts);
+        TfrmAbout about;
+        const auto text = [&](const char *name) { return about.findChild<QLabel *>(QLatin1String(name))->text(); };
+        QCOMPARE(about.windowTitle(), texts.Text(About, QStringLiteral("About")));
+        QCOMPARE(text("lNumQuestions"), texts.Text(About, QStringLiteral("Total Questions: %1")).arg(4));
+        QCOMPARE(text("lQuestions"), texts.Text(About, QStringLiteral("Easy: %1, Hard: %2")).arg(3).arg(1));
+        QCOMPARE(text("Label1"), texts.Text(About, QStringLiteral("web:")));
+        QCOMPARE(text("Label2"), texts.Text(About, QStringLiteral("email:")));
+        QCOMPARE(text("Label11"), texts.Text(About, QStringLiteral("Every question a step, every answer a leap.")));
+        const QString ok = texts.Text(About, QStringLiteral("&ok"));
+        QCOMPARE(about.findChild<QAbstractButton *>(QStringLiteral("SpeedButton1"))->text(), ok);
+        QCOMPARE(AccessibleName(about.findChild<QLabel *>(QStringLiteral("Label13"))),
+                 texts.Text(About, QStringLiteral("web:")) + QStringLiteral(" http://www.vantor.example.org/"));
+
+        // Its accelerator closes it, bare or with Alt.
+        for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::AltModifier}) {
+            about.open();
+            QVERIFY(QTest::qWaitForWindowActive(&about));
+            TypeLetter(&about, Accelerator(ok), modifiers);
+            QTRY_VERIFY(about.isHidden());
+        }
+    }
+
+    void versionCheckWithoutNetwork_data() { wholeQuiz_data(); }
+
+    void versionCheckWithoutNetwork()
+    {
+        QFETCH(QString, language);
+        const TLanguage translation(language);
+        const TsFile texts = TranslationFile(language);
+        const auto tr = [&](const char *source) { return texts.Text(Check, QLatin1String(source)); };
+        TfrmCheckVersion dialog;
+        UpdateSite site;
+        site.mainHost = site.bareDomain = QStringLiteral("127.0.0.1");
+        site.port = FreePort();
+        dialog.SetUpdateSite(site);
+        VersionFile = "orv.dat";
+        dialog.SetInstalled(std::string(AppVersion), std::string(AppDate));
+        dialog.show();
+        const auto text = [&](const char *name) { return dialog.findChild<QLabel *>(QLatin1String(name))->text(); };
+        const auto caption = [&](const char *name) { return dialog.findChild<QAbstractButton *>(QLatin1String(name))->text(); };
+        QCOMPARE(dialog.windowTitle(), tr("New version check"));
+        QCOMPARE(text("Label1"), tr("Installed Version"));
+        QCOMPARE(text("Label2"), tr("Latest Available"));
+        QCOMPARE(text("Label3"), tr("Date"));
+        QCOMPARE(text("Label4"), tr("Version"));
+        QCOMPARE(text("lLADate"), tr("Error"));
+        QCOMPARE(text("lLAVersion"), tr("Error"));
+        QCOMPARE(text("lWhat"), tr("Unable to connect to %1!").arg(QStringLiteral("127.0.0.1")));
+        QCOMPARE(AccessibleName(dialog.findChild<QLabel *>(QStringLiteral("lLAVersion"))),
+                 tr("Latest version:") + QLatin1Char(' ') + tr("Error"));
+        QCOMPARE(caption("BitBtn1"), tr("&Close"));
+        QCOMPARE(caption("bHistory"), tr("&History >>"));
+        QCOMPARE(caption("bDownload"), tr("Download latest version"));
+    }
+
+    // The core's messages keep what they were filled with: the bank's
+    // field, the picture's path and the system's reason.
+    void errorsInTheLanguage_data() { wholeQuiz_data(); }
+
+    void errorsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        const TLanguage translation(language);
+        const TsFile texts = TranslationFile(language);
+        const auto shown = [](const QString &message) {
+            return QString::fromStdString(ErrorReportText(message.toStdString()));
+        };
+
+        DataFolder badBank;
+        badBank.WriteBank({"1~First$Right*Wrong*", "x~Second$Right*Wrong*"});
+        MessageCapture boxes;
+        {
+            Window w(badBank, texts);
+            QCOMPARE(boxes.Errors(), QStringList{shown(texts.Text(Messages, QStringLiteral("'%1' is not a valid integer value"))
+                                                           .arg(QStringLiteral("x")))});
+        }
+        boxes.messages.clear();
+
+        DataFolder noTemp(false);
+        noTemp.WriteBank({"1~missing^One$Right*Wrong*"});
+        Window w(noTemp, texts);
+        w.StartCustomQuiz(1);
+        const QString reason = QString::fromLocal8Bit(std::strerror(ENOENT));
+        QCOMPARE(boxes.Errors(), QStringList{shown(texts.Text(Messages, QStringLiteral("Cannot open file \"%1\". %2"))
+                                                       .arg(QString::fromStdString(noTemp.Picture("missing")), reason))});
+        boxes.messages.clear();
+        w.AnswerByKeyboard(true);
+        w.Click(QStringLiteral("bShowResults"));
+        QCOMPARE(boxes.Errors(), QStringList{shown(texts.Text(Messages, QStringLiteral("Invalid filename")))});
+        QCOMPARE(TranslatedMessage(QStringLiteral("I/O error 32")),
+                 texts.Text(Messages, QStringLiteral("I/O error %1")).arg(32));
+        QCOMPARE(TranslatedMessage(QStringLiteral("a message the program does not know")),
+                 QStringLiteral("a message the program does not know"));
+    }
+
+    // Qt's own texts follow too: the standard buttons of the message boxes
+    // and the history box's menu, from Qt's translations the program carries.
+    void qtsOwnTextsFollow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("es") << QStringLiteral("es");
+        QTest::newRow("ru") << QStringLiteral("ru");
+    }
+
+    void qtsOwnTextsFollow()
+    {
+        QFETCH(QString, language);
+        const TLanguage translation(language);
+        QTranslator qt;
+        QVERIFY(qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        const QString selectAll = qt.translate("QWidgetTextControl", "Select All");
+        QVERIFY(!selectAll.isEmpty() && selectAll != QLatin1String("Select All"));
+
+        QMessageBox box(QMessageBox::Information, QString(), QString(), QMessageBox::Ok);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), qt.translate("QPlatformTheme", "OK"));
+        QPlainTextEdit history;
+        const std::unique_ptr<QMenu> menu(history.createStandardContextMenu());
+        QStringList entries;
+        for (const QAction *action : menu->actions())
+            entries << action->text().section(QLatin1Char('\t'), 0, 0);
+        QVERIFY2(entries.contains(selectAll), qPrintable(entries.join(QLatin1String(", "))));
+    }
+
+    // English needs no translation but its plural forms: every refusal
+    // reads exactly as the quiz engine words it.
+    void englishRefusalsReadAsTheEngineWordsThem_data()
+    {
+        QTest::addColumn<int>("easy");
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty bank") << -1 << 1;
+        QTest::newRow("no questions asked") << 3 << 0;
+        QTest::newRow("1 question, 0 available") << 0 << 1;
+        QTest::newRow("2 questions, 1 available") << 1 << 2;
+        QTest::newRow("3 questions, 2 available") << 2 << 3;
+        QTest::newRow("150 questions, 21 available") << 21 << 150;
+    }
+
+    void englishRefusalsReadAsTheEngineWordsThem()
+    {
+        QFETCH(int, easy);
+        QFETCH(int, count);
+        const TLanguage english(QStringLiteral("en"));
+        DataFolder data;
+        if (easy >= 0) {
+            auto bank = Questions(easy, 1);
+            const auto hard = Questions(2, 2);
+            bank.insert(bank.end(), hard.begin(), hard.end());
+            data.WriteBank(bank);
+        }
+        MessageCapture boxes;
+        const TsFile texts = TranslationFile(QStringLiteral("en"));
+        Window w(data, texts);
+        TQuizEngine engine(QuestionList, data.Root(), data.Bank());
+        std::optional<QuizRefused> refusal;
+        try {
+            engine.InitialiseQuiz(count);
+        } catch (const QuizRefused &error) {
+            refusal = error;
+        }
+        QVERIFY(refusal);
+        QCOMPARE(ShownMessage(*refusal), QString::fromStdString(refusal->what()));
+        // The window's track bar starts at one question.
+        if (count >= 1) {
+            w.StartCustomQuiz(count);
+            QCOMPARE(boxes.messages.size(), std::size_t(1));
+            QCOMPARE(boxes.messages[0].text, QString::fromStdString(refusal->what()));
+        }
+    }
+};
+
+QTEST_MAIN(LocalisedQuizTest)
+#include "quiz_test.moc"

@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier incorrect</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation>Erreur d&apos;E/S %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>A level field of the question bank; %1 is what the field holds.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>A question&apos;s picture; %1 is its path, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <extracomment>A question&apos;s picture that is no readable JPEG; %1 is the decoder&apos;s number.</extracomment>
+        <translation>Erreur JPEG n°&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>No questions were found in %1.</source>
+        <extracomment>%1 is the question bank&apos;s path.</extracomment>
+        <translation>Aucune question trouvée dans %1.</translation>
+    </message>
+    <message>
+        <source>A quiz needs at least one question.</source>
+        <translation>Un quiz demande au moins une question.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This quiz needs %n questions</source>
+        <extracomment>The first part of &quot;This quiz needs 30 questions, but only 12 are available at this difficulty.&quot;</extracomment>
+        <translation>
+            <numerusform>Ce quiz demande %n question</numerusform>
+            <numerusform>Ce quiz demande %n questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, but only %n are available at this difficulty.</source>
+        <extracomment>%1 is the first part (&quot;This quiz needs 30 questions&quot;); %n the questions there are at the chosen difficulty.</extracomment>
+        <translation>
+            <numerusform>%1, mais il n&apos;y en a que %n à ce niveau de difficulté.</numerusform>
+            <numerusform>%1, mais il n&apos;y en a que %n à ce niveau de difficulté.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>À propos de Vantor</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <extracomment>Caption of the web address; room for about 24 pixels.</extracomment>
+        <translation>site&#xa0;:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <extracomment>Caption of the e-mail address; room for about 28 pixels.</extracomment>
+        <translation>mél&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Every question a step, every answer a leap.</source>
+        <translation>Chaque question un pas, chaque réponse un bond.</translation>
+    </message>
+    <message>
+        <source>Total Questions: %1</source>
+        <translation>Questions au total&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Easy: %1, Hard: %2</source>
+        <translation>Faciles&#xa0;: %1, difficiles&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCheckVersion</name>
+    <message>
+        <source>New version check</source>
+        <translation>Recherche de nouvelle version</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Installée</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Historique &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Download latest version</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Installed date:</source>
+        <translation>Date de la version installée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Installed version:</source>
+        <translation>Version installée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Latest date:</source>
+        <translation>Date de la dernière version&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Latest version:</source>
+        <translation>Dernière version&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>Historique des versions</translation>
+    </message>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Aucune nouvelle version disponible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>Une nouvelle version est disponible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <extracomment>%1 is the update site&apos;s name.</extracomment>
+        <translation>Connexion à %1 impossible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Historique &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Historique &lt;&lt;</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>&amp;New Quiz</source>
+        <translation>&amp;Nouveau quiz</translation>
+    </message>
+    <message>
+        <source>start a new quiz</source>
+        <translation>commencer un nouveau quiz</translation>
+    </message>
+    <message>
+        <source>&amp;about</source>
+        <extracomment>Opens the About window.</extracomment>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>version information</source>
+        <translation>informations sur la version</translation>
+    </message>
+    <message>
+        <source>check for new version</source>
+        <translation>rechercher une nouvelle version</translation>
+    </message>
+    <message>
+        <source>Number of questions</source>
+        <translation>Nombre de questions</translation>
+    </message>
+    <message>
+        <source>Start Quiz</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Back &gt;&gt;&gt;</source>
+        <translation>Retour &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Questions answered correctly:</source>
+        <translation>Réponses justes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Questions answered incorrectly:</source>
+        <translation>Réponses fausses&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Show Results</source>
+        <extracomment>Writes and opens the review of every answer given.</extracomment>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <extracomment>The quiz of easy questions only. Room for about 24 pixels: a short word, or a name for the mode.</extracomment>
+        <translation>&amp;Aisé</translation>
+    </message>
+    <message>
+        <source>answer only &quot;easy&quot; questions</source>
+        <translation>répondre seulement aux questions «&#xa0;faciles&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <extracomment>The quiz of easy and hard questions. Room for about 26 pixels: a short word, or a name for the mode.</extracomment>
+        <translation>&amp;Dur</translation>
+    </message>
+    <message>
+        <source>answer &quot;easy&quot; and &quot;hard&quot; questions</source>
+        <translation>répondre aux questions «&#xa0;faciles&#xa0;» et «&#xa0;difficiles&#xa0;»</translation>
+    </message>
+    <message>
+        <source>next question &gt;&gt;</source>
+        <translation>suivante &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Score: %1 %</source>
+        <extracomment>What a screen reader says for the score; %1 is the percentage.</extracomment>
+        <translation>Score&#xa0;: %1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quick Quiz, %n questions</source>
+        <translation>
+            <numerusform>Quiz rapide, %n question</numerusform>
+            <numerusform>Quiz rapide, %n questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Medium Quiz, %n questions</source>
+        <translation>
+            <numerusform>Quiz moyen, %n question</numerusform>
+            <numerusform>Quiz moyen, %n questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Long Quiz, %n questions</source>
+        <translation>
+            <numerusform>Quiz long, %n question</numerusform>
+            <numerusform>Quiz long, %n questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Custom Quiz</source>
+        <translation>Quiz personnalisé</translation>
+    </message>
+    <message>
+        <source>Check for new version</source>
+        <translation>Rechercher une nouvelle version</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Question suivante</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Silver cup</source>
+        <translation>Coupe d&apos;argent</translation>
+    </message>
+    <message>
+        <source>Gold cup</source>
+        <translation>Coupe d&apos;or</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The score on the results panel; %1 is the percentage.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Your Answer</source>
+        <translation>Votre réponse</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+</context>
+</TS>

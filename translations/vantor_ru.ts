@@ -1,0 +1,340 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>File not found</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Слишком много открытых файлов</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Доступ к файлу запрещён</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Диск заполнен</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation>Ошибка ввода-вывода %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>A level field of the question bank; %1 is what the field holds.</extracomment>
+        <translation>«%1» не является целым числом</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Индекс списка вне допустимого диапазона (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>A question&apos;s picture; %1 is its path, %2 the system&apos;s reason.</extracomment>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <extracomment>A question&apos;s picture that is no readable JPEG; %1 is the decoder&apos;s number.</extracomment>
+        <translation>Ошибка JPEG №&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>No questions were found in %1.</source>
+        <extracomment>%1 is the question bank&apos;s path.</extracomment>
+        <translation>В файле %1 не найдено ни одного вопроса.</translation>
+    </message>
+    <message>
+        <source>A quiz needs at least one question.</source>
+        <translation>В тесте должен быть хотя бы один вопрос.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This quiz needs %n questions</source>
+        <extracomment>The first part of &quot;This quiz needs 30 questions, but only 12 are available at this difficulty.&quot;</extracomment>
+        <translation>
+            <numerusform>Для этого теста нужен %n вопрос</numerusform>
+            <numerusform>Для этого теста нужно %n вопроса</numerusform>
+            <numerusform>Для этого теста нужно %n вопросов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, but only %n are available at this difficulty.</source>
+        <extracomment>%1 is the first part (&quot;This quiz needs 30 questions&quot;); %n the questions there are at the chosen difficulty.</extracomment>
+        <translation>
+            <numerusform>%1, а на этом уровне сложности есть только %n.</numerusform>
+            <numerusform>%1, а на этом уровне сложности есть только %n.</numerusform>
+            <numerusform>%1, а на этом уровне сложности есть только %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>О программе Vantor</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <extracomment>Caption of the web address; room for about 24 pixels.</extracomment>
+        <translation>веб:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <extracomment>Caption of the e-mail address; room for about 28 pixels.</extracomment>
+        <translation>email:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>Every question a step, every answer a leap.</source>
+        <translation>Каждый вопрос — шаг, каждый ответ — прыжок.</translation>
+    </message>
+    <message>
+        <source>Total Questions: %1</source>
+        <translation>Всего вопросов: %1</translation>
+    </message>
+    <message>
+        <source>Easy: %1, Hard: %2</source>
+        <translation>Лёгких: %1, сложных: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCheckVersion</name>
+    <message>
+        <source>New version check</source>
+        <translation>Проверка новой версии</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Установлена</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Доступна</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;История &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Download latest version</source>
+        <translation>Скачать новую</translation>
+    </message>
+    <message>
+        <source>Installed date:</source>
+        <translation>Дата установленной версии:</translation>
+    </message>
+    <message>
+        <source>Installed version:</source>
+        <translation>Установленная версия:</translation>
+    </message>
+    <message>
+        <source>Latest date:</source>
+        <translation>Дата последней версии:</translation>
+    </message>
+    <message>
+        <source>Latest version:</source>
+        <translation>Последняя версия:</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>История версий</translation>
+    </message>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Новых версий нет!</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>Доступна новая версия!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <extracomment>%1 is the update site&apos;s name.</extracomment>
+        <translation>Не удалось подключиться к %1!</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>История &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>История &lt;&lt;</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>&amp;New Quiz</source>
+        <translation>&amp;Новый тест</translation>
+    </message>
+    <message>
+        <source>start a new quiz</source>
+        <translation>начать новый тест</translation>
+    </message>
+    <message>
+        <source>&amp;about</source>
+        <extracomment>Opens the About window.</extracomment>
+        <translation>&amp;Инфо</translation>
+    </message>
+    <message>
+        <source>version information</source>
+        <translation>сведения о версии</translation>
+    </message>
+    <message>
+        <source>check for new version</source>
+        <translation>проверить, есть ли новая версия</translation>
+    </message>
+    <message>
+        <source>Number of questions</source>
+        <translation>Количество вопросов</translation>
+    </message>
+    <message>
+        <source>Start Quiz</source>
+        <translation>Начать тест</translation>
+    </message>
+    <message>
+        <source>Back &gt;&gt;&gt;</source>
+        <translation>Назад &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Questions answered correctly:</source>
+        <translation>Правильных ответов:</translation>
+    </message>
+    <message>
+        <source>Questions answered incorrectly:</source>
+        <translation>Неправильных ответов:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Show Results</source>
+        <extracomment>Writes and opens the review of every answer given.</extracomment>
+        <translation>Разбор</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <extracomment>The quiz of easy questions only. Room for about 24 pixels: a short word, or a name for the mode.</extracomment>
+        <translation>&amp;База</translation>
+    </message>
+    <message>
+        <source>answer only &quot;easy&quot; questions</source>
+        <translation>отвечать только на «лёгкие» вопросы</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <extracomment>The quiz of easy and hard questions. Room for about 26 pixels: a short word, or a name for the mode.</extracomment>
+        <translation>&amp;Все</translation>
+    </message>
+    <message>
+        <source>answer &quot;easy&quot; and &quot;hard&quot; questions</source>
+        <translation>отвечать на «лёгкие» и «сложные» вопросы</translation>
+    </message>
+    <message>
+        <source>next question &gt;&gt;</source>
+        <translation>далее &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Score: %1 %</source>
+        <extracomment>What a screen reader says for the score; %1 is the percentage.</extracomment>
+        <translation>Результат: %1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quick Quiz, %n questions</source>
+        <translation>
+            <numerusform>Быстрый тест, %n вопрос</numerusform>
+            <numerusform>Быстрый тест, %n вопроса</numerusform>
+            <numerusform>Быстрый тест, %n вопросов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Medium Quiz, %n questions</source>
+        <translation>
+            <numerusform>Средний тест, %n вопрос</numerusform>
+            <numerusform>Средний тест, %n вопроса</numerusform>
+            <numerusform>Средний тест, %n вопросов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Long Quiz, %n questions</source>
+        <translation>
+            <numerusform>Длинный тест, %n вопрос</numerusform>
+            <numerusform>Длинный тест, %n вопроса</numerusform>
+            <numerusform>Длинный тест, %n вопросов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Custom Quiz</source>
+        <translation>Свой тест</translation>
+    </message>
+    <message>
+        <source>Check for new version</source>
+        <translation>Проверить, есть ли новая версия</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Следующий вопрос</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Silver cup</source>
+        <translation>Серебряный кубок</translation>
+    </message>
+    <message>
+        <source>Gold cup</source>
+        <translation>Золотой кубок</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Вопрос %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The score on the results panel; %1 is the percentage.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Your Answer</source>
+        <translation>Ваш ответ</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation>Правильный ответ</translation>
+    </message>
+</context>
+</TS>

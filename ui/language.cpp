@@ -1,0 +1,99 @@
+#include "ui/language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+// The translations live in an object file of a static library: only a call
+// brings them into the program.
+static void RegisterTranslations()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(translations);
+        return true;
+    }();
+    (void)registered;
+}
+
+namespace {
+
+const QString TranslationFolder = QStringLiteral(":/i18n/");
+const QString English = QStringLiteral("en");
+
+bool IsCLocale(const QString &locale)
+{
+    // "C", "C.UTF-8", "POSIX"; an unset locale is the C locale too.
+    const QString name = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    return name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX");
+}
+
+QString MessagesLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return value;
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList ProgramLanguages()
+{
+    // The build's list (VANTOR_LANGUAGES): looking into the resources
+    // would cost a millisecond of every start.
+    QStringList languages{English};
+    languages << QStringLiteral(VANTOR_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return languages;
+}
+
+QString ChooseLanguage(const QString &messagesLocale, const QStringList &preferred,
+                       const QStringList &available)
+{
+    if (IsCLocale(messagesLocale))
+        return English;
+    for (const QString &tag : preferred) {
+        if (IsCLocale(tag))
+            return English;
+        const QLocale wanted(tag);
+        if (wanted.language() == QLocale::C)
+            continue; // a language Qt does not know
+        if (wanted.language() == QLocale::English)
+            return English;
+        // "de-DE" is "de_DE"; the program's files are named by language,
+        // with a country only where it tells variants apart ("pt_BR").
+        for (const QString &language : available)
+            if (language == wanted.name() || language == tag)
+                return language;
+        for (const QString &language : available)
+            if (QLocale(language).language() == wanted.language())
+                return language;
+    }
+    return English;
+}
+
+std::unique_ptr<TLanguage> TLanguage::ForDesktop()
+{
+    // The C locale asks for English whatever else is set, and English starts
+    // quickest: Qt's system locale is not even looked at.
+    const QString messagesLocale = MessagesLocale();
+    if (IsCLocale(messagesLocale))
+        return std::make_unique<TLanguage>(English);
+    return std::make_unique<TLanguage>(
+        ChooseLanguage(messagesLocale, QLocale::system().uiLanguages(), ProgramLanguages()));
+}
+
+TLanguage::TLanguage(const QString &name) : name(name)
+{
+    RegisterTranslations();
+    if (program.load(TranslationFolder + QStringLiteral("vantor_") + name))
+        QCoreApplication::installTranslator(&program);
+    if (name != English && qt.load(TranslationFolder + QStringLiteral("qtbase_") + name))
+        QCoreApplication::installTranslator(&qt);
+}
+
+TLanguage::~TLanguage()
+{
+    QCoreApplication::removeTranslator(&qt);
+    QCoreApplication::removeTranslator(&program);
+}

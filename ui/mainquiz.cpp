@@ -1,0 +1,310 @@
+// The main window's behaviour: the panels, the quiz on them and its
+// results, as the handlers of its buttons, tiles and answer rows run them.
+
+#include "ui/main.h"
+#include "ui_main.h"
+
+#include "utility/utility.h"
+#include "quiz/report.h"
+#include "ui/about.h"
+#include "ui/accessibility.h"
+#include "ui/checkversion.h"
+#include "ui/common.h"
+#include "ui/messages.h"
+#include "picture/jpegpicture.h"
+
+#include <QFontMetrics>
+#include <QImage>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QSize PictureBox{281, 176};
+constexpr int PictureRight = 289;
+constexpr int PictureTop = 59;
+// The window's width where the platform reports no frame around it.
+constexpr int ClientWidth = 784;
+
+// What a screen reader says for the award picture.
+QString AwardName(Award award)
+{
+    switch (award) {
+    case Award::First: return TfrmMain::tr("Silver cup");
+    case Award::Second: return TfrmMain::tr("Gold cup");
+    case Award::None: break;
+    }
+    return {};
+}
+
+// The report's labels in the windows' language, right-aligned so that
+// their colons stand in one column, two places right of the longer one:
+// "     Your Answer: " and "  Correct Answer: " in English.
+ReportLabels TranslatedReportLabels()
+{
+    const QString yourAnswer = TfrmMain::tr("Your Answer");
+    const QString correctAnswer = TfrmMain::tr("Correct Answer");
+    const qsizetype width = std::max(yourAnswer.size(), correctAnswer.size()) + 2;
+    const auto label = [width](const QString &text) {
+        return (text.rightJustified(width) + QStringLiteral(": ")).toStdString();
+    };
+    return {label(yourAnswer), label(correctAnswer)};
+}
+
+QPixmap RegionPixmap(const JpegRegion &region)
+{
+    const QImage rows(region.Rgb.data(), region.RegionWidth, region.RegionHeight,
+                      qsizetype(region.RegionWidth) * 3, QImage::Format_RGB888);
+    // fromImage copies, so the decoded buffer may go.
+    return QPixmap::fromImage(rows);
+}
+
+} // namespace
+
+void TfrmMain::sbNewQuizClick()
+{
+    Guarded([&] {
+        ui->pFinished->hide();
+        // The custom panel would lie unseen beneath the mode choice, yet its
+        // controls could still take the focus and keys; it is never seen
+        // again without being shown anew, so it goes.
+        ui->pCustom->hide();
+        ui->pNewQuiz->show();
+    });
+}
+
+void TfrmMain::SpeedButton2Click()
+{
+    Guarded([&] {
+        if (frmAbout)
+            frmAbout->exec();
+    });
+}
+
+void TfrmMain::SpeedButton3Click()
+{
+    Guarded([&] {
+        ShowVersionCheck(std::string(AppVersion), std::string(AppDate), "orv.dat");
+    });
+}
+
+void TfrmMain::iQuickClick()
+{
+    Guarded([&] { StartQuiz(QuizTileLengths[0]); });
+}
+
+void TfrmMain::iMediumClick()
+{
+    Guarded([&] { StartQuiz(QuizTileLengths[1]); });
+}
+
+void TfrmMain::iHardClick()
+{
+    Guarded([&] { StartQuiz(QuizTileLengths[2]); });
+}
+
+void TfrmMain::iCustomClick()
+{
+    Guarded([&] {
+        ui->pNewQuiz->hide();
+        ui->pCustom->show();
+    });
+}
+
+void TfrmMain::iQuickMouseMove(int tile)
+{
+    Guarded([&] {
+        if (tileHighlighted && tile == HoverTile)
+            return;
+        ModeTiles[HoverTile]->setPixmap(ilSelection[HoverTile + 4]);
+        HoverTile = tile;
+        ModeTiles[tile]->setPixmap(ilSelection[tile]);
+        tileHighlighted = true;
+    });
+}
+
+void TfrmMain::rbEasyClick(int difficulty)
+{
+    Guarded([&] { engine->Difficulty = difficulty; });
+}
+
+void TfrmMain::tbCustomChange(int position)
+{
+    Guarded([&] { SetLabelText(ui->lCustomCount, QString::number(position)); });
+}
+
+void TfrmMain::bCustomStartClick()
+{
+    Guarded([&] { StartQuiz(ui->tbCustom->value()); });
+}
+
+void TfrmMain::bCustomBackClick()
+{
+    Guarded([&] {
+        ui->pCustom->hide();
+        ui->pNewQuiz->show();
+    });
+}
+
+void TfrmMain::lAnswer1Click(int slot)
+{
+    Guarded([&] { ChooseAnswer(slot); });
+}
+
+void TfrmMain::iA1Click(int slot)
+{
+    Guarded([&] { ChooseAnswer(slot); });
+}
+
+void TfrmMain::bNextClick()
+{
+    Guarded([&] {
+        if (engine->AdvanceQuiz()) {
+            ShowQuizResult();
+        } else {
+            ShowQuestionView();
+            setFocus(Qt::OtherFocusReason);
+        }
+    });
+}
+
+void TfrmMain::bShowResultsClick()
+{
+    Guarded([&] {
+        ProduceUserQuestionKey(ExePath, engine->UserAnswers(), QuestionList, TranslatedReportLabels());
+    });
+}
+
+void TfrmMain::bCloseClick()
+{
+    Guarded([&] {
+        ui->pFinished->hide();
+        ui->iAward->hide();
+    });
+}
+
+void TfrmMain::StartQuiz(int count)
+{
+    // Asked first: a refused quiz leaves the user on the panel they were on.
+    try {
+        engine->InitialiseQuiz(count);
+    } catch (const QuizRefused &refusal) {
+        ShowInformation(ShownMessage(refusal));
+        return;
+    }
+    ui->pNewQuiz->hide();
+    ui->sbNewQuiz->setEnabled(false);
+    ui->pCustom->hide();
+    ui->pQuiz->show();
+    ui->lStatus->show();
+    for (int slot = 0; slot < 5; ++slot)
+        SetRowLook(slot, false);
+    highlightedRow = -1;
+    ShowQuestionView();
+    // The window takes the digits and Enter; no control on pQuiz can.
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::ChooseAnswer(int slot)
+{
+    ClearHighlightedRow();
+    engine->SelectAnswer(slot);
+    SetRowLook(slot, true);
+    highlightedRow = slot;
+    ui->bNext->setEnabled(true);
+}
+
+void TfrmMain::ShowQuestionView()
+{
+    Guarded([&] {
+        const QuestionView &view = engine->View();
+        ui->bNext->setEnabled(false);
+        ui->lQuestion->setText(FromBank(ShownPart(view.QuestionText)));
+        for (std::size_t slot = 0; slot < 5; ++slot) {
+            SetLabelText(AnswerLabels[slot], FromBank(ShownPart(view.SlotTexts[slot])));
+            AnswerLabels[slot]->setVisible(view.SlotVisible[slot]);
+            AnswerStars[slot]->setVisible(view.SlotVisible[slot]);
+        }
+        SetLabelText(ui->lStatus, tr("Question %1 of %2").arg(view.QuestionNumber).arg(view.QuizLength));
+        // A picture that fails to load ends the display here: the previous
+        // picture and highlighted row stay as they were.
+        ShowQuestionPicture(view);
+        ClearHighlightedRow();
+    });
+}
+
+void TfrmMain::ShowQuestionPicture(const QuestionView &view)
+{
+    if (!view.PicturePath) {
+        ui->iQuestion->hide();
+        return;
+    }
+    const JpegRegion region =
+        LoadJpegRegion(*view.PicturePath, PictureBox.width(), PictureBox.height());
+    ui->iQuestion->setPixmap(RegionPixmap(region));
+    // Pictures narrower than the box end at its right edge, wider ones are
+    // cut on the right after being shifted left.
+    ui->iQuestion->setGeometry(QRect(QPoint(PictureRight - region.Width, PictureTop), PictureBox));
+    ui->iQuestion->show();
+}
+
+void TfrmMain::ShowQuizResult()
+{
+    Guarded([&] {
+        const QuizResult result = engine->Result();
+        ui->pQuiz->hide();
+        ui->pFinished->show();
+        ui->lStatus->hide();
+        ui->sbNewQuiz->setEnabled(true);
+
+        SetLabelText(ui->lCorrect, QString::number(result.Correct));
+        SetLabelText(ui->lIncorrect, QString::number(result.Incorrect));
+
+        //: The score on the results panel; %1 is the percentage.
+        const QString score = tr("%1%").arg(result.Percent);
+        // The score ends 5 pixels short of the window's outer right edge.
+        const int outerWidth = std::max(frameGeometry().width(), ClientWidth);
+        const int textWidth = QFontMetrics(ui->lScore->font()).horizontalAdvance(score);
+        ui->lScore->move(outerWidth - textWidth - 5, ui->lScore->y());
+        SetLabelText(ui->lScore, score);
+
+        switch (result.award) {
+        case Award::First:
+            ui->iAward->setPixmap(ilAwards[0]);
+            ui->iAward->show();
+            break;
+        case Award::Second:
+            ui->iAward->setPixmap(ilAwards[1]);
+            ui->iAward->show();
+            break;
+        case Award::None:
+            ui->iAward->hide();
+            break;
+        }
+        SetPictureName(*ui->iAward, AwardName(result.award));
+    });
+}
+
+void TfrmMain::SetRowLook(int slot, bool highlighted)
+{
+    QLabel *label = AnswerLabels[slot];
+    QFont font = label->font();
+    font.setBold(false);
+    label->setFont(highlighted ? VisiblyBold(font) : font);
+    label->adjustSize();
+    AnswerStars[slot]->setPixmap(ilStars[highlighted ? 1 : 0]);
+    SetAccessibleChecked(*label, highlighted);
+}
+
+void TfrmMain::ClearHighlightedRow()
+{
+    if (highlightedRow >= 0)
+        SetRowLook(highlightedRow, false);
+    highlightedRow = -1;
+}
+
+void TfrmMain::SetLabelText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
