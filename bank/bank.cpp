@@ -412,17 +412,28 @@ private:
     std::size_t end_ = 0;
 };
 
-// The texts of a bank are never longer than its file: room for that many
-// bytes, asked for before the first record, lets every text go into one
-// block. Untouched room costs address space only, but a huge file must not
-// ask for gigabytes of it; its later texts go into further blocks.
-std::size_t TextRoomFor(int fd)
+// Room asked for ahead of loading, from the file's size. The texts are
+// never longer than the file, so all of them fit in one block of its size;
+// a record takes a line of at least a few dozen bytes in any real bank, so
+// a larger bank of short lines only makes the record array grow once more.
+// Untouched room costs address space only, but a huge file must not ask for
+// gigabytes of it; its later texts go into further blocks.
+struct LoadRoom
 {
-    constexpr std::uintmax_t MostReserved = std::uintmax_t{256} << 20;
+    std::size_t records = 0;
+    std::size_t textBytes = 0;
+};
+
+LoadRoom RoomFor(int fd)
+{
+    constexpr std::uintmax_t MostText = std::uintmax_t{256} << 20;
+    constexpr std::uintmax_t BytesPerRecord = 32;
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0)
-        return 0;
-    return static_cast<std::size_t>(std::min(static_cast<std::uintmax_t>(status.st_size), MostReserved));
+        return {};
+    const auto bytes = static_cast<std::uintmax_t>(status.st_size);
+    const std::uintmax_t text = std::min(bytes, MostText);
+    return {static_cast<std::size_t>(text / BytesPerRecord), static_cast<std::size_t>(text)};
 }
 
 } // namespace
@@ -461,6 +472,8 @@ void LoadQuestions(const std::string &path, TQuestionList &list)
     if (IsMissing(path))
         return;
     const FileDescriptor file(OpenForReading(path));
-    list.ReserveText(TextRoomFor(file.Get()));
+    // Only a hint: a process short of address space loads in smaller blocks.
+    const LoadRoom room = RoomFor(file.Get());
+    list.Reserve(room.records, room.textBytes);
     ReadBank(file.Get(), [&list](TQuestionObject &&record, const BankRecordInfo &) { list.Append(record); });
 }

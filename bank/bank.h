@@ -34,7 +34,7 @@ public:
 // Appends the records of the bank file at path to list, in file order.
 // A missing file (or a folder in its place) leaves the list as it was.
 // Throws BankError; the records of the lines before the failure stay. The
-// list copies each record's texts into room reserved for the file's size.
+// list is first asked for room for the file's size, a hint it may refuse.
 void LoadQuestions(const std::string &path, TQuestionList &list);
 
 // Reads a level field; throws VantorError "'%s' is not a valid integer value".

@@ -345,15 +345,16 @@ std::vector<std::string> Describe(const TQuestionList &list)
 // ---------------------------------------------------------------------------
 // The list that owns the bank
 
-// Records are added one by one across many of the list's blocks; each must
-// keep its place and its own copy of the texts, through a move of the list
-// too (the engine and the windows hold on to the one list for the run).
+// Records are added one by one across many of the list's text blocks; each
+// must keep its own copy of the texts, which stay where they were copied as
+// the records grow and through a move of the list too (the records view
+// them for the whole run).
 TEST(QuestionList, KeepsCopiesInPlaceAsItGrows)
 {
     constexpr std::size_t Count = 100'000;
     TQuestionList list;
-    list.ReserveText(4); // too little: the first text needs a block of its own
-    std::vector<const TQuestionObject *> places;
+    list.Reserve(1, 4); // too little: the first text needs a block of its own
+    std::vector<const char *> places;
     std::string text;
     for (std::size_t n = 0; n < Count; ++n) {
         text = "question " + std::to_string(n);
@@ -364,7 +365,7 @@ TEST(QuestionList, KeepsCopiesInPlaceAsItGrows)
         record.Answers[4] = text;
         record.AnswerCount = static_cast<std::int32_t>(n % 6);
         list.Append(record);
-        places.push_back(&list.back());
+        places.push_back(list.back().Question.data());
         text.assign(text.size(), '#'); // the caller's memory changes; the copy must not
     }
     const TQuestionList moved = std::move(list);
@@ -374,8 +375,8 @@ TEST(QuestionList, KeepsCopiesInPlaceAsItGrows)
     for (const TQuestionObject &record : moved) {
         SCOPED_TRACE(n);
         const std::string expected = "question " + std::to_string(n);
-        ASSERT_EQ(&record, places[n]);
-        ASSERT_EQ(&moved[n], places[n]);
+        ASSERT_EQ(record.Question.data(), places[n]);
+        ASSERT_EQ(&moved[n], &record);
         ASSERT_EQ(record.Question, expected);
         ASSERT_EQ(record.ImageName, std::to_string(n));
         ASSERT_EQ(record.Answers[4], expected);
