@@ -159,5 +159,9 @@ void LoadQuestions(const std::string &path, TQuestionList &list)
     // Only a hint: a process short of address space loads in smaller blocks.
     const LoadRoom room = RoomFor(file.Get());
     list.Reserve(room.records, room.textBytes);
-    ReadBank(file.Get(), [&list](TQuestionObject &&record, const BankRecordInfo &) { list.Append(record); });
+    ReadBank(file.Get(), [&list](TQuestionObject &&record, const BankRecordInfo &info) {
+        if (list.empty())
+            list.SetEncoding(info.Encoding);
+        list.Append(record);
+    });
 }

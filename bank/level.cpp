@@ -10,9 +10,9 @@
 
 namespace {
 
-VantorError InvalidInteger(std::string_view field)
+VantorError InvalidInteger(std::string_view field, TextEncoding encoding)
 {
-    return VantorError("'" + BankTextForMessage(field) + "' is not a valid integer value");
+    return VantorError("'" + BankTextForMessage(field, encoding) + "' is not a valid integer value");
 }
 
 int HexDigitValue(char c)
@@ -75,7 +75,7 @@ std::optional<std::uint32_t> ReadDecimalMagnitude(std::string_view digits, std::
 
 } // namespace
 
-std::int32_t ReadLevel(std::string_view field)
+std::int32_t ReadLevel(std::string_view field, TextEncoding encoding)
 {
     std::string_view rest = field;
     while (!rest.empty() && rest.front() == ' ')
@@ -98,6 +98,6 @@ std::int32_t ReadLevel(std::string_view field)
             *pattern = 0u - *pattern;
     }
     if (!pattern)
-        throw InvalidInteger(field);
+        throw InvalidInteger(field, encoding);
     return static_cast<std::int32_t>(*pattern);
 }

@@ -4,9 +4,11 @@
 #include "bank/bank.h"
 #include "bank/bankformat.h"
 
+#include "base/encoding.h"
 #include "base/error.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -59,6 +61,13 @@ void BankParser::ParseLast(std::span<char> rest)
 // file's last.
 void BankParser::TakeLines(std::span<char> lines)
 {
+    if (!started_) {
+        started_ = true;
+        if (std::string_view(lines.data(), lines.size()).starts_with(Utf8ByteOrderMark)) {
+            encoding_ = TextEncoding::Utf8;
+            lines = lines.subspan(Utf8ByteOrderMark.size());
+        }
+    }
     char *at = lines.data();
     char *const end = at + lines.size();
     while (at < end) {
@@ -75,6 +84,8 @@ void BankParser::TakeLines(std::span<char> lines)
 
 void BankParser::TakeLine(std::span<char> line)
 {
+    if (encoding_ == TextEncoding::Utf8)
+        CheckUtf8(line);
     // Every carriage return goes: one before the line feed belongs to the
     // line end, and a lone one is dropped.
     if (!line.empty() && line.back() == '\r')
@@ -87,11 +98,27 @@ void BankParser::TakeLine(std::span<char> line)
     int answerMarkers = 0;
     TQuestionObject record;
     try {
-        record = ParseQuestionLine(line, &answerMarkers);
+        record = ParseQuestionLine(line, &answerMarkers, encoding_);
     } catch (const VantorError &error) {
         throw BankError(error.what(), line_);
     }
-    sink_(std::move(record), BankRecordInfo{line_, answerMarkers});
+    sink_(std::move(record), BankRecordInfo{line_, answerMarkers, encoding_});
+}
+
+// The whole line as it stands in the file, notes and carriage returns
+// included: the bank's bytes are either UTF-8 or not.
+void BankParser::CheckUtf8(std::span<const char> line) const
+{
+    const std::string_view text(line.data(), line.size());
+    const std::size_t bad = FirstInvalidUtf8(text);
+    if (bad == std::string_view::npos)
+        return;
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[bad]));
+    const std::size_t column = Utf8Length(text.substr(0, bad)) + 1;
+    throw BankError("Line " + std::to_string(line_) + " of the question bank is not valid UTF-8 (byte " + byte +
+                        " at column " + std::to_string(column) + ")",
+                    line_);
 }
 
 void ParseBank(std::string_view bytes, const BankRecordSink &sink)

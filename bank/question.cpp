@@ -70,7 +70,8 @@ TQuestionList::TQuestionList(std::initializer_list<TQuestionObject> records)
 
 TQuestionList::TQuestionList(TQuestionList &&other) noexcept
     : records_(std::move(other.records_)), textBlocks_(std::move(other.textBlocks_)),
-      textUsed_(std::exchange(other.textUsed_, 0))
+      textUsed_(std::exchange(other.textUsed_, 0)),
+      encoding_(std::exchange(other.encoding_, TextEncoding::Windows1252))
 {
     other.records_.clear();
     other.textBlocks_.clear();
@@ -82,6 +83,7 @@ TQuestionList &TQuestionList::operator=(TQuestionList &&other) noexcept
         records_ = std::exchange(other.records_, {});
         textBlocks_ = std::exchange(other.textBlocks_, {});
         textUsed_ = std::exchange(other.textUsed_, 0);
+        encoding_ = std::exchange(other.encoding_, TextEncoding::Windows1252);
     }
     return *this;
 }

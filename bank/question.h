@@ -9,9 +9,12 @@
 #include <string_view>
 #include <vector>
 
-// One question of the bank. Texts are single-byte Windows-1252 strings,
-// exactly as read from the file (the loader adds only the degree sign 0xB0).
-// They view memory owned by the TQuestionList that holds the record.
+#include "base/encoding.h"
+
+// One question of the bank. Texts are bytes in the bank's encoding (see
+// TQuestionList::Encoding), exactly as read from the file: the loader adds
+// only the degree sign. They view memory owned by the TQuestionList that
+// holds the record.
 struct TQuestionObject
 {
     std::string_view Question;
@@ -100,6 +103,12 @@ public:
     // Releases every record and text.
     void clear() { *this = TQuestionList(); }
 
+    // The encoding of every text in the list, the bank file's: Windows-1252
+    // unless set. Convert a text for the screen or a message with
+    // BankTextToUtf8(text, Encoding()).
+    TextEncoding Encoding() const { return encoding_; }
+    void SetEncoding(TextEncoding encoding) { encoding_ = encoding; }
+
 private:
     struct TextBlock
     {
@@ -116,4 +125,5 @@ private:
     Records records_;
     std::vector<TextBlock> textBlocks_;
     std::size_t textUsed_ = 0; // bytes used in the last block
+    TextEncoding encoding_ = TextEncoding::Windows1252;
 };

@@ -54,9 +54,9 @@ std::size_t FindMarker(std::string_view line, std::size_t from)
     return at;
 }
 
-
-std::string_view WithDegreeSigns(std::span<char> field)
+std::string_view WithDegreeSigns(std::span<char> field, TextEncoding encoding)
 {
+    const std::string_view degree = DegreeSign(encoding);
     const std::string_view text(field.data(), field.size());
     std::size_t found = text.find("?d?");
     if (found == std::string_view::npos)
@@ -66,7 +66,8 @@ std::string_view WithDegreeSigns(std::span<char> field)
     while (found != std::string_view::npos) {
         std::memmove(field.data() + written, field.data() + at, found - at);
         written += found - at;
-        field[written++] = DegreeSign;
+        std::memcpy(field.data() + written, degree.data(), degree.size());
+        written += degree.size();
         at = found + 3;
         found = text.find("?d?", at);
     }
@@ -83,19 +84,20 @@ std::string_view WithoutLeadingBlanks(std::string_view text)
     return text.substr(start);
 }
 
-void SetAnswer(TQuestionObject &record, int answerNumber, std::span<char> field)
+void SetAnswer(TQuestionObject &record, int answerNumber, std::span<char> field, TextEncoding encoding)
 {
     // A sixth answer would have nowhere to go: its field is dropped.
     if (answerNumber > static_cast<int>(MaxAnswers))
         return;
     std::string_view &answer = record.Answers[static_cast<std::size_t>(answerNumber - 1)];
-    answer = WithDegreeSigns(field);
+    answer = WithDegreeSigns(field, encoding);
     if (answer.empty() && record.AnswerCount == static_cast<int>(MaxAnswers))
         record.AnswerCount = answerNumber - 1;
 }
+
 } // namespace
 
-TQuestionObject ParseQuestionLine(std::span<char> line, int *answerMarkers)
+TQuestionObject ParseQuestionLine(std::span<char> line, int *answerMarkers, TextEncoding encoding)
 {
     TQuestionObject record;
     const std::string_view text(line.data(), line.size());
@@ -108,7 +110,7 @@ TQuestionObject ParseQuestionLine(std::span<char> line, int *answerMarkers)
         fieldStart = i + 1;
         switch (c) {
         case LevelMarker:
-            record.Level = ReadLevel(field);
+            record.Level = ReadLevel(field, encoding);
             break;
         case PictureMarker:
             record.ImageName = field;
@@ -117,7 +119,7 @@ TQuestionObject ParseQuestionLine(std::span<char> line, int *answerMarkers)
             record.Question = WithoutLeadingBlanks(field);
             break;
         case AnswerMarker:
-            SetAnswer(record, answerNumber, line.subspan(start, field.size()));
+            SetAnswer(record, answerNumber, line.subspan(start, field.size()), encoding);
             answerNumber = SaturatingIncrement(answerNumber);
             break;
         default: // discard marker

@@ -14,6 +14,7 @@
 #include "exchange/export.h"
 #include "exchange/import.h"
 #include "exchange/output.h"
+#include "exchange/recode.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
     std::optional<PictureFolder> pictures;
     if (command.Output)
         pictures.emplace(PicturesBesideBank(*command.Output));
-    const ImportSettings settings{command.Format, command.Level, pictures ? &*pictures : nullptr};
+    const ImportSettings settings{command.Format, command.Level, pictures ? &*pictures : nullptr, command.Encoding};
 
     return RunConversion<ImportTotals>(
         command, messages,
@@ -168,6 +169,9 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
             if (totals.Warnings > 0)
                 messages << Tool << Plural(totals.Questions, "question") << " written, "
                          << Plural(totals.Warnings, "warning") << '\n';
+            if (!command.Encoding && totals.Encoding == TextEncoding::Utf8)
+                messages << Tool << "note: some texts need more than Windows-1252 holds, so the bank is UTF-8 "
+                                    "(marked as such at its start)\n";
             return ExchangeOutcome::Written;
         });
 }
@@ -188,6 +192,26 @@ ExchangeOutcome RunExport(const ExchangeCommand &command, std::ostream &messages
             if (totals.Warnings > 0)
                 messages << Tool << Plural(totals.Questions, "question") << " written, " << totals.Skipped
                          << " left out, " << Plural(totals.Warnings, "warning") << '\n';
+            return ExchangeOutcome::Written;
+        });
+}
+
+ExchangeOutcome RunRecode(const ExchangeCommand &command, std::ostream &messages)
+{
+    const TextEncoding to = command.Encoding.value_or(TextEncoding::Utf8);
+    return RunConversion<RecodeTotals>(
+        command, messages,
+        [to](int input, OutputFile &output, DiagnosticSink diagnostics) {
+            return RecodeFromDescriptor(input, to, WritingTo(output), std::move(diagnostics));
+        },
+        [to, &messages](const RecodeTotals &totals, OutputFile &output) {
+            if (totals.Errors > 0) {
+                messages << Tool << "the bank cannot be converted to " << EncodingTitle(to) << "; nothing written\n";
+                return ExchangeOutcome::ContentErrors;
+            }
+            output.Commit();
+            if (totals.From == to)
+                messages << Tool << "note: the bank was " << EncodingTitle(to) << " already; written unchanged\n";
             return ExchangeOutcome::Written;
         });
 }

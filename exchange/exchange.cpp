@@ -1,5 +1,6 @@
 #include "exchange/exchange.h"
 
+#include <string>
 #include <utility>
 
 std::optional<ExchangeFormat> ExchangeFormatNamed(std::string_view name)
@@ -24,6 +25,18 @@ std::string_view ExchangeFormatTitle(ExchangeFormat format)
         break;
     }
     return "CSV";
+}
+
+std::optional<TextEncoding> EncodingNamed(std::string_view name)
+{
+    std::string lower(name);
+    for (char &c : lower)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (lower == "utf-8")
+        return TextEncoding::Utf8;
+    if (lower == "windows-1252")
+        return TextEncoding::Windows1252;
+    return std::nullopt;
 }
 
 void Diagnostics::Error(SourcePosition at, std::string message)

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/encoding.h"
+
 enum class ExchangeFormat
 {
     Aiken,
@@ -23,6 +25,9 @@ enum class ExchangeFormat
 std::optional<ExchangeFormat> ExchangeFormatNamed(std::string_view name);
 // "Aiken", "GIFT" or "CSV", for messages.
 std::string_view ExchangeFormatTitle(ExchangeFormat format);
+
+// "utf-8" or "windows-1252", as typed on the command line (in any case).
+std::optional<TextEncoding> EncodingNamed(std::string_view name);
 
 // A place in an input file. Both 1-based; Column counts characters, not
 // bytes. Column 0 means the line as a whole, Line 0 the file as a whole.

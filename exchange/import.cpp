@@ -41,10 +41,11 @@ void ReplaceBadBytes(std::string_view line, std::string &clean)
 } // namespace
 
 BankImport::BankImport(const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)
-    : output_(std::move(output)), diagnostics_(std::move(diagnostics)),
+    : output_(settings.Encoding, std::move(output)), diagnostics_(std::move(diagnostics)),
       encoder_(settings.Level, settings.Pictures, diagnostics_),
       reader_(MakeQuestionReader(settings.Format, [this](const ImportedQuestion &q) { TakeQuestion(q); }, diagnostics_))
 {
+    encoder_.SetEncoding(output_.LinesIn());
 }
 
 void BankImport::Feed(std::string_view bytes)
@@ -99,7 +100,7 @@ void BankImport::TakeQuestion(const ImportedQuestion &question)
 void BankImport::Flush()
 {
     if (!out_.empty() && diagnostics_.Errors() == 0)
-        output_(out_);
+        output_.Write(out_);
     out_.clear();
 }
 
@@ -113,8 +114,10 @@ ImportTotals BankImport::Finish()
     if (questions_ == 0 && diagnostics_.Errors() == 0)
         diagnostics_.Warning({}, "the input holds no question to import");
     Flush();
-    return {diagnostics_.Errors() == 0 ? questions_ : 0, diagnostics_.Errors(), diagnostics_.Warnings(),
-            encoder_.SawPicture()};
+    const bool written = diagnostics_.Errors() == 0;
+    const TextEncoding encoding = written ? output_.Finish(encoder_.AllFitWindows1252()) : output_.LinesIn();
+    return {written ? questions_ : 0, diagnostics_.Errors(), diagnostics_.Warnings(), encoder_.SawPicture(),
+            encoding};
 }
 
 ImportTotals ImportFromDescriptor(int fd, const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)

@@ -168,6 +168,7 @@ void TQuizEngine::SetQuestion()
     const TQuestionObject &question = bank_[static_cast<std::size_t>(index)];
 
     QuestionView view;
+    view.Encoding = bank_.Encoding();
     view.QuestionText = question.Question;
     PlaceAnswers(question, view);
     for (int j = 0; j < SlotCount; ++j)
@@ -176,7 +177,7 @@ void TQuizEngine::SetQuestion()
         "Question " + std::to_string(questionNumber_) + " of " + std::to_string(quizLength_);
     ++questionNumber_;
     if (!question.ImageName.empty())
-        view.PicturePath = PicturePath(exePath_, std::string(question.ImageName));
+        view.PicturePath = PicturePath(exePath_, std::string(question.ImageName), bank_.Encoding());
     view_ = std::move(view);
     selectedSlot_ = -1;
 }

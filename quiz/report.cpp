@@ -9,6 +9,7 @@
 #include "base/error.h"
 #include "base/encoding.h"
 #include "utility/utility.h"
+#include "quiz/reportencoding.h"
 
 namespace {
 
@@ -119,13 +120,14 @@ std::string FileErrorMessage(int errorNumber)
 void WriteAnswerReport(const std::string &path, const std::vector<std::string> &userAnswers,
                        const TQuestionList &bank)
 {
+    const ReportEncoder encoder(bank.Encoding(), {YourAnswerLabel, CorrectAnswerLabel});
     ReportFile file(path);
     for (const auto &text : userAnswers) {
         const Entry entry = SplitEntry(text, bank.size());
         const TQuestionObject &question = bank[entry.index];
-        file.WriteLine(question.Question);
-        file.WriteLine(std::string(YourAnswerLabel) + std::string(entry.answer));
-        file.WriteLine(std::string(CorrectAnswerLabel).append(question.Answers[0]));
+        file.WriteLine(encoder.BankText(question.Question));
+        file.WriteLine(encoder.Label(YourAnswerLabel) + encoder.BankText(entry.answer));
+        file.WriteLine(encoder.Label(CorrectAnswerLabel) + encoder.BankText(question.Answers[0]));
         file.WriteLine({});
     }
     file.Close();

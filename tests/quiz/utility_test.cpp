@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/encoding.h"
@@ -34,6 +36,59 @@ TEST(Cp1252ToUtf8Test, ConvertsEveryKindOfByte)
     };
     for (const auto &[in, out] : cases)
         EXPECT_EQ(Cp1252ToUtf8(in), out) << in;
+}
+
+// The one conversion of a bank's texts: by the bank's encoding.
+TEST(BankTextTest, ConvertsByTheBanksEncoding)
+{
+    EXPECT_EQ(BankTextToUtf8("caf\xE9 \x80", TextEncoding::Windows1252), "caf\u00E9 \u20AC");
+    EXPECT_EQ(BankTextToUtf8("\xC3\xA9", TextEncoding::Windows1252), "\u00C3\u00A9");
+    EXPECT_EQ(BankTextToUtf8("\xC3\xA9 \xE4\xB8\xAD", TextEncoding::Utf8), "\u00E9 \u4E2D");
+    EXPECT_EQ(BankTextToUtf8(std::string("a\0b", 3), TextEncoding::Utf8), std::string("a\0b", 3));
+
+    EXPECT_EQ(BankTextForMessage("\xD7\xA9\xD7\x9C", TextEncoding::Utf8), "\u05E9\u05DC");
+    EXPECT_EQ(BankTextForMessage(std::string("\xC5\x82\0", 3), TextEncoding::Utf8), "\u0142\u2400");
+    EXPECT_EQ(BankTextForMessage("a\xFF", TextEncoding::Utf8), "a\uFFFD");
+}
+
+TEST(BankTextTest, Utf8GoesToWindows1252OnlyWhenEveryCharacterFits)
+{
+    EXPECT_EQ(Utf8ToCp1252("caf\u00E9 \u20AC\u00B0"), "caf\xE9 \x80\xB0");
+    EXPECT_EQ(Utf8ToCp1252("\xC2\x81"), "\x81"); // undefined in the code page: kept as its C1 control
+    EXPECT_EQ(Utf8ToCp1252(""), "");
+    EXPECT_EQ(Utf8ToCp1252("\u0142"), std::nullopt);
+    EXPECT_EQ(Utf8ToCp1252("caf\xE9"), std::nullopt); // not UTF-8
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(one)), one) << byte;
+    }
+}
+
+// Bytes that come in pieces cut anywhere, even inside a character, are
+// judged as a whole.
+TEST(BankTextTest, Utf8EvidenceWhateverThePieces)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"plain ASCII only", false},
+        {"Zaż\u00F3łć gęślą jaźń", true},
+        {"caf\xE9", false},          // Windows-1252
+        {"\xC3\xA9t\xE9", false},    // mixed
+        {"\u4E2D\u6587", true},
+        {"end cut \xE4\xB8", false}, // a character cut off at the end
+        {"", false},
+    };
+    for (const auto &[bytes, utf8] : cases) {
+        for (std::size_t size = 1; size <= 4; ++size) {
+            Utf8Evidence evidence;
+            for (std::size_t at = 0; at < bytes.size(); at += size)
+                evidence.Take(std::string_view(bytes).substr(at, size));
+            EXPECT_EQ(evidence.LooksLikeUtf8(), utf8) << bytes << " in pieces of " << size;
+        }
+    }
+    Utf8Evidence evidence;
+    evidence.Take("a\xC5");
+    evidence.Take("\x82" "b\xC3\xA9");
+    EXPECT_EQ(evidence.FirstBeyondAscii(), "\u0142");
 }
 
 TEST(MessageTextTest, BankBytesAndPathsBecomeValidUtf8)
@@ -132,6 +187,17 @@ TEST(DataLocationTest, PictureIsFoundByItsUtf8NameOrElseItsRawBytes)
         EXPECT_EQ(PictureFileIn(images.string() + "/", name), images.string() + "/" + c.expected) << c.what;
         std::filesystem::remove_all(root);
     }
+}
+
+// A UTF-8 bank names its pictures by their files' own names, with no
+// second guess.
+TEST(DataLocationTest, Utf8PictureNameIsTheFilesName)
+{
+    const std::string exe = "/opt/vantor/";
+    EXPECT_EQ(PicturePath(exe, "\xC5\x82\xC3\xB3\x64\xC5\xBA", TextEncoding::Utf8),
+              exe + "data/orvel/images/\u0142\u00F3d\u017A.jpg");
+    EXPECT_EQ(PicturePath(exe, "caf\xC3\xA9", TextEncoding::Windows1252),
+              exe + "data/orvel/images/caf\u00C3\u00A9.jpg");
 }
 
 TEST(DataLocationTest, ExecutableFolderIsThisProgramsFolderWithSlash)

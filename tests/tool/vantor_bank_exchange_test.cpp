@@ -114,7 +114,7 @@ TEST(ToolImport, FailedImportLeavesTheOutputAsItWas)
     space.File("quiz.csv", csv);
     const std::set<std::string> before = space.SystemFiles();
 
-    const ToolRun run = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat"});
+    const ToolRun run = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat", "--encoding", "windows-1252"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "quiz.csv:20002:10: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank\n"
