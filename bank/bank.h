@@ -107,7 +107,8 @@ private:
     std::string pending_; // bytes fed but not parsed yet: the start of a line
     int line_ = 1;
     bool ended_ = false;
-    bool started_ = false; // the start of the file, where a mark may be, was seen
+    bool started_ = false;    // the start of the file, where a mark may be, was seen
+    bool checkLines_ = false; // the lines being taken hold bytes that are not UTF-8
     TextEncoding encoding_ = TextEncoding::Windows1252;
 };
 

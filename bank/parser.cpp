@@ -68,6 +68,11 @@ void BankParser::TakeLines(std::span<char> lines)
             lines = lines.subspan(Utf8ByteOrderMark.size());
         }
     }
+    // Whole lines: valid UTF-8 together exactly when each one is (no
+    // sequence holds a line feed), so one check serves them all, and only
+    // a block with a fault is checked line by line to find it.
+    checkLines_ = encoding_ == TextEncoding::Utf8 &&
+                  FirstInvalidUtf8({lines.data(), lines.size()}) != std::string_view::npos;
     char *at = lines.data();
     char *const end = at + lines.size();
     while (at < end) {
@@ -84,7 +89,7 @@ void BankParser::TakeLines(std::span<char> lines)
 
 void BankParser::TakeLine(std::span<char> line)
 {
-    if (encoding_ == TextEncoding::Utf8)
+    if (checkLines_)
         CheckUtf8(line);
     // Every carriage return goes: one before the line feed belongs to the
     // line end, and a lone one is dropped.

@@ -47,7 +47,8 @@ std::optional<unsigned char> Cp1252Byte(char32_t cp);
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
 
 // The offset of the first byte that does not start a well-formed sequence,
-// or npos when the whole text is UTF-8.
+// or npos when the whole text is UTF-8. Fast enough to check a whole file
+// as it is read.
 std::size_t FirstInvalidUtf8(std::string_view text);
 
 // Decodes the sequence at text[at] (which must be well-formed) and moves at

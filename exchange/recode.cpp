@@ -92,7 +92,7 @@ void BankRecode::TakeLine(std::string_view line)
     if (from_ == to_)
         Emit(line);
     else if (to_ == TextEncoding::Utf8)
-        Emit(Cp1252ToUtf8(line));
+        Emit(BankTextToUtf8(line, TextEncoding::Windows1252));
     else
         ToWindows1252(line);
 }
@@ -151,12 +151,14 @@ RecodeTotals BankRecode::Finish()
         TakeLine(partial_);
         partial_.clear();
     }
-    if (from_ == TextEncoding::Windows1252 && to_ == TextEncoding::Utf8 && evidence_.LooksLikeUtf8())
+    if (from_ == TextEncoding::Windows1252 && to_ == TextEncoding::Utf8 && evidence_.LooksLikeUtf8()) {
+        const std::string &example = evidence_.FirstBeyondAscii();
         diagnostics_.Warning({}, "the bank has no UTF-8 mark, but its bytes look like UTF-8 already: converted as "
-                                 "Windows-1252, \"" + evidence_.FirstBeyondAscii() + "\" becomes \"" +
-                                     Cp1252ToUtf8(evidence_.FirstBeyondAscii()) +
+                                 "Windows-1252, \"" + example + "\" becomes \"" +
+                                     BankTextToUtf8(example, TextEncoding::Windows1252) +
                                      "\"; to have it read as UTF-8, add the mark instead (save it as \"UTF-8 with "
                                      "BOM\")");
+    }
     Flush();
     return {from_, diagnostics_.Errors(), diagnostics_.Warnings()};
 }

@@ -99,8 +99,9 @@ public:
         ++warnings_;
         std::cout << PathForMessage(file_) << ": warning: the bytes look like UTF-8, but without the UTF-8 mark "
                   << "the bank is read as Windows-1252, so \"" << example << "\" shows as \""
-                  << Cp1252ToUtf8(example) << "\"; if the file is UTF-8, mark it: save it as \"UTF-8 with BOM\" "
-                  << "(the bytes EF BB BF at its start)\n";
+                  << BankTextToUtf8(example, TextEncoding::Windows1252)
+                  << "\"; if the file is UTF-8, mark it: save it as \"UTF-8 with BOM\" (the bytes EF BB BF at its "
+                     "start)\n";
     }
 
 private:

@@ -35,20 +35,13 @@ struct SampleQuestion
 
 // Written as any editor saves UTF-8 with its mark.
 const std::vector<SampleQuestion> Sample = {
-    {"\u017Cubr", "Jakie zwierz\u0119 \u017Cyje w Puszczy Bia\u0142owieskiej?",
-     {"\u017Bubr", "\u0141o\u015B", "Ry\u015B"}},
-    {"", "\u03A0\u03BF\u03B9\u03B1 \u03B5\u03AF\u03BD\u03B1\u03B9 \u03B7 \u03C0\u03C1\u03C9\u03C4\u03B5\u03CD\u03BF\u03C5\u03C3\u03B1 "
-         "\u03C4\u03B7\u03C2 \u0395\u03BB\u03BB\u03AC\u03B4\u03B1\u03C2;",
-     {"\u0391\u03B8\u03AE\u03BD\u03B1", "\u03A3\u03C0\u03AC\u03C1\u03C4\u03B7", "\u0398\u03AE\u03B2\u03B1"}},
-    {"", "\u041A\u0430\u043A\u0430\u044F \u0440\u0435\u043A\u0430 \u0441\u0430\u043C\u0430\u044F \u0434\u043B\u0438\u043D\u043D\u0430\u044F "
-         "\u0432 \u0415\u0432\u0440\u043E\u043F\u0435?",
-     {"\u0412\u043E\u043B\u0433\u0430", "\u0414\u043E\u043D", "\u0414\u043D\u0435\u043F\u0440"}},
-    {"", "\u05DE\u05D4\u05D9 \u05D1\u05D9\u05E8\u05EA \u05D9\u05E9\u05E8\u05D0\u05DC?",
-     {"\u05D9\u05E8\u05D5\u05E9\u05DC\u05D9\u05DD", "\u05D7\u05D9\u05E4\u05D4", "\u05D0\u05D9\u05DC\u05EA"}, true},
-    {"", "\u0645\u0627 \u0647\u064A \u0639\u0627\u0635\u0645\u0629 \u0645\u0635\u0631\u061F",
-     // A number has no direction of its own: its row reads as its question.
-     {"\u0627\u0644\u0642\u0627\u0647\u0631\u0629", "\u0623\u0633\u0648\u0627\u0646", "1969"}, true},
-    {"", "\u4E2D\u56FD\u7684\u9996\u90FD\u662F\u54EA\u5EA7\u57CE\u5E02\uFF1F", {"\u5317\u4EAC", "\u4E0A\u6D77", "\u5E7F\u5DDE"}},
+    {"żubr", "Jakie zwierzę żyje w Puszczy Białowieskiej?", {"Żubr", "Łoś", "Ryś"}},
+    {"", "Ποια είναι η πρωτεύουσα της Ελλάδας;", {"Αθήνα", "Σπάρτη", "Θήβα"}},
+    {"", "Какая река самая длинная в Европе?", {"Волга", "Дон", "Днепр"}},
+    {"", "מהי בירת ישראל?", {"ירושלים", "חיפה", "אילת"}, true},
+    // A number has no direction of its own: its row reads as its question.
+    {"", "ما هي عاصمة مصر؟", {"القاهرة", "أسوان", "1969"}, true},
+    {"", "中国的首都是哪座城市？", {"北京", "上海", "广州"}},
 };
 
 std::string BankLine(const SampleQuestion &q)
@@ -122,7 +115,7 @@ void Utf8BankTest::wholeQuizShowsAndNamesEveryText()
     data.WriteBank(lines);
     QImage picture(150, 90, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
-    QVERIFY(picture.save(QString::fromStdString(data.Root()) + QStringLiteral("data/orvel/images/\u017Cubr.jpg"), "JPG"));
+    QVERIFY(picture.save(QString::fromStdString(data.Root()) + QStringLiteral("data/orvel/images/żubr.jpg"), "JPG"));
 
     MessageCapture boxes;
     ShellCapture shell;
@@ -138,7 +131,8 @@ void Utf8BankTest::wholeQuizShowsAndNamesEveryText()
         asked.push_back(&q);
         QLabel *question = w.Label(QStringLiteral("lQuestion"));
         QCOMPARE(AccessibleName(question), U(q.question));
-        QCOMPARE(w.Label(QStringLiteral("lStatus"))->text(), QStringLiteral("Question %1 of %2").arg(number).arg(count));
+        QCOMPARE(w.Label(QStringLiteral("lStatus"))->text(),
+                 QStringLiteral("Question %1 of %2").arg(number).arg(count));
 
         // Every answer shown once, in a row named by its text.
         QStringList shown, named, expected;
@@ -224,9 +218,9 @@ void Utf8BankTest::chineseBreaksBetweenCharacters()
 {
     std::string question;
     for (int i = 0; i < 12; ++i)
-        question += "\u8FD9\u662F\u4E00\u4E2A\u5F88\u957F\u7684\u95EE\u9898\uFF0C\u5305\u542BVantor\u8FD9\u4E2A\u540D\u5B57\u3002";
+        question += "这是一个很长的问题，包含Vantor这个名字。";
     DataFolder data;
-    data.WriteBank({Mark + "1~" + question + "$\u5BF9*\u9519**"});
+    data.WriteBank({Mark + "1~" + question + "$对*错**"});
     Window w(data);
     w.Show();
     w.StartCustomQuiz(1);
@@ -238,9 +232,9 @@ void Utf8BankTest::chineseBreaksBetweenCharacters()
     QString joined;
     for (const QString &line : lines) {
         QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= label->width(), qPrintable(line));
-        QVERIFY2(!line.startsWith(QStringLiteral("\uFF0C")) && !line.startsWith(QStringLiteral("\u3002")),
-                 qPrintable(line));
-        const auto latinLetters = std::count_if(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); });
+        QVERIFY2(!line.startsWith(QStringLiteral("，")) && !line.startsWith(QStringLiteral("。")), qPrintable(line));
+        const auto latinLetters =
+            std::count_if(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); });
         QVERIFY2(line.count(QStringLiteral("Vantor")) * 6 == latinLetters, qPrintable(line));
         joined += line;
     }
