@@ -121,8 +121,8 @@ void BankParser::CheckUtf8(std::span<const char> line) const
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[bad]));
     const std::size_t column = Utf8Length(text.substr(0, bad)) + 1;
-    throw BankError("Line " + std::to_string(line_) + " of the question bank is not valid UTF-8 (byte " + byte +
-                        " at column " + std::to_string(column) + ")",
+    throw BankError("Line " + std::to_string(line_) + " of the question bank is not valid UTF-8: byte " + byte +
+                        " at column " + std::to_string(column),
                     line_);
 }
 

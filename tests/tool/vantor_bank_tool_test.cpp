@@ -424,8 +424,8 @@ TEST(ToolCheck, Utf8BankFindsPicturesByTheirNamesAndStopsAtInvalidBytes)
     const std::string bad = space.Bank(Mark + "1~a$x*y**\r\n1~Caf\xE9$x*y**\r\n", "bad.dat");
     const ToolRun broken = space.Tool({"check", bad});
     EXPECT_EQ(broken.status, 1);
-    EXPECT_TRUE(Contains(broken.out, bad + ":2: error: Line 2 of the question bank is not valid UTF-8 (byte 0xE9 "
-                                           "at column 6)\n"))
+    EXPECT_TRUE(Contains(broken.out, bad + ":2: error: Line 2 of the question bank is not valid UTF-8: byte 0xE9 "
+                                           "at column 6\n"))
         << broken.out;
     EXPECT_TRUE(Contains(broken.out, "the program keeps the 1 question before this line")) << broken.out;
 }

@@ -103,6 +103,8 @@ private slots:
     void initTestCase() { RegisterProgramFonts(); }
     void wholeQuizShowsAndNamesEveryText();
     void chineseBreaksBetweenCharacters();
+    void invalidUtf8IsReportedAtStartUp();
+    void longTextIsCutBetweenCharacters();
 };
 
 void Utf8BankTest::wholeQuizShowsAndNamesEveryText()
@@ -240,6 +242,37 @@ void Utf8BankTest::chineseBreaksBetweenCharacters()
     }
     QVERIFY(U(question).startsWith(joined));
     QVERIFY(lines[0].size() > 20);
+}
+
+// As any bank error: shown before the window opens, the questions before
+// the line kept.
+void Utf8BankTest::invalidUtf8IsReportedAtStartUp()
+{
+    DataFolder data;
+    data.WriteBank({Mark + "1~Pierwsze$tak*nie**", "1~Caf\xE9$tak*nie**", "1~Trzecie$tak*nie**"});
+    MessageCapture boxes;
+    Window w(data);
+    QCOMPARE(boxes.Errors(),
+             QStringList{QStringLiteral("Line 2 of the question bank is not valid UTF-8: byte 0xE9 at column 6.")});
+    QCOMPARE(QuestionList.size(), std::size_t(1));
+}
+
+// Only the start of a very long text is laid out; in UTF-8 the cut falls
+// between characters, never inside one.
+void Utf8BankTest::longTextIsCutBetweenCharacters()
+{
+    std::string question = "a";
+    for (int i = 0; i < 3000; ++i)
+        question += "ł";
+    DataFolder data;
+    data.WriteBank({Mark + "1~" + question + "$tak*nie**"});
+    Window w(data);
+    w.Show();
+    w.StartCustomQuiz(1);
+    const QString shown = w.Label(QStringLiteral("lQuestion"))->text();
+    QVERIFY(!shown.contains(QChar::ReplacementCharacter));
+    QVERIFY(shown.size() > 2000);
+    QVERIFY(U(question).startsWith(shown));
 }
 
 QTEST_MAIN(Utf8BankTest)
