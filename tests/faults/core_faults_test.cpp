@@ -183,6 +183,9 @@ int LoadUnderLimit(const std::string &path, std::size_t lines)
 // as the limit cannot be lifted again.
 TEST(BankUnderAddressLimit, LoadsWholeWhenTheRoomAskedForIsRefused)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer maps its own memory and stops the process when an allocation is refused";
+#endif
     TempFolder folder;
     const std::string path = folder.Path("questions.dat");
     constexpr std::size_t Lines = 60'000;
