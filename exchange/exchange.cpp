@@ -1,7 +1,12 @@
 #include "exchange/exchange.h"
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
+
+#include <unistd.h>
 
 std::optional<ExchangeFormat> ExchangeFormatNamed(std::string_view name)
 {
@@ -51,4 +56,21 @@ void Diagnostics::Warning(SourcePosition at, std::string message)
     warnings_ = SaturatingIncrement(warnings_);
     if (sink_)
         sink_(Diagnostic{Severity::Warning, at, std::move(message)});
+}
+
+void ReadInBlocks(int fd, const ByteSink &take)
+{
+    constexpr std::size_t ReadBlockSize = 1 << 18;
+    const auto block = std::make_unique_for_overwrite<char[]>(ReadBlockSize);
+    for (;;) {
+        const ssize_t got = ::read(fd, block.get(), ReadBlockSize);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw ExchangeReadError(std::strerror(errno));
+        }
+        if (got == 0)
+            return;
+        take({block.get(), static_cast<std::size_t>(got)});
+    }
 }

@@ -90,6 +90,10 @@ public:
 // be written.
 using ByteSink = std::function<void(std::string_view)>;
 
+// Reads fd to its end, handing each block read to take. Throws
+// ExchangeReadError when it cannot be read.
+void ReadInBlocks(int fd, const ByteSink &take);
+
 // Counts stay within int however long the input.
 inline int SaturatingIncrement(int count)
 {

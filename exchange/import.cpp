@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t ReadBlockSize = 1 << 18;
 constexpr std::size_t OutputBlockSize = 1 << 18;
 
 std::string HexByte(unsigned char byte)
@@ -123,18 +122,7 @@ ImportTotals BankImport::Finish()
 ImportTotals ImportFromDescriptor(int fd, const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)
 {
     BankImport run(settings, std::move(output), std::move(diagnostics));
-    const auto block = std::make_unique_for_overwrite<char[]>(ReadBlockSize);
-    for (;;) {
-        const ssize_t got = ::read(fd, block.get(), ReadBlockSize);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw ExchangeReadError(std::strerror(errno));
-        }
-        if (got == 0)
-            break;
-        run.Feed({block.get(), static_cast<std::size_t>(got)});
-    }
+    ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); });
     return run.Finish();
 }
 

@@ -1,19 +1,13 @@
 #include "exchange/recode.h"
 
-#include <cerrno>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <utility>
-
-#include <unistd.h>
 
 #include "exchange/text.h"
 
 namespace {
 
 constexpr char EndOfFile = '\x1A';
-constexpr std::size_t ReadBlockSize = 1 << 18;
 constexpr std::size_t OutputBlockSize = 1 << 18;
 
 std::string HexByte(unsigned char byte)
@@ -166,18 +160,7 @@ RecodeTotals BankRecode::Finish()
 RecodeTotals RecodeFromDescriptor(int fd, TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
 {
     BankRecode run(to, std::move(output), std::move(diagnostics));
-    const auto block = std::make_unique_for_overwrite<char[]>(ReadBlockSize);
-    for (;;) {
-        const ssize_t got = ::read(fd, block.get(), ReadBlockSize);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw ExchangeReadError(std::strerror(errno));
-        }
-        if (got == 0)
-            break;
-        run.Feed({block.get(), static_cast<std::size_t>(got)});
-    }
+    ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); });
     return run.Finish();
 }
 

@@ -210,17 +210,12 @@ constexpr std::string_view PolishQuiz = "Gdzie le\xC5\xBCy \xC5\x81\xC3\xB3\x64\
                                         "ANSWER: A\n";
 const std::string PolishBank = Mark + "1~Gdzie le\xC5\xBCy \xC5\x81\xC3\xB3\x64\xC5\xBA?$W Polsce*100 \xC2\xB0" "C**\r\n";
 
-// Every text fits Windows-1252: the bank is written as it always was. One
-// that does not makes the whole bank UTF-8 with its mark, which the tool's
-// own loader reads back.
-TEST(ToolImport, ChoosesWindows1252WhenEveryTextFitsElseMarkedUtf8)
+// A bank whose texts all fit Windows-1252 is written as it always was
+// (WritesTheBankToStandardOutput); one text that does not makes the whole
+// bank UTF-8 with its mark, which the tool's own loader reads back.
+TEST(ToolImport, TextBeyondWindows1252GivesAMarkedUtf8Bank)
 {
     Workspace space;
-    const ToolRun fits = space.Tool({"import", "aiken", space.File("quiz.txt", AikenQuiz)});
-    EXPECT_EQ(fits.status, 0) << fits.err;
-    EXPECT_EQ(fits.out, AikenBank);
-    EXPECT_EQ(fits.err, "");
-
     const ToolRun wider = space.Tool({"import", "aiken", space.File("polish.txt", PolishQuiz), "-o", "polish.dat"});
     EXPECT_EQ(wider.status, 0) << wider.err;
     EXPECT_EQ(space.Read("polish.dat"), PolishBank);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,26 @@ public:
                 return q;
         qFatal("unknown question %s", qPrintable(shown));
     }
+};
+
+// A UTF-8 bank of one question, on show.
+struct OneQuestion
+{
+    explicit OneQuestion(const std::string &question)
+        : data(WithBank({Mark + "1~" + question + "$tak*nie**"})), w(*data)
+    {
+        w.Show();
+        w.StartCustomQuiz(1);
+    }
+    static std::unique_ptr<DataFolder> WithBank(const std::vector<std::string> &lines)
+    {
+        auto folder = std::make_unique<DataFolder>();
+        folder->WriteBank(lines);
+        return folder;
+    }
+
+    std::unique_ptr<DataFolder> data;
+    Window w;
 };
 
 } // namespace
@@ -221,13 +242,8 @@ void Utf8BankTest::chineseBreaksBetweenCharacters()
     std::string question;
     for (int i = 0; i < 12; ++i)
         question += "这是一个很长的问题，包含Vantor这个名字。";
-    DataFolder data;
-    data.WriteBank({Mark + "1~" + question + "$对*错**"});
-    Window w(data);
-    w.Show();
-    w.StartCustomQuiz(1);
-
-    auto *label = w.Get<TQuestionLabel>(QStringLiteral("lQuestion"));
+    OneQuestion one(question);
+    auto *label = one.w.Get<TQuestionLabel>(QStringLiteral("lQuestion"));
     const QStringList lines = label->ShownLines();
     QCOMPARE(lines.size(), 3); // the box holds three lines; the rest is cut
     const QFontMetrics metrics(label->font());
@@ -264,12 +280,8 @@ void Utf8BankTest::longTextIsCutBetweenCharacters()
     std::string question = "a";
     for (int i = 0; i < 3000; ++i)
         question += "ł";
-    DataFolder data;
-    data.WriteBank({Mark + "1~" + question + "$tak*nie**"});
-    Window w(data);
-    w.Show();
-    w.StartCustomQuiz(1);
-    const QString shown = w.Label(QStringLiteral("lQuestion"))->text();
+    OneQuestion one(question);
+    const QString shown = one.w.Label(QStringLiteral("lQuestion"))->text();
     QVERIFY(!shown.contains(QChar::ReplacementCharacter));
     QVERIFY(shown.size() > 2000);
     QVERIFY(U(question).startsWith(shown));
