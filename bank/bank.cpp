@@ -1,18 +1,14 @@
+// The bank file read from the system, and LoadQuestions.
+
 #include "bank/bank.h"
 
-#include "base/encoding.h"
 #include "base/filedescriptor.h"
-#include "base/error.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <limits>
 #include <memory>
-#include <optional>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,166 +16,8 @@
 
 namespace {
 
-constexpr char DiscardMarker = '#';
-constexpr char LevelMarker = '~';
-constexpr char PictureMarker = '^';
-constexpr char QuestionMarker = '$';
-constexpr char AnswerMarker = '*';
-constexpr char EndOfFile = '\x1A';
-constexpr char DegreeSign = '\xB0';
-constexpr std::size_t MaxAnswers = std::tuple_size_v<decltype(TQuestionObject::Answers)>;
-
 // Large blocks keep the read cost near that of a plain copy of the file.
 constexpr std::size_t ReadBlockSize = 1 << 18;
-
-constexpr std::array<bool, 256> MarkerTable()
-{
-    std::array<bool, 256> table{};
-    for (const char marker : {DiscardMarker, LevelMarker, PictureMarker, QuestionMarker, AnswerMarker})
-        table[static_cast<unsigned char>(marker)] = true;
-    return table;
-}
-
-constexpr std::array<bool, 256> IsMarker = MarkerTable();
-
-// Flags (in bit 7 of its byte) every byte of word equal to c; exact for the
-// lowest flagged byte, which is all FindMarker uses.
-constexpr std::uint64_t BytesEqual(std::uint64_t word, char c)
-{
-    constexpr std::uint64_t ones = 0x0101010101010101ull;
-    const std::uint64_t x = word ^ (ones * static_cast<unsigned char>(c));
-    return (x - ones) & ~x & (ones * 0x80);
-}
-
-// The position of the first marker in line at or after from, or line.size().
-// Markers are a few bytes in a hundred, so eight bytes are tested at a time.
-std::size_t FindMarker(std::string_view line, std::size_t from)
-{
-    std::size_t at = from;
-    for (; at + 8 <= line.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, line.data() + at, sizeof word);
-        const std::uint64_t found = BytesEqual(word, DiscardMarker) | BytesEqual(word, LevelMarker) |
-                                    BytesEqual(word, PictureMarker) | BytesEqual(word, QuestionMarker) |
-                                    BytesEqual(word, AnswerMarker);
-        if (found) {
-            if constexpr (std::endian::native == std::endian::little)
-                return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
-            break; // big-endian: let the byte loop below find it
-        }
-    }
-    while (at < line.size() && !IsMarker[static_cast<unsigned char>(line[at])])
-        ++at;
-    return at;
-}
-
-// Counts of lines and markers stay within int even in files of gigabytes.
-int SaturatingIncrement(int count)
-{
-    return count < std::numeric_limits<int>::max() ? count + 1 : count;
-}
-
-VantorError InvalidInteger(std::string_view field)
-{
-    return VantorError("'" + BankTextForMessage(field) + "' is not a valid integer value");
-}
-
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::size_t HexPrefixLength(std::string_view digits)
-{
-    if (digits.size() >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
-        return 2;
-    if (!digits.empty() && (digits[0] == 'x' || digits[0] == 'X'))
-        return 1;
-    return 0;
-}
-
-// Up to eight significant digits, taken as the 32-bit pattern they spell.
-std::optional<std::uint32_t> ReadHexPattern(std::string_view digits)
-{
-    if (digits.empty())
-        return std::nullopt;
-    std::uint32_t pattern = 0;
-    int significant = 0;
-    for (const char c : digits) {
-        const int value = HexDigitValue(c);
-        if (value < 0)
-            return std::nullopt;
-        if (pattern == 0 && value == 0)
-            continue;
-        if (++significant > 8)
-            return std::nullopt;
-        pattern = pattern << 4 | static_cast<std::uint32_t>(value);
-    }
-    return pattern;
-}
-
-// The magnitude of a decimal number, at most limit.
-std::optional<std::uint32_t> ReadDecimalMagnitude(std::string_view digits, std::uint32_t limit)
-{
-    if (digits.empty())
-        return std::nullopt;
-    std::uint64_t magnitude = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
-        if (magnitude > limit)
-            return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(magnitude);
-}
-
-// Replaces each "?d?" by the degree sign, left to right without overlap,
-// in place: the text only shrinks.
-std::string_view WithDegreeSigns(std::span<char> field)
-{
-    const std::string_view text(field.data(), field.size());
-    std::size_t found = text.find("?d?");
-    if (found == std::string_view::npos)
-        return text;
-    std::size_t written = found;
-    std::size_t at = found;
-    while (found != std::string_view::npos) {
-        std::memmove(field.data() + written, field.data() + at, found - at);
-        written += found - at;
-        field[written++] = DegreeSign;
-        at = found + 3;
-        found = text.find("?d?", at);
-    }
-    std::memmove(field.data() + written, field.data() + at, text.size() - at);
-    written += text.size() - at;
-    return text.substr(0, written);
-}
-
-std::string_view WithoutLeadingBlanks(std::string_view text)
-{
-    std::size_t start = 0;
-    while (start < text.size() && static_cast<unsigned char>(text[start]) <= 32)
-        ++start;
-    return text.substr(start);
-}
-
-void SetAnswer(TQuestionObject &record, int answerNumber, std::span<char> field)
-{
-    // A sixth answer would have nowhere to go: its field is dropped.
-    if (answerNumber > static_cast<int>(MaxAnswers))
-        return;
-    std::string_view &answer = record.Answers[static_cast<std::size_t>(answerNumber - 1)];
-    answer = WithDegreeSigns(field);
-    if (answer.empty() && record.AnswerCount == static_cast<int>(MaxAnswers))
-        record.AnswerCount = answerNumber - 1;
-}
 
 std::string SystemErrorText(int error)
 {
@@ -218,160 +56,6 @@ int OpenForReading(const std::string &path)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return fd;
 }
-
-} // namespace
-
-std::int32_t ReadLevel(std::string_view field)
-{
-    std::string_view rest = field;
-    while (!rest.empty() && rest.front() == ' ')
-        rest.remove_prefix(1);
-    bool negative = false;
-    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
-        negative = rest.front() == '-';
-        rest.remove_prefix(1);
-    }
-
-    std::optional<std::uint32_t> pattern;
-    if (const std::size_t prefix = HexPrefixLength(rest); prefix > 0) {
-        pattern = ReadHexPattern(rest.substr(prefix));
-        if (pattern && negative)
-            *pattern = 0u - *pattern;
-    } else {
-        const std::uint32_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
-        pattern = ReadDecimalMagnitude(rest, limit);
-        if (pattern && negative)
-            *pattern = 0u - *pattern;
-    }
-    if (!pattern)
-        throw InvalidInteger(field);
-    return static_cast<std::int32_t>(*pattern);
-}
-
-TQuestionObject ParseQuestionLine(std::span<char> line, int *answerMarkers)
-{
-    TQuestionObject record;
-    const std::string_view text(line.data(), line.size());
-    int answerNumber = 1;
-    std::size_t fieldStart = 0;
-    for (std::size_t i = FindMarker(text, 0); i < text.size(); i = FindMarker(text, i + 1)) {
-        const char c = text[i];
-        const std::string_view field = text.substr(fieldStart, i - fieldStart);
-        const std::size_t start = fieldStart;
-        fieldStart = i + 1;
-        switch (c) {
-        case LevelMarker:
-            record.Level = ReadLevel(field);
-            break;
-        case PictureMarker:
-            record.ImageName = field;
-            break;
-        case QuestionMarker:
-            record.Question = WithoutLeadingBlanks(field);
-            break;
-        case AnswerMarker:
-            SetAnswer(record, answerNumber, line.subspan(start, field.size()));
-            answerNumber = SaturatingIncrement(answerNumber);
-            break;
-        default: // discard marker
-            break;
-        }
-    }
-    if (answerMarkers)
-        *answerMarkers = answerNumber - 1;
-    return record;
-}
-
-BankParser::BankParser(BankRecordSink sink) : sink_(std::move(sink)) {}
-
-bool BankParser::Feed(std::string_view bytes)
-{
-    if (ended_)
-        return false;
-    pending_.append(bytes);
-    const std::size_t used = Parse(pending_, bytes.size());
-    pending_.erase(0, used);
-    return !ended_;
-}
-
-void BankParser::Finish()
-{
-    ParseLast(pending_);
-    pending_.clear();
-}
-
-std::size_t BankParser::Parse(std::span<char> held, std::size_t fresh)
-{
-    if (ended_)
-        return held.size();
-    const std::span<char> read = held.last(fresh);
-    if (const void *end = std::memchr(read.data(), EndOfFile, read.size())) {
-        ended_ = true;
-        TakeLines(held.first(static_cast<std::size_t>(static_cast<const char *>(end) - held.data())));
-        return held.size();
-    }
-    // Earlier bytes were searched when they came: they hold no line end.
-    const void *lastEnd = ::memrchr(read.data(), '\n', read.size());
-    if (!lastEnd)
-        return 0;
-    const auto used = static_cast<std::size_t>(static_cast<const char *>(lastEnd) - held.data()) + 1;
-    TakeLines(held.first(used));
-    return used;
-}
-
-void BankParser::ParseLast(std::span<char> rest)
-{
-    if (!ended_)
-        TakeLines(rest);
-}
-
-// Each line ends in a line feed except perhaps the last, which is then the
-// file's last.
-void BankParser::TakeLines(std::span<char> lines)
-{
-    char *at = lines.data();
-    char *const end = at + lines.size();
-    while (at < end) {
-        auto *lineEnd = static_cast<char *>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-        if (!lineEnd) {
-            TakeLine({at, end});
-            return;
-        }
-        TakeLine({at, lineEnd});
-        line_ = SaturatingIncrement(line_);
-        at = lineEnd + 1;
-    }
-}
-
-void BankParser::TakeLine(std::span<char> line)
-{
-    // Every carriage return goes: one before the line feed belongs to the
-    // line end, and a lone one is dropped.
-    if (!line.empty() && line.back() == '\r')
-        line = line.first(line.size() - 1);
-    if (std::memchr(line.data(), '\r', line.size()))
-        line = line.first(static_cast<std::size_t>(std::remove(line.begin(), line.end(), '\r') - line.begin()));
-    if (line.empty())
-        return;
-
-    int answerMarkers = 0;
-    TQuestionObject record;
-    try {
-        record = ParseQuestionLine(line, &answerMarkers);
-    } catch (const VantorError &error) {
-        throw BankError(error.what(), line_);
-    }
-    sink_(std::move(record), BankRecordInfo{line_, answerMarkers});
-}
-
-void ParseBank(std::string_view bytes, const BankRecordSink &sink)
-{
-    BankParser parser(sink);
-    parser.Feed(bytes);
-    parser.Finish();
-}
-
-namespace {
 
 // The bytes read but not parsed yet (the start of a line not complete),
 // followed by room for the next read. One buffer serves the whole file, so
@@ -412,17 +96,28 @@ private:
     std::size_t end_ = 0;
 };
 
-// The texts of a bank are never longer than its file: room for that many
-// bytes, asked for before the first record, lets every text go into one
-// block. Untouched room costs address space only, but a huge file must not
-// ask for gigabytes of it; its later texts go into further blocks.
-std::size_t TextRoomFor(int fd)
+// Room asked for ahead of loading, from the file's size. The texts are
+// never longer than the file, so all of them fit in one block of its size;
+// a record takes a line of at least a few dozen bytes in any real bank, so
+// a larger bank of short lines only makes the record array grow once more.
+// Untouched room costs address space only, but a huge file must not ask for
+// gigabytes of it; its later texts go into further blocks.
+struct LoadRoom
 {
-    constexpr std::uintmax_t MostReserved = std::uintmax_t{256} << 20;
+    std::size_t records = 0;
+    std::size_t textBytes = 0;
+};
+
+LoadRoom RoomFor(int fd)
+{
+    constexpr std::uintmax_t MostText = std::uintmax_t{256} << 20;
+    constexpr std::uintmax_t BytesPerRecord = 32;
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0)
-        return 0;
-    return static_cast<std::size_t>(std::min(static_cast<std::uintmax_t>(status.st_size), MostReserved));
+        return {};
+    const auto bytes = static_cast<std::uintmax_t>(status.st_size);
+    const std::uintmax_t text = std::min(bytes, MostText);
+    return {static_cast<std::size_t>(text / BytesPerRecord), static_cast<std::size_t>(text)};
 }
 
 } // namespace
@@ -461,6 +156,12 @@ void LoadQuestions(const std::string &path, TQuestionList &list)
     if (IsMissing(path))
         return;
     const FileDescriptor file(OpenForReading(path));
-    list.ReserveText(TextRoomFor(file.Get()));
-    ReadBank(file.Get(), [&list](TQuestionObject &&record, const BankRecordInfo &) { list.Append(record); });
+    // Only a hint: a process short of address space loads in smaller blocks.
+    const LoadRoom room = RoomFor(file.Get());
+    list.Reserve(room.records, room.textBytes);
+    ReadBank(file.Get(), [&list](TQuestionObject &&record, const BankRecordInfo &info) {
+        if (list.empty())
+            list.SetEncoding(info.Encoding);
+        list.Append(record);
+    });
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/encoding.h"
 #include "base/error.h"
 #include "bank/question.h"
 
@@ -31,20 +32,23 @@ public:
     using BankError::BankError;
 };
 
-// Appends the records of the bank file at path to list, in file order.
-// A missing file (or a folder in its place) leaves the list as it was.
+// Appends the records of the bank file at path to list, in file order, and
+// gives an empty list the bank's encoding. A missing file (or a folder in
+// its place) leaves the list as it was.
 // Throws BankError; the records of the lines before the failure stay. The
-// list copies each record's texts into room reserved for the file's size.
+// list is first asked for room for the file's size, a hint it may refuse.
 void LoadQuestions(const std::string &path, TQuestionList &list);
 
-// Reads a level field; throws VantorError "'%s' is not a valid integer value".
-std::int32_t ReadLevel(std::string_view field);
+// Reads a level field; throws VantorError "'%s' is not a valid integer value",
+// the field shown as text of the bank's encoding.
+std::int32_t ReadLevel(std::string_view field, TextEncoding encoding = TextEncoding::Windows1252);
 
 // What the parser saw of one record besides the record itself.
 struct BankRecordInfo
 {
     int Line = 0;          // 1-based line of the file
     int AnswerMarkers = 0; // "*" markers on the line, including ignored ones
+    TextEncoding Encoding = TextEncoding::Windows1252; // of the whole bank
 };
 
 // Receives each record as soon as its line is read, in file order. The
@@ -53,16 +57,20 @@ struct BankRecordInfo
 using BankRecordSink = std::function<void(TQuestionObject &&, const BankRecordInfo &)>;
 
 // Builds the record of one line (line ends and carriage returns already
-// removed). The answers' "?d?" become degree signs in place, so the line is
-// rewritten, and the record's texts view it. Throws VantorError for an
-// invalid level. answerMarkers, when given, receives the number of answer
-// markers on the line.
-TQuestionObject ParseQuestionLine(std::span<char> line, int *answerMarkers = nullptr);
+// removed) of a bank in the given encoding. The answers' "?d?" become
+// degree signs in place, so the line is rewritten, and the record's texts
+// view it. Throws VantorError for an invalid level. answerMarkers, when
+// given, receives the number of answer markers on the line.
+TQuestionObject ParseQuestionLine(std::span<char> line, int *answerMarkers = nullptr,
+                                  TextEncoding encoding = TextEncoding::Windows1252);
 
 // The one bank parser: splits bytes into lines and lines into records.
 // Feed it the file in blocks of any size, then call Finish(). Errors are
 // BankErrors carrying the line they arose on; records before them have
-// already gone to the sink.
+// already gone to the sink. A file that begins with the UTF-8 byte-order
+// mark is a UTF-8 bank: the mark is skipped, and a line that is not valid
+// UTF-8 is an error. Any other file is Windows-1252, where every byte is a
+// character.
 class BankParser
 {
 public:
@@ -87,15 +95,21 @@ public:
     int Line() const { return line_; }
     // A control-Z has ended the file.
     bool Ended() const { return ended_; }
+    // Known from the first line on.
+    TextEncoding Encoding() const { return encoding_; }
 
 private:
     void TakeLines(std::span<char> lines);
     void TakeLine(std::span<char> line);
+    void CheckUtf8(std::span<const char> line) const;
 
     BankRecordSink sink_;
     std::string pending_; // bytes fed but not parsed yet: the start of a line
     int line_ = 1;
     bool ended_ = false;
+    bool started_ = false;    // the start of the file, where a mark may be, was seen
+    bool checkLines_ = false; // the lines being taken hold bytes that are not UTF-8
+    TextEncoding encoding_ = TextEncoding::Windows1252;
 };
 
 // Parses a whole bank held in memory.

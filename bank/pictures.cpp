@@ -17,9 +17,11 @@ bool Exists(const std::string &path)
 
 } // namespace
 
-std::string PictureFileIn(const std::string &folder, const std::string &imageName)
+std::string PictureFileIn(const std::string &folder, const std::string &imageName, TextEncoding encoding)
 {
-    std::string unicode = folder + Cp1252ToUtf8(imageName) + ".jpg";
+    std::string unicode = folder + BankTextToUtf8(imageName, encoding) + ".jpg";
+    if (encoding == TextEncoding::Utf8)
+        return unicode;
     if (std::ranges::all_of(imageName, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return unicode;
     std::string raw = folder + imageName + ".jpg";

@@ -1,13 +1,63 @@
 #include "base/encoding.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
+#include <simdjson.h>
+
 namespace {
+
+// Windows-1252 0x80..0x9F; 0 where the code page defines no character.
+constexpr char16_t HighHalf[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+constexpr char32_t SymbolForNull = 0x2400;
+constexpr char32_t Replacement = 0xFFFD;
 
 bool IsContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
 }
 
+// Valid sequences stay; every byte that is not part of one becomes U+FFFD.
+void AppendValidUtf8(std::string &out, std::string_view text)
+{
+    while (!text.empty()) {
+        const std::size_t length = Utf8SequenceLength(text, 0);
+        if (length == 0) {
+            AppendUtf8(out, Replacement);
+            text.remove_prefix(1);
+        } else {
+            out.append(text.substr(0, length));
+            text.remove_prefix(length);
+        }
+    }
+}
+
+// Whether bytes, fewer than a whole sequence, can begin a well-formed one.
+bool BeginsSequence(std::string_view bytes)
+{
+    for (const char pad : {'\x80', '\x90', '\xA0'}) {
+        std::string padded(bytes);
+        padded.append(4 - bytes.size(), pad);
+        if (Utf8SequenceLength(padded, 0) > bytes.size())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+std::string_view EncodingTitle(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf8 ? "UTF-8" : "Windows-1252";
+}
 
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t at)
 {
@@ -41,6 +91,79 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at)
     return 0;
 }
 
+std::size_t FirstInvalidUtf8(std::string_view text)
+{
+    // Valid text, by far the common case, is told with vector instructions
+    // at memory speed; only invalid text is walked to find the place.
+    if (simdjson::validate_utf8(text.data(), text.size()))
+        return std::string_view::npos;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        // Most text is ASCII, even in other scripts (spaces, digits,
+        // markers): step over eight such bytes at a time, and over the ASCII
+        // start of eight bytes that hold others.
+        if (at + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            const std::uint64_t high = word & 0x8080808080808080ull;
+            if (high == 0) {
+                at += 8;
+                continue;
+            }
+            if constexpr (std::endian::native == std::endian::little)
+                at += static_cast<std::size_t>(std::countr_zero(high)) / 8;
+        }
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(text, at);
+        if (length == 0)
+            return at;
+        at += length;
+    }
+    return std::string_view::npos;
+}
+
+char32_t DecodeUtf8(std::string_view text, std::size_t &at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const auto next = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[at + i]) & 0x3F); };
+    char32_t cp;
+    if (lead < 0x80) {
+        cp = lead;
+        at += 1;
+    } else if (lead < 0xE0) {
+        cp = (static_cast<char32_t>(lead & 0x1F) << 6) | next(1);
+        at += 2;
+    } else if (lead < 0xF0) {
+        cp = (static_cast<char32_t>(lead & 0x0F) << 12) | (next(1) << 6) | next(2);
+        at += 3;
+    } else {
+        cp = (static_cast<char32_t>(lead & 0x07) << 18) | (next(1) << 12) | (next(2) << 6) | next(3);
+        at += 4;
+    }
+    return cp;
+}
+
+std::size_t Utf8Length(std::string_view text)
+{
+    // Characters are bytes less continuation bytes (10xxxxxx), counted
+    // eight at a time: bit 7 set and bit 6, shifted up to it, clear.
+    std::size_t continuations = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        // One in the low bit of each continuation byte, summed by a multiply.
+        const std::uint64_t flags = (word & ~(word << 1) & 0x8080808080808080ull) >> 7;
+        continuations += static_cast<std::size_t>((flags * 0x0101010101010101ull) >> 56);
+    }
+    for (; at < text.size(); ++at)
+        continuations += IsContinuation(static_cast<unsigned char>(text[at])) ? 1 : 0;
+    return text.size() - continuations;
+}
+
 void AppendUtf8(std::string &out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -60,23 +183,110 @@ void AppendUtf8(std::string &out, char32_t cp)
     }
 }
 
+void Utf8Evidence::Take(std::string_view piece)
+{
+    if (!valid_)
+        return;
+    if (carry_.empty()) {
+        Check(piece);
+        return;
+    }
+    // A sequence that the last piece cut off goes on here.
+    std::string joined = std::exchange(carry_, {});
+    joined.append(piece);
+    Check(joined);
+}
+
+void Utf8Evidence::Check(std::string_view text)
+{
+    const std::size_t bad = FirstInvalidUtf8(text);
+    if (firstBeyondAscii_.empty()) {
+        const std::string_view good = text.substr(0, bad);
+        for (std::size_t at = 0; at < good.size(); at += Utf8SequenceLength(good, at)) {
+            if (static_cast<unsigned char>(good[at]) >= 0x80) {
+                firstBeyondAscii_ = good.substr(at, Utf8SequenceLength(good, at));
+                break;
+            }
+        }
+    }
+    if (bad == std::string_view::npos)
+        return;
+    const std::string_view rest = text.substr(bad);
+    if (rest.size() < 4 && BeginsSequence(rest))
+        carry_ = rest;
+    else
+        valid_ = false;
+}
+
 std::string Cp1252ToUtf8(std::string_view text)
 {
-    // 0x80..0x9F; 0 marks the bytes Windows-1252 leaves undefined, which
-    // keep their own code point (the C1 control of the same number).
-    static constexpr char16_t high[32] = {
-        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-        0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     for (const unsigned char byte : text) {
         char32_t cp = byte;
-        if (byte >= 0x80 && byte < 0xA0 && high[byte - 0x80] != 0)
-            cp = high[byte - 0x80];
+        // The bytes the code page leaves undefined keep their own code point.
+        if (byte >= 0x80 && byte < 0xA0 && HighHalf[byte - 0x80] != 0)
+            cp = HighHalf[byte - 0x80];
         AppendUtf8(out, cp);
     }
+    return out;
+}
+
+std::optional<unsigned char> Cp1252Byte(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<unsigned char>(cp);
+    for (std::size_t i = 0; i < std::size(HighHalf); ++i) {
+        if (HighHalf[i] == cp || (HighHalf[i] == 0 && cp == 0x80 + i))
+            return static_cast<unsigned char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Utf8ToCp1252(std::string_view text)
+{
+    if (FirstInvalidUtf8(text) != std::string_view::npos)
+        return std::nullopt;
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = Cp1252Byte(DecodeUtf8(text, at));
+        if (!byte)
+            return std::nullopt;
+        out += static_cast<char>(*byte);
+    }
+    return out;
+}
+
+std::string BankTextToUtf8(std::string_view text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return std::string(text);
+    return Cp1252ToUtf8(text);
+}
+
+std::string BankTextForMessage(std::string_view text, TextEncoding encoding)
+{
+    std::string out;
+    for (std::size_t start = 0;;) {
+        const std::size_t nul = text.find('\0', start);
+        const std::string_view part = text.substr(start, nul - start);
+        if (encoding == TextEncoding::Utf8)
+            AppendValidUtf8(out, part);
+        else
+            out += Cp1252ToUtf8(part);
+        if (nul == std::string_view::npos)
+            return out;
+        AppendUtf8(out, SymbolForNull);
+        start = nul + 1;
+    }
+}
+
+std::string PathForMessage(std::string_view path)
+{
+    std::string out;
+    out.reserve(path.size());
+    AppendValidUtf8(out, path);
     return out;
 }
 
@@ -109,14 +319,4 @@ std::string TextForMessage(std::string_view text)
         at += length;
     }
     return out;
-}
-
-std::string BankTextForMessage(std::string_view text)
-{
-    return TextForMessage(Cp1252ToUtf8(text));
-}
-
-std::string PathForMessage(std::string_view path)
-{
-    return TextForMessage(path);
 }

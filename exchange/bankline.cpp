@@ -95,15 +95,10 @@ bool EndsWithJpg(std::string_view name)
 
 } // namespace
 
-bool BankCanHold(char32_t cp)
-{
-    return !IsControl(cp) && Cp1252Byte(cp).has_value();
-}
-
-bool PictureFolder::Has(std::string_view bankName) const
+bool PictureFolder::Has(std::string_view bankName, TextEncoding encoding) const
 {
     std::error_code error;
-    return std::filesystem::is_regular_file(PictureFileIn(folder_, std::string(bankName)), error);
+    return std::filesystem::is_regular_file(PictureFileIn(folder_, std::string(bankName), encoding), error);
 }
 
 std::string PictureFolder::PathOf(std::string_view utf8Name) const
@@ -152,10 +147,14 @@ bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out)
         case NonAscii: {
             const std::size_t start = at;
             const char32_t cp = DecodeUtf8(utf8, at);
+            const auto encoded = Cp1252Byte(cp);
             if (IsControl(cp)) {
                 fault(start, [&] { return ControlMessage(cp); });
-            } else if (BankCanHold(cp)) {
-                out += static_cast<char>(*Cp1252Byte(cp));
+            } else if (encoding_ == TextEncoding::Utf8) {
+                out.append(utf8, start, at - start);
+                allFitWindows1252_ = allFitWindows1252_ && encoded.has_value();
+            } else if (encoded) {
+                out += static_cast<char>(*encoded);
             } else {
                 fault(start, [&] { return UnstorableMessage(cp); });
             }
@@ -178,7 +177,7 @@ bool BankLineEncoder::CheckPicture(const SourceText &picture, std::string_view e
         diagnostics_.Error(picture.Start(), "picture name " + Quoted(name) + " " + fault);
         return false;
     }
-    if (pictures_ && !pictures_->Has(encoded)) {
+    if (pictures_ && !pictures_->Has(encoded, encoding_)) {
         std::string message = "picture '" + std::string(name) + "' not found (" + pictures_->PathOf(name) + ")";
         if (EndsWithJpg(name))
             message += "; give the name without \".jpg\"";

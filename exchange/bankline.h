@@ -1,8 +1,9 @@
 #pragma once
 
 // The bank's side of an import: checks an imported question against what a
-// bank line can hold and encodes it in Windows-1252. What cannot be stored
-// is an error at its place in the input, never a silent change.
+// bank line can hold and encodes it in the bank's encoding, Windows-1252 or
+// UTF-8. What cannot be stored is an error at its place in the input, never
+// a silent change.
 
 #include <array>
 #include <cstddef>
@@ -11,14 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/encoding.h"
 #include "exchange/exchange.h"
 #include "exchange/sourcetext.h"
 
 inline constexpr std::size_t BankAnswerSlots = 5;
-
-// Whether the bank can store a character. The one place that says which
-// characters a bank holds: today Windows-1252's.
-bool BankCanHold(char32_t cp);
 
 // The pictures folder of the bank being written, for the warning about
 // pictures that are not there.
@@ -28,15 +26,15 @@ public:
     // folder ends with "/".
     explicit PictureFolder(std::string folder) : folder_(std::move(folder)) {}
     // Whether the picture the program would show for the bank's name
-    // (Windows-1252 bytes) is there, found as the program finds it.
-    bool Has(std::string_view bankName) const;
+    // (bytes in the bank's encoding) is there, found as the program finds it.
+    bool Has(std::string_view bankName, TextEncoding encoding = TextEncoding::Windows1252) const;
     std::string PathOf(std::string_view utf8Name) const;
 
 private:
     std::string folder_;
 };
 
-// A question ready for the bank: Windows-1252 texts.
+// A question ready for the bank: texts in the bank's encoding.
 struct EncodedQuestion
 {
     std::int32_t Level = 0;
@@ -69,6 +67,13 @@ public:
     // Whether any question named a picture.
     bool SawPicture() const { return sawPicture_; }
 
+    // The encoding texts are written in; Windows-1252 unless set. In UTF-8
+    // every character can be stored.
+    void SetEncoding(TextEncoding encoding) { encoding_ = encoding; }
+    TextEncoding Encoding() const { return encoding_; }
+    // Whether every text encoded so far would go into Windows-1252 too.
+    bool AllFitWindows1252() const { return allFitWindows1252_; }
+
 private:
     bool EncodeText(const SourceText &text, std::string &out);
     bool CheckPicture(const SourceText &picture, std::string_view encoded);
@@ -79,6 +84,8 @@ private:
     const PictureFolder *pictures_;
     Diagnostics &diagnostics_;
     bool sawPicture_ = false;
+    TextEncoding encoding_ = TextEncoding::Windows1252;
+    bool allFitWindows1252_ = true;
 };
 
 // The bank line of a question: level, picture, question, answers, and the

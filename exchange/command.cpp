@@ -15,6 +15,7 @@
 #include "exchange/export.h"
 #include "exchange/import.h"
 #include "exchange/output.h"
+#include "exchange/recode.h"
 
 namespace {
 
@@ -119,13 +120,23 @@ std::string InputName(const ExchangeCommand &command)
     return command.Input == StandardStream ? std::string(StandardInputName) : command.Input;
 }
 
-// What import and export share: the input opened, the output made, the
-// findings printed as they come. run converts; finish decides on its totals
-// whether the output is committed.
+// Whether OUTPUT may be INPUT itself: a recoded bank may replace the bank
+// it was read from (the input stays open until the new file is in place),
+// while an import or export would consume its source.
+enum class OwnInput
+{
+    Refused,
+    Replaceable,
+};
+
+// What import, export and recode share: the input opened, the output made,
+// the findings printed as they come. run converts; finish decides on its
+// totals whether the output is committed.
 template <typename Totals>
 ExchangeOutcome RunConversion(const ExchangeCommand &command, std::ostream &messages,
                               const std::function<Totals(int, OutputFile &, DiagnosticSink)> &run,
-                              const std::function<ExchangeOutcome(const Totals &, OutputFile &)> &finish)
+                              const std::function<ExchangeOutcome(const Totals &, OutputFile &)> &finish,
+                              OwnInput ownInput = OwnInput::Refused)
 {
     const std::string name = InputName(command);
     try {
@@ -133,7 +144,7 @@ ExchangeOutcome RunConversion(const ExchangeCommand &command, std::ostream &mess
         if (!input)
             return ExchangeOutcome::FileTrouble;
         OutputFile output = OpenOutput(command);
-        if (ReplacesItsInput(command, input->Get(), output, messages))
+        if (ownInput == OwnInput::Refused && ReplacesItsInput(command, input->Get(), output, messages))
             return ExchangeOutcome::FileTrouble;
         DiagnosticPrinter printer(name, messages);
         Totals totals;
@@ -170,14 +181,14 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
     std::optional<PictureFolder> pictures;
     if (command.Output && !DescriptorNamed(*command.Output))
         pictures.emplace(PicturesBesideBank(*command.Output));
-    const ImportSettings settings{command.Format, command.Level, pictures ? &*pictures : nullptr};
+    const ImportSettings settings{command.Format, command.Level, pictures ? &*pictures : nullptr, command.Encoding};
 
     return RunConversion<ImportTotals>(
         command, messages,
         [&settings](int input, OutputFile &output, DiagnosticSink diagnostics) {
             return ImportFromDescriptor(input, settings, WritingTo(output), std::move(diagnostics));
         },
-        [&pictures, &messages](const ImportTotals &totals, OutputFile &output) {
+        [&command, &pictures, &messages](const ImportTotals &totals, OutputFile &output) {
             if (totals.Errors > 0) {
                 Say(messages, Plural(totals.Errors, "error") + ", " + Plural(totals.Warnings, "warning") +
                                   "; nothing written");
@@ -189,6 +200,9 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
             output.Commit();
             if (totals.Warnings > 0)
                 Say(messages, Plural(totals.Questions, "question") + " written, " + Plural(totals.Warnings, "warning"));
+            if (!command.Encoding && totals.Encoding == TextEncoding::Utf8)
+                Say(messages, "note: some texts need more than Windows-1252 holds, so the bank is UTF-8 "
+                              "(marked as such at its start)");
             return ExchangeOutcome::Written;
         });
 }
@@ -211,4 +225,25 @@ ExchangeOutcome RunExport(const ExchangeCommand &command, std::ostream &messages
                                   " left out, " + Plural(totals.Warnings, "warning"));
             return ExchangeOutcome::Written;
         });
+}
+
+ExchangeOutcome RunRecode(const ExchangeCommand &command, std::ostream &messages)
+{
+    const TextEncoding to = command.Encoding.value_or(TextEncoding::Utf8);
+    return RunConversion<RecodeTotals>(
+        command, messages,
+        [to](int input, OutputFile &output, DiagnosticSink diagnostics) {
+            return RecodeFromDescriptor(input, to, WritingTo(output), std::move(diagnostics));
+        },
+        [to, &messages](const RecodeTotals &totals, OutputFile &output) {
+            if (totals.Errors > 0) {
+                messages << Tool << "the bank cannot be converted to " << EncodingTitle(to) << "; nothing written\n";
+                return ExchangeOutcome::ContentErrors;
+            }
+            output.Commit();
+            if (totals.From == to)
+                messages << Tool << "note: the bank was " << EncodingTitle(to) << " already; written unchanged\n";
+            return ExchangeOutcome::Written;
+        },
+        OwnInput::Replaceable);
 }

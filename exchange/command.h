@@ -23,6 +23,9 @@ struct ExchangeCommand
     std::optional<std::string> Output;
     // Import only: the level of questions that bring none of their own.
     std::int32_t Level = 1;
+    // Import: the bank's encoding, absent to choose it (Windows-1252 when
+    // every text fits). Recode: the encoding to convert to.
+    std::optional<TextEncoding> Encoding;
 };
 
 enum class ExchangeOutcome
@@ -34,3 +37,6 @@ enum class ExchangeOutcome
 
 ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages);
 ExchangeOutcome RunExport(const ExchangeCommand &command, std::ostream &messages);
+// Converts the bank Input to command.Encoding (see recode.h); Format is
+// not used.
+ExchangeOutcome RunRecode(const ExchangeCommand &command, std::ostream &messages);

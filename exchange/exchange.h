@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/encoding.h"
+
 enum class ExchangeFormat
 {
     Aiken,
@@ -25,6 +27,9 @@ enum class ExchangeFormat
 std::optional<ExchangeFormat> ExchangeFormatNamed(std::string_view name);
 // "Aiken", "GIFT" or "CSV", for messages.
 std::string_view ExchangeFormatTitle(ExchangeFormat format);
+
+// "utf-8" or "windows-1252", as typed on the command line (in any case).
+std::optional<TextEncoding> EncodingNamed(std::string_view name);
 
 // A place in an input file. Both 1-based; Column counts characters, not
 // bytes. Column 0 means the line as a whole, Line 0 the file as a whole.
@@ -114,6 +119,10 @@ public:
 // Receives output bytes in order; throws ExchangeFileError when they cannot
 // be written.
 using ByteSink = std::function<void(std::string_view)>;
+
+// Reads fd to its end, handing each block read to take. Throws
+// ExchangeReadError when it cannot be read.
+void ReadInBlocks(int fd, const ByteSink &take);
 
 // Counts stay within int however long the input.
 inline int SaturatingIncrement(int count)

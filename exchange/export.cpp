@@ -20,6 +20,7 @@ constexpr std::size_t OutputBlockSize = 1 << 18;
 struct RecordView
 {
     int Line = 0;
+    TextEncoding Encoding = TextEncoding::Windows1252;
     std::int32_t Level = 0;
     std::string_view Picture;
     std::string_view Question;
@@ -31,6 +32,7 @@ RecordView ViewOf(const TQuestionObject &record, const BankRecordInfo &info)
 {
     RecordView view;
     view.Line = info.Line;
+    view.Encoding = info.Encoding;
     view.Level = record.Level;
     view.Picture = record.ImageName;
     view.Question = record.Question;
@@ -40,9 +42,9 @@ RecordView ViewOf(const TQuestionObject &record, const BankRecordInfo &info)
     return view;
 }
 
-std::string Quoted(std::string_view cp1252)
+std::string Quoted(std::string_view text, TextEncoding encoding)
 {
-    return "\"" + Cp1252ToUtf8(cp1252) + "\"";
+    return "\"" + BankTextToUtf8(text, encoding) + "\"";
 }
 
 // Imports one written question again, the way `import` would, to learn
@@ -65,9 +67,11 @@ public:
     ReadBack(const ReadBack &) = delete;
     ReadBack &operator=(const ReadBack &) = delete;
 
-    // The question as import would store it, or null with the reason.
-    const EncodedQuestion *Read(std::string_view text, std::string &reason)
+    // The question as import would store it in a bank of the given
+    // encoding, or null with the reason.
+    const EncodedQuestion *Read(std::string_view text, TextEncoding encoding, std::string &reason)
     {
+        encoder_.SetEncoding(encoding);
         firstError_.clear();
         questions_ = 0;
         stored_ = false;
@@ -132,7 +136,8 @@ public:
                               " are not in use and are left out");
         if (format_ != ExchangeFormat::Csv) {
             if (!record.Picture.empty())
-                Warn(at, "the picture '" + Cp1252ToUtf8(record.Picture) + "' is left out: " + std::string(format) +
+                Warn(at, "the picture '" + BankTextToUtf8(record.Picture, record.Encoding) + "' is left out: " +
+                             std::string(format) +
                              " has no pictures");
             if (record.Level != 1)
                 Warn(at, "level " + std::to_string(record.Level) + " is left out: " + std::string(format) +
@@ -147,7 +152,7 @@ public:
         written_.clear();
         WriteExchangeQuestion(format_, question_, written_);
         std::string reason;
-        const EncodedQuestion *back = readBack_.Read(written_, reason);
+        const EncodedQuestion *back = readBack_.Read(written_, record.Encoding, reason);
         if (!readBack_.Found()) {
             Skip(at, reason);
             return;
@@ -207,11 +212,11 @@ private:
     void Fill(const RecordView &record)
     {
         question_.Level = record.Level;
-        question_.Picture = Cp1252ToUtf8(record.Picture);
-        question_.Question = Cp1252ToUtf8(record.Question);
+        question_.Picture = BankTextToUtf8(record.Picture, record.Encoding);
+        question_.Question = BankTextToUtf8(record.Question, record.Encoding);
         question_.Answers.resize(record.AnswerCount);
         for (std::size_t i = 0; i < record.AnswerCount; ++i)
-            question_.Answers[i] = Cp1252ToUtf8(record.Answers[i]);
+            question_.Answers[i] = BankTextToUtf8(record.Answers[i], record.Encoding);
     }
 
     // What import would store against the record itself; the degree signs
@@ -222,10 +227,10 @@ private:
             if (back.Level != record.Level)
                 reasons.push_back("the level would come back as " + std::to_string(back.Level));
             if (back.Picture != record.Picture)
-                reasons.push_back("the picture name would come back as " + Quoted(back.Picture));
+                reasons.push_back("the picture name would come back as " + Quoted(back.Picture, record.Encoding));
         }
         if (back.Question != record.Question)
-            reasons.push_back("the question would come back as " + Quoted(back.Question));
+            reasons.push_back("the question would come back as " + Quoted(back.Question, record.Encoding));
         if (back.AnswerCount != record.AnswerCount) {
             reasons.push_back("it would come back with " + std::to_string(back.AnswerCount) + " answers instead of " +
                               std::to_string(record.AnswerCount));
@@ -233,7 +238,8 @@ private:
         }
         for (std::size_t i = 0; i < back.AnswerCount; ++i) {
             if (back.Answers[i] != record.Answers[i])
-                reasons.push_back("answer " + std::to_string(i + 1) + " would come back as " + Quoted(back.Answers[i]));
+                reasons.push_back("answer " + std::to_string(i + 1) + " would come back as " +
+                                  Quoted(back.Answers[i], record.Encoding));
         }
     }
 

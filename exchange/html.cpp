@@ -365,14 +365,13 @@ public:
         for (std::size_t at = 0; at < text_.size();) {
             const char32_t cp = DecodeUtf8(text_, at);
             const char32_t moved = shift_ > 0 ? Raised(cp) : Lowered(cp);
-            shown = shown && moved != 0 && BankCanHold(moved);
+            shown = shown && moved != 0;
             shifted += moved;
         }
         const int shift = std::exchange(shift_, 0);
         if (!shown)
             return std::string(shift > 0 ? "the superscript" : "the subscript") + " \"" + text_ + "\"" +
-                   " (only digits and signs can be raised or lowered, and the Windows-1252 question bank holds the "
-                   "raised 1, 2 and 3 only)";
+                   " (only digits and signs can be raised or lowered)";
         for (const char32_t cp : shifted)
             out.Character(cp, html.PositionOf(at_));
         return {};

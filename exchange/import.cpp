@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t ReadBlockSize = 1 << 18;
 constexpr std::size_t OutputBlockSize = 1 << 18;
 
 std::string HexByte(unsigned char byte)
@@ -41,10 +40,11 @@ void ReplaceBadBytes(std::string_view line, std::string &clean)
 } // namespace
 
 BankImport::BankImport(const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)
-    : output_(std::move(output)), diagnostics_(std::move(diagnostics)),
+    : output_(settings.Encoding, std::move(output)), diagnostics_(std::move(diagnostics)),
       encoder_(settings.Level, settings.Pictures, diagnostics_), format_(settings.Format),
       reader_(MakeQuestionReader(settings.Format, [this](const ImportedQuestion &q) { TakeQuestion(q); }, diagnostics_))
 {
+    encoder_.SetEncoding(output_.LinesIn());
 }
 
 void BankImport::Feed(std::string_view bytes)
@@ -103,7 +103,7 @@ void BankImport::TakeQuestion(const ImportedQuestion &question)
 void BankImport::Flush()
 {
     if (!out_.empty() && diagnostics_.Errors() == 0)
-        output_(out_);
+        output_.Write(out_);
     out_.clear();
 }
 
@@ -126,8 +126,10 @@ ImportTotals BankImport::Finish()
     if (questions_ == 0 && diagnostics_.Errors() == 0)
         diagnostics_.Error({}, NoQuestionMessage());
     Flush();
-    return {diagnostics_.Errors() == 0 ? questions_ : 0, diagnostics_.Errors(), diagnostics_.Warnings(),
-            encoder_.SawPicture()};
+    const bool written = diagnostics_.Errors() == 0;
+    const TextEncoding encoding = written ? output_.Finish(encoder_.AllFitWindows1252()) : output_.LinesIn();
+    return {written ? questions_ : 0, diagnostics_.Errors(), diagnostics_.Warnings(), encoder_.SawPicture(),
+            encoding};
 }
 
 std::string BankImport::NoQuestionMessage() const
@@ -158,18 +160,7 @@ std::string BankImport::NoQuestionMessage() const
 ImportTotals ImportFromDescriptor(int fd, const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)
 {
     BankImport run(settings, std::move(output), std::move(diagnostics));
-    const auto block = std::make_unique_for_overwrite<char[]>(ReadBlockSize);
-    for (;;) {
-        const ssize_t got = ::read(fd, block.get(), ReadBlockSize);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw ExchangeReadError(std::strerror(errno));
-        }
-        if (got == 0)
-            break;
-        run.Feed({block.get(), static_cast<std::size_t>(got)});
-    }
+    ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); });
     return run.Finish();
 }
 

@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "exchange/bankline.h"
+#include "exchange/bankoutput.h"
 #include "exchange/exchange.h"
 #include "exchange/reader.h"
 
@@ -21,6 +23,9 @@ struct ImportSettings
     std::int32_t Level = 1;
     // Where pictures are looked up; null: nowhere.
     const PictureFolder *Pictures = nullptr;
+    // The bank's encoding; absent: Windows-1252 when every text fits, else
+    // UTF-8 (see BankOutput).
+    std::optional<TextEncoding> Encoding = TextEncoding::Windows1252;
 };
 
 struct ImportTotals
@@ -29,6 +34,7 @@ struct ImportTotals
     int Errors = 0;
     int Warnings = 0;
     bool SawPicture = false;
+    TextEncoding Encoding = TextEncoding::Windows1252; // of the bank written
 };
 
 class BankImport
@@ -50,7 +56,7 @@ private:
     void TakeQuestion(const ImportedQuestion &question);
     void Flush();
 
-    ByteSink output_;
+    BankOutput output_;
     Diagnostics diagnostics_;
     BankLineEncoder encoder_;
     std::string NoQuestionMessage() const;

@@ -172,6 +172,7 @@ void TQuizEngine::SetQuestion()
     const TQuestionObject &question = bank_[static_cast<std::size_t>(index)];
 
     QuestionView view;
+    view.Encoding = bank_.Encoding();
     view.QuestionText = question.Question;
     PlaceAnswers(question, view);
     for (int j = 0; j < SlotCount; ++j)
@@ -182,7 +183,7 @@ void TQuizEngine::SetQuestion()
     view.QuizLength = quizLength_;
     ++questionNumber_;
     if (!question.ImageName.empty())
-        view.PicturePath = PicturePath(exePath_, std::string(question.ImageName));
+        view.PicturePath = PicturePath(exePath_, std::string(question.ImageName), bank_.Encoding());
     view_ = std::move(view);
     selectedSlot_ = -1;
 }

@@ -13,9 +13,11 @@
 #include "utility/utility.h"
 #include "bank/question.h"
 
-// What the window shows after every draw.
+// What the window shows after every draw. The question's and answers'
+// texts are the bank's bytes, in the bank's encoding.
 struct QuestionView
 {
+    TextEncoding Encoding = TextEncoding::Windows1252;
     std::string QuestionText;
     std::optional<std::string> PicturePath; // absent: no picture
     std::array<std::string, 5> SlotTexts;

@@ -4,8 +4,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +14,7 @@
 #include "base/error.h"
 #include "base/encoding.h"
 #include "utility/utility.h"
+#include "quiz/reportencoding.h"
 
 namespace {
 
@@ -177,52 +176,6 @@ Entry SplitEntry(std::string_view entry, std::size_t bankSize)
     return result;
 }
 
-// UTF-8 text in Windows-1252, when the code page has a byte for each of
-// its characters: the inverse of the bank's own conversion.
-std::optional<std::string> InWindows1252(std::string_view utf8)
-{
-    static const std::map<std::string, char, std::less<>> bytes = [] {
-        std::map<std::string, char, std::less<>> inverse;
-        for (int byte = 1; byte < 256; ++byte)
-            inverse.emplace(Cp1252ToUtf8(std::string(1, char(byte))), char(byte));
-        return inverse;
-    }();
-    std::string text;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const std::size_t length = Utf8SequenceLength(utf8, at);
-        const auto byte = length == 0 ? bytes.end() : bytes.find(utf8.substr(at, length));
-        if (byte == bytes.end())
-            return std::nullopt;
-        text += byte->second;
-        at += length;
-    }
-    return text;
-}
-
-// The report's bytes: the bank's texts as they are and the labels in
-// Windows-1252 where they fit it, else everything as UTF-8.
-class ReportText
-{
-public:
-    explicit ReportText(const ReportLabels &labels)
-        : yourAnswer_(InWindows1252(labels.YourAnswer)), correctAnswer_(InWindows1252(labels.CorrectAnswer)),
-          utf8_(!yourAnswer_ || !correctAnswer_)
-    {
-        if (utf8_) {
-            yourAnswer_ = labels.YourAnswer;
-            correctAnswer_ = labels.CorrectAnswer;
-        }
-    }
-    std::string Bank(std::string_view text) const { return utf8_ ? Cp1252ToUtf8(text) : std::string(text); }
-    const std::string &YourAnswer() const { return *yourAnswer_; }
-    const std::string &CorrectAnswer() const { return *correctAnswer_; }
-
-private:
-    std::optional<std::string> yourAnswer_;
-    std::optional<std::string> correctAnswer_;
-    bool utf8_;
-};
-
 } // namespace
 
 std::string FileErrorMessage(int errorNumber)
@@ -249,14 +202,14 @@ std::string FileErrorMessage(int errorNumber)
 void WriteAnswerReport(const std::string &path, const std::vector<std::string> &userAnswers,
                        const TQuestionList &bank, const ReportLabels &labels)
 {
-    const ReportText report(labels);
+    const ReportEncoder encoder(bank.Encoding(), {labels.YourAnswer, labels.CorrectAnswer});
     ReportFile file(path);
     for (const auto &text : userAnswers) {
         const Entry entry = SplitEntry(text, bank.size());
         const TQuestionObject &question = bank[entry.index];
-        file.WriteLine(report.Bank(question.Question));
-        file.WriteLine(report.YourAnswer() + report.Bank(entry.answer));
-        file.WriteLine(report.CorrectAnswer() + report.Bank(question.Answers[0]));
+        file.WriteLine(encoder.BankText(question.Question));
+        file.WriteLine(encoder.Label(labels.YourAnswer) + encoder.BankText(entry.answer));
+        file.WriteLine(encoder.Label(labels.CorrectAnswer) + encoder.BankText(question.Answers[0]));
         file.WriteLine({});
     }
     file.Finish();

@@ -24,11 +24,11 @@ bool ReportMissingFile(const std::string &file)
     if (::stat(file.c_str(), &status) != 0) {
         if (errno != ENOENT && errno != ENOTDIR)
             return false; // the loader reports the reason
-        std::cerr << "vantor-bank: " << PathForMessage(file) << ": no such file\n";
+        std::cerr << "vantor-bank: " << TextForMessage(file) << ": no such file\n";
         return true;
     }
     if (S_ISDIR(status.st_mode)) {
-        std::cerr << "vantor-bank: " << PathForMessage(file) << ": is a folder, not a bank file\n";
+        std::cerr << "vantor-bank: " << TextForMessage(file) << ": is a folder, not a bank file\n";
         return true;
     }
     return false;
@@ -49,7 +49,7 @@ std::optional<std::string> ReadFileArgument(int argc, char **argv, std::string_v
         } else if (!optionsEnded && (argument == "-h" || argument == "--help")) {
             wantsHelp = true;
         } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
-            std::cerr << "vantor-bank: unknown option '" << PathForMessage(argument) << "'\n"
+            std::cerr << "vantor-bank: unknown option '" << TextForMessage(argument) << "'\n"
                       << "Try 'vantor-bank --help'.\n";
             status = ExitTrouble;
             return std::nullopt;
@@ -88,23 +88,23 @@ int RunOnBankFile(int argc, char **argv, std::string_view command, std::string_v
     } catch (const std::exception &error) {
         // Such as running out of memory on an endless line (a device file).
         std::cout.flush();
-        std::cerr << "vantor-bank: " << PathForMessage(*file) << ": " << error.what() << '\n';
+        std::cerr << "vantor-bank: " << TextForMessage(*file) << ": " << TextForMessage(error.what()) << '\n';
         return ExitTrouble;
     }
 }
 
 std::string Located(const std::string &file, int line)
 {
-    return PathForMessage(file) + ":" + std::to_string(line) + ": ";
+    return TextForMessage(file) + ":" + std::to_string(line) + ": ";
 }
 
 int ReportLoadFailure(const std::string &file, const BankError &error)
 {
     std::cout.flush();
-    const std::string message = error.what();
+    const std::string message = TextForMessage(error.what());
     const bool fileTrouble = dynamic_cast<const BankFileError *>(&error) != nullptr;
     if (error.Line() == 0)
-        std::cerr << "vantor-bank: cannot read " << PathForMessage(file) << ": " << message << '\n';
+        std::cerr << "vantor-bank: cannot read " << TextForMessage(file) << ": " << message << '\n';
     else
         std::cerr << Located(file, error.Line()) << message << '\n';
     return fileTrouble ? ExitTrouble : ExitErrors;

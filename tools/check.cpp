@@ -2,6 +2,7 @@
 // silently mishandle, its totals, and the quizzes it can serve.
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
@@ -24,7 +25,11 @@ Reports on the bank FILE: errors that stop the loading, warnings for what
 loads but would surprise (a question without answers, more than five answer
 markers, a level other than 1 or 2, an empty question or counted answer, a
 picture missing from the ../images/ folder beside the bank's folder, the same
-question twice), the totals, and which quiz lengths each difficulty can serve.
+question twice, a bank without the UTF-8 mark whose bytes look like UTF-8),
+the totals, and which quiz lengths each difficulty can serve.
+
+A bank that begins with the UTF-8 mark (bytes EF BB BF) is read as UTF-8;
+any other as Windows-1252.
 
 Exit status: 0 when the bank has no errors, 1 when it has, 2 for usage errors
 and for a file that is missing or cannot be read.
@@ -41,6 +46,27 @@ struct Totals
     int drawableHard = 0;
 };
 
+// The bank's bytes, up to the control-Z that ends it, watched for UTF-8;
+// nothing for a bank with the mark, which is read as UTF-8.
+Utf8Evidence ReadUnmarked(const std::string &file)
+{
+    Utf8Evidence evidence;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> block(1 << 18);
+    bool first = true;
+    while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
+        std::string_view bytes(block.data(), static_cast<std::size_t>(in.gcount()));
+        if (first && bytes.starts_with(Utf8ByteOrderMark))
+            return {};
+        first = false;
+        const std::size_t end = bytes.find('\x1A');
+        evidence.Take(bytes.substr(0, end));
+        if (end != std::string_view::npos)
+            break;
+    }
+    return evidence;
+}
+
 class BankChecker
 {
 public:
@@ -51,6 +77,7 @@ public:
 
     void Take(const TQuestionObject &record, const BankRecordInfo &info)
     {
+        encoding_ = info.Encoding;
         Count(record);
         WarnAboutAnswers(record, info);
         WarnAboutLevel(record, info);
@@ -61,11 +88,27 @@ public:
     const Totals &Counted() const { return totals_; }
     int Warnings() const { return warnings_; }
 
+    // A bank saved as UTF-8 without the mark is read as Windows-1252, every
+    // letter beyond ASCII garbled; the author is told how to mark it.
+    void WarnAboutUnmarkedUtf8()
+    {
+        const Utf8Evidence evidence = ReadUnmarked(file_);
+        if (!evidence.LooksLikeUtf8())
+            return;
+        const std::string &example = evidence.FirstBeyondAscii();
+        ++warnings_;
+        std::cout << TextForMessage(file_) << ": warning: the bytes look like UTF-8, but without the UTF-8 mark "
+                  << "the bank is read as Windows-1252, so \"" << example << "\" shows as \""
+                  << BankTextToUtf8(example, TextEncoding::Windows1252)
+                  << "\"; if the file is UTF-8, mark it: save it as \"UTF-8 with BOM\" (the bytes EF BB BF at its "
+                     "start)\n";
+    }
+
 private:
     void Warn(const BankRecordInfo &info, const std::string &text)
     {
         ++warnings_;
-        std::cout << Located(file_, info.Line) << "warning: " << text << '\n';
+        std::cout << Located(file_, info.Line) << "warning: " << TextForMessage(text) << '\n';
     }
 
     void Count(const TQuestionObject &record)
@@ -124,14 +167,14 @@ private:
         if (record.ImageName.empty())
             return;
         // Looked up exactly as the program looks it up.
-        const fs::path picture = PictureFileIn(pictureFolder_, std::string(record.ImageName));
+        const fs::path picture = PictureFileIn(pictureFolder_, std::string(record.ImageName), encoding_);
         auto known = pictureFound_.find(record.ImageName);
         if (known == pictureFound_.end()) {
             std::error_code error;
             known = pictureFound_.emplace(record.ImageName, fs::is_regular_file(picture, error)).first;
         }
         if (!known->second)
-            Warn(info, "picture '" + BankTextForMessage(record.ImageName) + "' not found (" +
+            Warn(info, "picture '" + BankTextForMessage(record.ImageName, encoding_) + "' not found (" +
                            PathForMessage(picture.string()) + ")");
     }
 
@@ -149,6 +192,7 @@ private:
 
     std::string file_;
     std::string pictureFolder_;
+    TextEncoding encoding_ = TextEncoding::Windows1252;
     Totals totals_;
     int warnings_ = 0;
     std::map<std::string, bool, std::less<>> pictureFound_;
@@ -185,6 +229,7 @@ void PrintTotals(const Totals &totals)
 int Check(const std::string &file)
 {
     BankChecker checker(file);
+    checker.WarnAboutUnmarkedUtf8();
     int status = ExitClean;
     int errors = 0;
     try {
@@ -196,7 +241,7 @@ int Check(const std::string &file)
             return ReportLoadFailure(file, error);
         ++errors;
         status = dynamic_cast<const BankFileError *>(&error) ? ExitTrouble : ExitErrors;
-        std::cout << Located(file, error.Line()) << "error: " << error.what() << '\n'
+        std::cout << Located(file, error.Line()) << "error: " << TextForMessage(error.what()) << '\n'
                   << Located(file, error.Line()) << "note: loading stops here; the program keeps the "
                   << Plural(checker.Counted().questions, "question") << " before this line\n";
     }

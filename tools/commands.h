@@ -15,6 +15,7 @@ int RunDump(int argc, char **argv);
 int RunCheck(int argc, char **argv);
 int RunImportCommand(int argc, char **argv);
 int RunExportCommand(int argc, char **argv);
+int RunRecodeCommand(int argc, char **argv);
 
 // What dump and check share.
 

@@ -17,7 +17,9 @@ namespace {
 constexpr std::string_view DumpHelp = R"(Usage: vantor-bank dump FILE
 Prints every record of the bank FILE as one JSON object per line, in bank
 order, with the keys index (0-based), question, image, level, answers (all
-five) and answer_count. Texts are converted from Windows-1252 to UTF-8.
+five) and answer_count. Texts are converted to UTF-8 from the bank's
+encoding: UTF-8 for a bank that begins with the UTF-8 mark, Windows-1252
+for any other.
 
 When loading stops at an error, the records before it are printed and
 "FILE:LINE: MESSAGE" goes to standard error.
@@ -26,15 +28,15 @@ Exit status: 0 when the whole bank loads, 1 when loading stops at an error,
 2 for usage errors and for a file that is missing or cannot be read.
 )";
 
-nlohmann::ordered_json RecordJson(int index, const TQuestionObject &record)
+nlohmann::ordered_json RecordJson(int index, const TQuestionObject &record, TextEncoding encoding)
 {
     nlohmann::ordered_json answers = nlohmann::ordered_json::array();
     for (const std::string_view answer : record.Answers)
-        answers.push_back(Cp1252ToUtf8(answer));
+        answers.push_back(BankTextToUtf8(answer, encoding));
     nlohmann::ordered_json json;
     json["index"] = index;
-    json["question"] = Cp1252ToUtf8(record.Question);
-    json["image"] = Cp1252ToUtf8(record.ImageName);
+    json["question"] = BankTextToUtf8(record.Question, encoding);
+    json["image"] = BankTextToUtf8(record.ImageName, encoding);
     json["level"] = record.Level;
     json["answers"] = std::move(answers);
     json["answer_count"] = record.AnswerCount;
@@ -45,8 +47,8 @@ int Dump(const std::string &file)
 {
     int index = 0;
     try {
-        ReadBankFile(file, [&index](TQuestionObject &&record, const BankRecordInfo &) {
-            std::cout << RecordJson(index++, record).dump() << '\n';
+        ReadBankFile(file, [&index](TQuestionObject &&record, const BankRecordInfo &info) {
+            std::cout << RecordJson(index++, record, info.Encoding).dump() << '\n';
         });
     } catch (const BankError &error) {
         return ReportLoadFailure(file, error);

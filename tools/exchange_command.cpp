@@ -1,5 +1,5 @@
-// vantor-bank import and export: their command lines and help; the work is
-// the exchange library's.
+// vantor-bank import, export and recode: their command lines and help; the
+// work is the exchange library's.
 
 #include <iostream>
 #include <optional>
@@ -14,10 +14,13 @@
 namespace {
 
 constexpr std::string_view ImportHelp = R"(Usage: vantor-bank import FORMAT INPUT [-o OUTPUT] [--level 1|2]
+                           [--encoding utf-8|windows-1252]
 Makes a question bank from INPUT, a file in FORMAT: aiken, gift or csv.
 INPUT - reads standard input. The input is UTF-8 (a byte-order mark is
-skipped); the bank is written in Windows-1252 with CR LF line ends, the way
-the program reads it, to standard output or to OUTPUT.
+skipped); the bank is written with CR LF line ends, the way the program
+reads it, to standard output or to OUTPUT. It is Windows-1252 when every
+text fits, and otherwise UTF-8, marked as such by the UTF-8 byte-order mark
+at its start.
 
 Options:
   -o, --output OUTPUT  write the bank to OUTPUT (- for standard output);
@@ -25,6 +28,9 @@ Options:
                        import succeeds
   --level 1|2          the level of every Aiken or GIFT question, and of CSV
                        rows whose level is empty (default 1)
+  --encoding utf-8|windows-1252
+                       write the bank in this encoding; with windows-1252 a
+                       text it cannot hold is an error
   -h, --help           show this help
 
 All or nothing: any error means nothing is written, and an input that
@@ -46,7 +52,9 @@ or written, or are refused as OUTPUT.
 
 constexpr std::string_view ExportHelp = R"(Usage: vantor-bank export FORMAT BANK [-o OUTPUT]
 Writes the questions of the bank file BANK (- reads standard input) as UTF-8
-in FORMAT: aiken, gift or csv, to standard output or to OUTPUT.
+in FORMAT: aiken, gift or csv, to standard output or to OUTPUT. The bank is
+read as the program reads it: UTF-8 when it begins with the UTF-8 mark,
+Windows-1252 otherwise.
 
 Options:
   -o, --output OUTPUT  write to OUTPUT (- for standard output); an existing
@@ -61,6 +69,30 @@ questions without answers. A bank the program cannot load is an error, and
 nothing is written.
 
 Exit status: 0 when the output is written, 1 when the bank has an error,
+2 for usage errors and for files that cannot be read or written.
+)";
+
+constexpr std::string_view RecodeHelp = R"(Usage: vantor-bank recode --encoding utf-8|windows-1252 BANK [-o OUTPUT]
+Converts the bank file BANK (- reads standard input) to the encoding given,
+without loss, to standard output or to OUTPUT. A UTF-8 bank begins with the
+UTF-8 byte-order mark (bytes EF BB BF), which the program goes by; recode
+adds or drops it. Every character stays what it was, notes and line ends
+included; a control-Z that ends the bank, and what follows it, are copied
+as they are.
+
+Options:
+  --encoding utf-8|windows-1252
+                       the encoding to convert to (required)
+  -o, --output OUTPUT  write to OUTPUT (- for standard output; it may be BANK
+                       itself); an existing OUTPUT is replaced only when the
+                       whole bank converts
+  -h, --help           show this help
+
+All or nothing: a character that Windows-1252 has no byte for, or bytes of
+a UTF-8 bank that are not UTF-8, are errors (FILE:LINE:COLUMN: MESSAGE on
+standard error), and then nothing is written.
+
+Exit status: 0 when the bank is written, 1 when it cannot be converted,
 2 for usage errors and for files that cannot be read or written.
 )";
 
@@ -107,6 +139,7 @@ std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArgumen
     std::vector<std::string> operands;
     std::optional<std::string> output;
     std::optional<std::string> level;
+    std::optional<std::string> encoding;
     bool help = false;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
@@ -130,8 +163,13 @@ std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArgumen
             if (missing)
                 return UsageError(command, "--level needs 1 or 2");
             level = value;
+        } else if (TakeOption(argc, argv, i, "--encoding", "", value, missing)) {
+            const std::string command = operands.empty() ? "import" : operands.front();
+            if (missing)
+                return UsageError(command, "--encoding needs utf-8 or windows-1252");
+            encoding = value;
         } else {
-            std::cerr << "vantor-bank: unknown option '" << PathForMessage(argument) << "'\n"
+            std::cerr << "vantor-bank: unknown option '" << TextForMessage(argument) << "'\n"
                       << "Try 'vantor-bank --help'.\n";
             return ExitTrouble;
         }
@@ -140,11 +178,27 @@ std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArgumen
     if (operands.empty())
         return UsageError("import", "no command given");
     arguments.command = operands.front();
+    const bool importing = arguments.command == "import";
+    const bool recoding = arguments.command == "recode";
     if (help) {
-        std::cout << (arguments.command == "import" ? ImportHelp : ExportHelp);
+        std::cout << (importing ? ImportHelp : recoding ? RecodeHelp : ExportHelp);
         return ExitClean;
     }
-    const bool importing = arguments.command == "import";
+    if (encoding) {
+        if (!importing && !recoding)
+            return UsageError(arguments.command, "--encoding belongs to import and recode");
+        arguments.run.Encoding = EncodingNamed(*encoding);
+        if (!arguments.run.Encoding)
+            return UsageError(arguments.command,
+                              "--encoding must be utf-8 or windows-1252, not '" + *encoding + "'");
+    }
+    if (recoding) {
+        if (operands.size() != 2)
+            return UsageError(arguments.command, "recode takes one BANK");
+        if (!encoding)
+            return UsageError(arguments.command, "recode needs --encoding utf-8 or --encoding windows-1252");
+        operands.insert(operands.begin() + 1, "csv"); // no format: the bank stays a bank
+    }
     if (operands.size() != 3)
         return UsageError(arguments.command, arguments.command + (importing ? " takes FORMAT and INPUT"
                                                                             : " takes FORMAT and BANK"));
@@ -200,4 +254,9 @@ int RunImportCommand(int argc, char **argv)
 int RunExportCommand(int argc, char **argv)
 {
     return RunExchange(argc, argv, RunExport);
+}
+
+int RunRecodeCommand(int argc, char **argv)
+{
+    return RunExchange(argc, argv, RunRecode);
 }

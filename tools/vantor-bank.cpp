@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view GeneralHelp = R"(Usage: vantor-bank COMMAND ARGUMENTS...
 Reads a Vantor question bank the way the program does, and moves questions
-between a bank and the exchange formats Aiken, GIFT and CSV.
+between a bank and the exchange formats Aiken, GIFT and CSV. A bank that
+begins with the UTF-8 byte-order mark is UTF-8; any other is Windows-1252.
 
 Commands:
   dump FILE                 print every record as one JSON object per line
@@ -21,17 +22,24 @@ Commands:
   import FORMAT INPUT       make a bank from an aiken, gift or csv file
                             (INPUT - reads standard input)
   export FORMAT BANK        write a bank's questions as aiken, gift or csv
+  recode --encoding utf-8|windows-1252 BANK
+                            convert a bank to the other encoding
 
 Options:
-  -o, --output OUTPUT       import, export: write OUTPUT instead of standard
-                            output, replacing it only when the run succeeds
+  -o, --output OUTPUT       import, export, recode: write OUTPUT instead of
+                            standard output, replacing it only when the run
+                            succeeds
   --level 1|2               import: the level of the questions (default 1)
+  --encoding utf-8|windows-1252
+                            import: the bank's encoding (default:
+                            Windows-1252 when every text fits, else UTF-8);
+                            recode: the encoding to convert to
   -h, --help                show this help (or a command's help after the
                             command)
 
-Exit status: 0 on success, 1 when the bank or the input has errors (import
-and export then write nothing), 2 for usage errors and for a file that is
-missing or cannot be read or written.
+Exit status: 0 on success, 1 when the bank or the input has errors (import,
+export and recode then write nothing), 2 for usage errors and for a file
+that is missing or cannot be read or written.
 )";
 
 struct Command
@@ -45,6 +53,7 @@ constexpr Command Commands[] = {
     {"check", RunCheck},
     {"import", RunImportCommand},
     {"export", RunExportCommand},
+    {"recode", RunRecodeCommand},
 };
 
 // The command is the first operand; options may come before it.
@@ -72,7 +81,7 @@ int RunWithoutCommand(int argc, char **argv, std::string_view name)
         if (argument == "-h" || argument == "--help") {
             help = true;
         } else if (argument.size() > 1 && argument.front() == '-') {
-            std::cerr << "vantor-bank: unknown option '" << PathForMessage(argument) << "'\n"
+            std::cerr << "vantor-bank: unknown option '" << TextForMessage(argument) << "'\n"
                       << "Try 'vantor-bank --help'.\n";
             return ExitTrouble;
         }
@@ -84,7 +93,7 @@ int RunWithoutCommand(int argc, char **argv, std::string_view name)
     if (name.empty())
         std::cerr << "vantor-bank: no command given\n";
     else
-        std::cerr << "vantor-bank: unknown command '" << PathForMessage(name) << "'\n";
+        std::cerr << "vantor-bank: unknown command '" << TextForMessage(name) << "'\n";
     std::cerr << "Try 'vantor-bank --help'.\n";
     return ExitTrouble;
 }

@@ -145,15 +145,24 @@ bool IsMnemonicKey(const QKeyEvent &event, const QString &caption)
     return false;
 }
 
-std::string_view ShownPart(std::string_view text)
+std::string_view ShownPart(std::string_view text, TextEncoding encoding)
 {
     constexpr std::size_t ShownTextBytes = 4096;
-    return text.substr(0, ShownTextBytes);
+    if (text.size() <= ShownTextBytes)
+        return text;
+    std::size_t end = ShownTextBytes;
+    // Back to the start of the character that would be cut.
+    if (encoding == TextEncoding::Utf8) {
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+    }
+    return text.substr(0, end);
 }
 
-QString FromBank(std::string_view text)
+QString FromBank(std::string_view text, TextEncoding encoding)
 {
-    return QString::fromStdString(Cp1252ToUtf8(text));
+    const std::string utf8 = BankTextToUtf8(text, encoding);
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 VantorApplication::VantorApplication(int &argc, char **argv) : QApplication(argc, argv) {}

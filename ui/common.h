@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/encoding.h"
+
 enum class MessageKind { Error, Information };
 
 // Shows a message to the user. The default shows a modal message box with
@@ -72,11 +74,12 @@ bool IsMnemonicKey(const QKeyEvent &event, const QString &caption);
 
 // The start of a text that a label can show. A label holds a line or three,
 // while a bank line or a downloaded file may run to megabytes: laying out
-// all of it froze the window for seconds on every repaint.
-std::string_view ShownPart(std::string_view text);
+// all of it froze the window for seconds on every repaint. A UTF-8 text is
+// cut between characters.
+std::string_view ShownPart(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
 
-// A bank text (Windows-1252 bytes) for display.
-QString FromBank(std::string_view text);
+// A bank text, in the bank's encoding, for display (BankTextToUtf8).
+QString FromBank(std::string_view text, TextEncoding encoding = TextEncoding::Windows1252);
 
 // The application object. notify() only catches what a handler let through
 // by mistake; every handler reports its own errors through Guarded.

@@ -215,6 +215,8 @@ void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)
 
         AnswerLabels = {ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5};
         AnswerStars = {ui->iA1, ui->iA2, ui->iA3, ui->iA4, ui->iA5};
+        rowStarLeft = ui->iA1->x();
+        rowLabelLeft = ui->lAnswer1->x();
         ModeTiles = {ui->iQuick, ui->iMedium, ui->iHard, ui->iCustom};
 
         // Placed before the bank is read, so that a bad bank, which ends

@@ -77,6 +77,7 @@ private:
     void ShowQuestionPicture(const QuestionView &view);
     void ShowQuizResult();
     void SetRowLook(int slot, bool highlighted);
+    void PlaceAnswerRow(int slot);
     void ClearHighlightedRow();
     void SetLabelText(QLabel *label, const QString &text);
 
@@ -90,6 +91,10 @@ private:
     // The answer row shown in the chosen look, or -1.
     int highlightedRow = -1;
     bool centred = false;
+
+    // Where the form puts an answer row's star and text.
+    int rowStarLeft = 0;
+    int rowLabelLeft = 0;
 
     std::array<QLabel *, 5> AnswerLabels{};
     std::array<QLabel *, 5> AnswerStars{};

@@ -51,6 +51,25 @@ ReportLabels TranslatedReportLabels()
     return {label(yourAnswer), label(correctAnswer)};
 }
 
+// The direction of the text's first letter that has one: Hebrew and Arabic
+// read right to left, Latin, Greek, Cyrillic and CJK left to right. A text
+// of digits and punctuation only reads as `otherwise`.
+Qt::LayoutDirection ReadingDirection(const QString &text, Qt::LayoutDirection otherwise)
+{
+    for (const char32_t cp : text.toUcs4()) {
+        switch (QChar::direction(cp)) {
+        case QChar::DirL:
+            return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return Qt::RightToLeft;
+        default:
+            break;
+        }
+    }
+    return otherwise;
+}
+
 QPixmap RegionPixmap(const JpegRegion &region)
 {
     const QImage rows(region.Rgb.data(), region.RegionWidth, region.RegionHeight,
@@ -219,9 +238,17 @@ void TfrmMain::ShowQuestionView()
     Guarded([&] {
         const QuestionView &view = engine->View();
         ui->bNext->setEnabled(false);
-        ui->lQuestion->setText(FromBank(ShownPart(view.QuestionText)));
+        const QString question = FromBank(ShownPart(view.QuestionText, view.Encoding), view.Encoding);
+        const Qt::LayoutDirection questionDirection = ReadingDirection(question, Qt::LeftToRight);
+        ui->lQuestion->setLayoutDirection(questionDirection);
+        ui->lQuestion->setText(question);
         for (std::size_t slot = 0; slot < 5; ++slot) {
-            SetLabelText(AnswerLabels[slot], FromBank(ShownPart(view.SlotTexts[slot])));
+            const QString answer = FromBank(ShownPart(view.SlotTexts[slot], view.Encoding), view.Encoding);
+            // An answer without letters of its own (a number) reads the
+            // way its question does.
+            AnswerLabels[slot]->setLayoutDirection(ReadingDirection(answer, questionDirection));
+            SetLabelText(AnswerLabels[slot], answer);
+            PlaceAnswerRow(static_cast<int>(slot));
             AnswerLabels[slot]->setVisible(view.SlotVisible[slot]);
             AnswerStars[slot]->setVisible(view.SlotVisible[slot]);
         }
@@ -292,8 +319,26 @@ void TfrmMain::SetRowLook(int slot, bool highlighted)
     font.setBold(false);
     label->setFont(highlighted ? VisiblyBold(font) : font);
     label->adjustSize();
+    PlaceAnswerRow(slot);
     AnswerStars[slot]->setPixmap(ilStars[highlighted ? 1 : 0]);
     SetAccessibleChecked(*label, highlighted);
+}
+
+// A row that reads left to right has its star on the left and its text
+// after it, as laid out in the form; one that reads right to left is the
+// mirror image within the width of the question above.
+void TfrmMain::PlaceAnswerRow(int slot)
+{
+    QLabel *star = AnswerStars[slot];
+    QLabel *label = AnswerLabels[slot];
+    if (label->layoutDirection() == Qt::LeftToRight) {
+        star->move(rowStarLeft, star->y());
+        label->move(rowLabelLeft, label->y());
+        return;
+    }
+    const int mirror = rowStarLeft + ui->lQuestion->geometry().right() + 1;
+    star->move(mirror - rowStarLeft - star->width(), star->y());
+    label->move(mirror - rowLabelLeft - label->width(), label->y());
 }
 
 void TfrmMain::ClearHighlightedRow()

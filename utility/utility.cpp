@@ -41,9 +41,9 @@ std::string BankFilePath(const std::string &exePath)
     return exePath + "data/orvel/system/questions.dat";
 }
 
-std::string PicturePath(const std::string &exePath, const std::string &imageName)
+std::string PicturePath(const std::string &exePath, const std::string &imageName, TextEncoding encoding)
 {
-    return PictureFileIn(exePath + "data/orvel/images/", imageName);
+    return PictureFileIn(exePath + "data/orvel/images/", imageName, encoding);
 }
 
 std::string ReportFilePath(const std::string &exePath)

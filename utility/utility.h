@@ -27,8 +27,10 @@ std::string ExecutableFolder();
 
 // Data locations, each a fixed relative path appended to exePath.
 std::string BankFilePath(const std::string &exePath);
-// The picture of a question (the lookup of PictureFileIn).
-std::string PicturePath(const std::string &exePath, const std::string &imageName);
+// The picture of a question, named in the bank's encoding (the lookup of
+// PictureFileIn).
+std::string PicturePath(const std::string &exePath, const std::string &imageName,
+                        TextEncoding encoding = TextEncoding::Windows1252);
 std::string ReportFilePath(const std::string &exePath);
 
 // Hands a document path or an address to the desktop's default program.

@@ -20,6 +20,9 @@ struct BankShape
 {
     int fewestWords = 6;
     int moreWords = 13; // up to this many more than the fewest
+    // A UTF-8 bank: the mark in front, and a quarter of the words in other
+    // scripts (two or three bytes a letter).
+    bool utf8 = false;
 };
 
 class GeneratedBank
@@ -56,8 +59,20 @@ private:
         static constexpr std::string_view Words[] = {
             "which", "of", "these", "is", "the", "largest", "river", "planet", "number", "colour",
             "capital", "city", "in", "Europe", "measured", "at", "sea", "level", "first", "famous"};
+        static constexpr std::string_view OtherScripts[] = {
+            "\xC5\x81\xC3\xB3\x64\xC5\xBA", "\xC5\xBC\xC3\xB3\xC5\x82w", "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1",
+            "\xD1\x80\xD0\xB5\xD0\xBA\xD0\xB0", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "\xE4\xB8\xAD\xE6\x96\x87"};
         std::mt19937 random(20071006);
+        const auto word = [&]() -> std::string_view {
+            if (shape.utf8 && random() % 4 == 0)
+                return OtherScripts[random() % std::size(OtherScripts)];
+            return Words[random() % std::size(Words)];
+        };
         std::ofstream file(path_, std::ios::binary);
+        if (shape.utf8) {
+            file << "\xEF\xBB\xBF";
+            bytes_ += 3;
+        }
         std::string line;
         while (bytes_ < target) {
             line.clear();
@@ -66,13 +81,13 @@ private:
                 line += "picture" + std::to_string(random() % 500) + "^";
             const int words = shape.fewestWords + static_cast<int>(random() % (shape.moreWords + 1));
             for (int w = 0; w < words; ++w) {
-                line += Words[random() % std::size(Words)];
+                line += word();
                 line += ' ';
             }
             line += std::to_string(lines_) + "?$";
             const int answers = 2 + static_cast<int>(random() % 4);
             for (int a = 0; a < answers; ++a) {
-                line += Words[random() % std::size(Words)];
+                line += word();
                 line += random() % 8 == 0 ? " 20?d?C*" : " answer*";
             }
             line += answers < 5 ? "*\r\n" : "\r\n";

@@ -215,18 +215,15 @@ TEST_P(InvalidLevel, IsRejectedWithTheFieldAsItStood)
 }
 
 // The message is UTF-8: the field's Windows-1252 bytes are converted once,
-// here, and control characters (a NUL, a tab, an escape) show as "\x00",
-// neither ending the text nor reaching a terminal.
+// here, and a NUL shows as a symbol instead of ending the text.
 TEST(ReadLevel, MessageShowsTheWholeFieldInUnicode)
 {
     const std::pair<std::string, std::string> cases[] = {
         {"\xB2", "'\u00B2' is not a valid integer value"},
         {"\xC3\xA9", "'\u00C3\u00A9' is not a valid integer value"}, // not "é"
         {"\x80" "5", "'\u20AC" "5' is not a valid integer value"},
-        {std::string("1\0", 2), "'1\\x00' is not a valid integer value"},
-        {std::string("\0" "1\0" "x", 4), "'\\x001\\x00x' is not a valid integer value"},
-        {"\t2", "'\\x092' is not a valid integer value"},
-        {"\x1B[31m1", "'\\x1b[31m1' is not a valid integer value"},
+        {std::string("1\0", 2), "'1\u2400' is not a valid integer value"},
+        {std::string("\0" "1\0" "x", 4), "'\u2400" "1\u2400" "x' is not a valid integer value"},
     };
     for (const auto &[field, message] : cases) {
         try {
@@ -239,7 +236,7 @@ TEST(ReadLevel, MessageShowsTheWholeFieldInUnicode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, InvalidLevel,
-                         ::testing::Values("", " ", "2 ", "x", "-", "+", "+-1", "- 1", "1a", "0x",
+                         ::testing::Values("", " ", "2 ", "\t2", "x", "-", "+", "+-1", "- 1", "1a", "0x",
                                            "0x1G", "2147483648", "-2147483649", "99999999999999999999",
                                            "0x100000000", "x123456789", "$1", "1.0", "1e3", "0b1", "0xx1"));
 
@@ -301,7 +298,15 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"ControlZMidLine", "a$\nb$c\x1A$d$\ne$\n", {"a", "b"}, {1, 2}},
         FileCase{"ControlZAtLineStart", "a$\n\x1A" "b$\n", {"a"}, {1}},
         FileCase{"ControlZAfterCr", "a$\r\x1A\nb$", {"a"}, {1}},
-        FileCase{"ByteOrderMarkIsText", "\xEF\xBB\xBFq$\n", {"\xEF\xBB\xBFq"}, {1}},
+        // The UTF-8 mark starts a UTF-8 bank and is no part of its first
+        // line; anywhere else its bytes are text.
+        FileCase{"ByteOrderMarkMarksUtf8", "\xEF\xBB\xBFq$\n", {"q"}, {1}},
+        FileCase{"OnlyTheMark", "\xEF\xBB\xBF", {}, {}},
+        FileCase{"MarkThenLineEnd", "\xEF\xBB\xBF\r\nq$", {"q"}, {2}},
+        FileCase{"MarkOnTheSecondLineIsText", "q$\n\xEF\xBB\xBFr$", {"q", "\xEF\xBB\xBFr"}, {1, 2}},
+        FileCase{"HalfAMarkIsText", "\xEF\xBBq$", {"\xEF\xBBq"}, {1}},
+        FileCase{"ControlZInsideTheMark", "\xEF\xBB$\x1A\xBFq$", {"\xEF\xBB"}, {1}},
+        FileCase{"Utf8LinesSplitAsEver", "\xEF\xBB\xBF" "ł$\r\n\r\nα\rβ$\n\x1A\xFF", {"ł", "αβ"}, {1, 3}},
         FileCase{"NulIsText", std::string("a\0b$\n", 5), {std::string("a\0b", 3)}, {1}},
         FileCase{"Empty", "", {}, {}},
         FileCase{"OnlyLineEnds", "\r\n\n\r", {}, {}}),
@@ -331,6 +336,130 @@ TEST(BankParser, CountsAnswerMarkersPerRecord)
     EXPECT_EQ(loaded.infos[2].AnswerMarkers, 8);
 }
 
+// ---------------------------------------------------------------------------
+// UTF-8 banks
+
+const std::string Mark = "\xEF\xBB\xBF";
+
+// The same line read from a marked and an unmarked bank: the texts are the
+// file's bytes either way, and only the degree sign is made in the bank's
+// own encoding.
+TEST(Utf8Bank, RecordsKeepTheBytesAndMakeTheDegreeSignInTheBanksEncoding)
+{
+    const std::string line = "1~zdj\xC4\x99" "cie^  Pytanie \xC5\x82$100?d?C*\xCE\xB1?d?*?d?d?**\r\n";
+    const Loaded utf8 = Parse(Mark + line);
+    ASSERT_EQ(utf8.records.size(), 1u);
+    const TQuestionObject &record = utf8.records[0];
+    EXPECT_EQ(record.Question, "Pytanie \xC5\x82");
+    EXPECT_EQ(record.ImageName, "zdj\xC4\x99" "cie");
+    EXPECT_EQ(Texts(record.Answers), (Answers{"100\xC2\xB0" "C", "\xCE\xB1\xC2\xB0", "\xC2\xB0" "d?", "", ""}));
+    EXPECT_EQ(record.AnswerCount, 3);
+    EXPECT_EQ(utf8.infos[0].Encoding, TextEncoding::Utf8);
+
+    const Loaded cp1252 = Parse(line);
+    ASSERT_EQ(cp1252.records.size(), 1u);
+    EXPECT_EQ(cp1252.records[0].Question, "Pytanie \xC5\x82");
+    EXPECT_EQ(cp1252.records[0].Answers[0], "100\xB0" "C");
+    EXPECT_EQ(cp1252.infos[0].Encoding, TextEncoding::Windows1252);
+}
+
+struct InvalidUtf8Case
+{
+    std::string name;
+    std::string line; // line 2 of the bank
+    std::string message;
+};
+
+void PrintTo(const InvalidUtf8Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class InvalidUtf8 : public ::testing::TestWithParam<InvalidUtf8Case>
+{
+};
+
+// A byte that is not part of valid UTF-8 stops the loading at its line,
+// wherever on the line it stands, in blocks of any size; the lines before
+// stay loaded and the message names the line.
+TEST_P(InvalidUtf8, StopsTheLoadingAtItsLine)
+{
+    const InvalidUtf8Case &c = GetParam();
+    const std::string bytes = Mark + "1~First$a*b**\r\n" + c.line + "\r\n1~Third$a*b**\r\n";
+    for (const std::size_t size : {bytes.size(), std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}}) {
+        SCOPED_TRACE(size);
+        Loaded loaded;
+        BankParser parser(loaded.Sink());
+        try {
+            for (std::size_t at = 0; at < bytes.size(); at += size)
+                parser.Feed(std::string_view(bytes).substr(at, size));
+            parser.Finish();
+            ADD_FAILURE() << "loaded";
+        } catch (const BankFileError &) {
+            ADD_FAILURE() << "reported as a file error";
+        } catch (const BankError &error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+            EXPECT_EQ(error.Line(), 2);
+        }
+        EXPECT_EQ(loaded.Questions(), std::vector<std::string>{"First"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf8Bank, InvalidUtf8,
+    ::testing::Values(
+        InvalidUtf8Case{"Windows1252Letter", "1~Caf\xE9$a*",
+                        "Line 2 of the question bank is not valid UTF-8: byte 0xE9 at column 6"},
+        InvalidUtf8Case{"StrayContinuation", "1~\xC5\x82\x82$a*",
+                        "Line 2 of the question bank is not valid UTF-8: byte 0x82 at column 4"},
+        InvalidUtf8Case{"Overlong", "1~q$\xC0\xAF*",
+                        "Line 2 of the question bank is not valid UTF-8: byte 0xC0 at column 5"},
+        InvalidUtf8Case{"Surrogate", "1~q$a*\xED\xA0\x80*",
+                        "Line 2 of the question bank is not valid UTF-8: byte 0xED at column 7"},
+        InvalidUtf8Case{"PastTheLastCodePoint", "\xF4\x90\x80\x80",
+                        "Line 2 of the question bank is not valid UTF-8: byte 0xF4 at column 1"},
+        InvalidUtf8Case{"CutByTheLineEnd", "1~q$a*\xE2\x82",
+                        "Line 2 of the question bank is not valid UTF-8: byte 0xE2 at column 7"},
+        InvalidUtf8Case{"InADiscardedNote", "note \xFF#1~q$a*",
+                        "Line 2 of the question bank is not valid UTF-8: byte 0xFF at column 6"},
+        InvalidUtf8Case{"CutByALoneCarriageReturn", "1~q\xC5\r\x82$a*",
+                        "Line 2 of the question bank is not valid UTF-8: byte 0xC5 at column 4"}),
+    [](const auto &info) { return info.param.name; });
+
+// Bytes after the control-Z that ends a bank are never read, valid or not.
+TEST(Utf8Bank, BytesAfterTheEndAreNotChecked)
+{
+    const Loaded loaded = Parse(Mark + "1~q$a*\r\n\x1A\xFF\xFE");
+    EXPECT_EQ(loaded.Questions(), std::vector<std::string>{"q"});
+}
+
+TEST(Utf8Bank, LevelMessageShowsTheFieldAsWritten)
+{
+    try {
+        Parse(Mark + "1~ok$a*\n\xD9\xA2~q$a*\n");
+        FAIL() << "loaded";
+    } catch (const BankError &error) {
+        EXPECT_STREQ(error.what(), "'\u0662' is not a valid integer value");
+        EXPECT_EQ(error.Line(), 2);
+    }
+}
+
+TEST(Utf8Bank, TheLoadedListKnowsItsEncoding)
+{
+    TempFolder folder;
+    for (const auto &[bytes, encoding] : {std::pair{Mark + "1~\xC3\xA9$a*\r\n", TextEncoding::Utf8},
+                                          std::pair{std::string("1~\xE9$a*\r\n"), TextEncoding::Windows1252}}) {
+        TQuestionList list; // set to the other encoding, which the load must replace
+        list.SetEncoding(encoding == TextEncoding::Utf8 ? TextEncoding::Windows1252 : TextEncoding::Utf8);
+        LoadQuestions(folder.File("questions.dat", bytes), list);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list.Encoding(), encoding);
+        EXPECT_EQ(BankTextToUtf8(list[0].Question, list.Encoding()), "\u00E9");
+        const TQuestionList moved = std::move(list);
+        EXPECT_EQ(moved.Encoding(), encoding);
+    }
+}
+
 // Every field of every record, for comparing whole banks.
 std::vector<std::string> Describe(const TQuestionList &list)
 {
@@ -348,15 +477,16 @@ std::vector<std::string> Describe(const TQuestionList &list)
 // ---------------------------------------------------------------------------
 // The list that owns the bank
 
-// Records are added one by one across many of the list's blocks; each must
-// keep its place and its own copy of the texts, through a move of the list
-// too (the engine and the windows hold on to the one list for the run).
+// Records are added one by one across many of the list's text blocks; each
+// must keep its own copy of the texts, which stay where they were copied as
+// the records grow and through a move of the list too (the records view
+// them for the whole run).
 TEST(QuestionList, KeepsCopiesInPlaceAsItGrows)
 {
     constexpr std::size_t Count = 100'000;
     TQuestionList list;
-    list.ReserveText(4); // too little: the first text needs a block of its own
-    std::vector<const TQuestionObject *> places;
+    list.Reserve(1, 4); // too little: the first text needs a block of its own
+    std::vector<const char *> places;
     std::string text;
     for (std::size_t n = 0; n < Count; ++n) {
         text = "question " + std::to_string(n);
@@ -367,7 +497,7 @@ TEST(QuestionList, KeepsCopiesInPlaceAsItGrows)
         record.Answers[4] = text;
         record.AnswerCount = static_cast<std::int32_t>(n % 6);
         list.Append(record);
-        places.push_back(&list.back());
+        places.push_back(list.back().Question.data());
         text.assign(text.size(), '#'); // the caller's memory changes; the copy must not
     }
     const TQuestionList moved = std::move(list);
@@ -377,8 +507,8 @@ TEST(QuestionList, KeepsCopiesInPlaceAsItGrows)
     for (const TQuestionObject &record : moved) {
         SCOPED_TRACE(n);
         const std::string expected = "question " + std::to_string(n);
-        ASSERT_EQ(&record, places[n]);
-        ASSERT_EQ(&moved[n], places[n]);
+        ASSERT_EQ(record.Question.data(), places[n]);
+        ASSERT_EQ(&moved[n], &record);
         ASSERT_EQ(record.Question, expected);
         ASSERT_EQ(record.ImageName, std::to_string(n));
         ASSERT_EQ(record.Answers[4], expected);

@@ -184,11 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "bank holds multiple-choice questions only"}},
         // HTML as platforms export it.
         GiftCase{"SuperscriptAndSubscriptDigits",
-                 "[html]<p>10<sup>2</sup> m<sup>3</sup> = ?</p> {=10<sup>6</sup> ~H<sub>2</sub>O}\n\n[html]x<sup>1</sup> {=a ~b}",
-                 "1~x\xB9$a*b**\r\n",
-                 {"1:51: warning: skipped the question: the question bank cannot show the superscript \"6\" (only "
-                  "digits and signs can be raised or lowered, and the Windows-1252 question bank holds the raised 1, 2 "
-                  "and 3 only)"}},
+                 "[html]<p>10<sup>2</sup> m<sup>3</sup> = ?</p> {=10<sup>2</sup> ~x<sup>1</sup>}\n\n"
+                 "[html]x<sup>a</sup> {=a ~b}",
+                 "1~10\xB2 m\xB3 = ?$10\xB2*x\xB9**\r\n",
+                 {"3:8: warning: skipped the question: the question bank cannot show the superscript \"a\" (only "
+                  "digits and signs can be raised or lowered)"}},
         GiftCase{"MeaningTheBankCannotShowSkipsThatQuestionOnly",
                  "[html]Which is <s>wrong</s> right? {=a ~b}\n\n"
                  "[html]Listen: <a href=\"@@PLUGINFILE@@/bird.mp3\">song</a> {=a ~b}\n\n"

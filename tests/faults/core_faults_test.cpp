@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -143,6 +146,65 @@ TEST(BankAtScale, InvalidLevelOnTheMillionthLineKeepsAllBefore)
     EXPECT_EQ(records, MillionLines - 1);
     EXPECT_EQ(lastLine, static_cast<int>(MillionLines - 1));
     EXPECT_EQ(lastQuestion, "Question " + std::to_string(MillionLines - 2));
+}
+
+// The process's address space as the limit counts it, in bytes.
+std::uint64_t AddressSpaceInUse()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmSize:"))
+            return std::stoull(line.substr(7)) * 1024;
+    }
+    return 0;
+}
+
+// Loads the bank with little address space to spare; the exit status says
+// how it went (0: whole).
+int LoadUnderLimit(const std::string &path, std::size_t lines)
+{
+    // Less than the file's size to spare, more than its records need.
+    const rlimit limit{AddressSpaceInUse() + (std::uint64_t{32} << 20), RLIM_INFINITY};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0)
+        return 3;
+    TQuestionList refused;
+    if (refused.Reserve(1 << 20, std::size_t{64} << 20))
+        return 4; // the limit did not hold: the test would prove nothing
+    TQuestionList bank;
+    try {
+        LoadQuestions(path, bank);
+    } catch (const std::exception &) {
+        return 5;
+    }
+    const std::string last = std::to_string(lines - 1);
+    const bool whole = bank.size() == lines && bank.back().Question == "Question " + last &&
+                       bank.back().Answers[1] == "Wrong " + last;
+    return whole ? 0 : 6;
+}
+
+// A bank whose file is large but whose records are few and small, loaded by
+// a process that may not map much more than the records need: the room the
+// loader asks for up front (the file's size, and records for short lines)
+// is refused, and the bank must load all the same. Run in a child process,
+// as the limit cannot be lifted again.
+TEST(BankUnderAddressLimit, LoadsWholeWhenTheRoomAskedForIsRefused)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer maps its own memory and stops the process when an allocation is refused";
+#endif
+    TempFolder folder;
+    const std::string path = folder.Path("questions.dat");
+    constexpr std::size_t Lines = 60'000;
+    {
+        std::ofstream file(path, std::ios::binary);
+        const std::string note(1000, 'n');
+        for (std::size_t n = 0; n < Lines; ++n)
+            file << note << "#1~" << NumberedLine(n).substr(2) << "\r\n";
+        ASSERT_TRUE(file.good());
+    }
+    ASSERT_GT(fs::file_size(path), std::uintmax_t{56} << 20);
+
+    EXPECT_EXIT(std::_Exit(LoadUnderLimit(path, Lines)), ::testing::ExitedWithCode(0), "");
 }
 
 // The file is changed by someone else while the loader is between two reads

@@ -1,7 +1,10 @@
 // The bank parser on any bytes: it either yields records or throws the
 // user's message, and feeding the same bytes in blocks of any size must give
-// exactly what one block gives (the loader reads the file in blocks).
+// exactly what one block gives (the loader reads the file in blocks). Half
+// the inputs are UTF-8 banks, given the mark in front: their records hold
+// valid UTF-8 only, whatever bytes the file has. Messages are UTF-8 always.
 #include "bank/bank.h"
+#include "base/encoding.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +18,7 @@ namespace {
 struct Outcome
 {
     TQuestionList records;
+    std::vector<TextEncoding> encodings;
     std::optional<std::string> error;
     int errorLine = 0;
 };
@@ -28,8 +32,9 @@ bool SameRecord(const TQuestionObject &a, const TQuestionObject &b)
 Outcome ParseInBlocks(std::string_view bytes, std::size_t blockSize)
 {
     Outcome outcome;
-    BankParser parser([&](TQuestionObject &&record, const BankRecordInfo &) {
+    BankParser parser([&](TQuestionObject &&record, const BankRecordInfo &info) {
         outcome.records.Append(record);
+        outcome.encodings.push_back(info.Encoding);
     });
     try {
         for (std::size_t at = 0; at < bytes.size(); at += blockSize)
@@ -49,24 +54,44 @@ void Check(bool condition)
         __builtin_trap();
 }
 
+bool IsUtf8(std::string_view text)
+{
+    return FirstInvalidUtf8(text) == std::string_view::npos;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    // The first byte picks the block size; the rest is the file.
-    const std::size_t blockSize = 1 + data[0] % 17;
-    const std::string_view bytes(reinterpret_cast<const char *>(data) + 1, size - 1);
+    // The first byte picks the block size and, by its top bit, whether the
+    // file begins with the UTF-8 mark; the rest is the file.
+    const std::size_t blockSize = 1 + (data[0] & 0x7F) % 17;
+    const bool marked = (data[0] & 0x80) != 0;
+    std::string file = marked ? std::string(Utf8ByteOrderMark) : std::string();
+    file.append(reinterpret_cast<const char *>(data) + 1, size - 1);
+    const std::string_view bytes = file;
+    // The file's own first bytes may be the mark too.
+    const bool utf8 = bytes.starts_with(Utf8ByteOrderMark);
 
     const Outcome whole = ParseInBlocks(bytes, bytes.size() + 1);
     const Outcome blocks = ParseInBlocks(bytes, blockSize);
 
     Check(whole.error == blocks.error && whole.errorLine == blocks.errorLine);
+    Check(!whole.error || IsUtf8(*whole.error));
     Check(whole.records.size() == blocks.records.size());
+    Check(whole.encodings == blocks.encodings);
     for (std::size_t i = 0; i < whole.records.size(); ++i) {
-        Check(SameRecord(whole.records[i], blocks.records[i]));
-        Check(whole.records[i].AnswerCount >= 0 && whole.records[i].AnswerCount <= 5);
+        const TQuestionObject &record = whole.records[i];
+        Check(SameRecord(record, blocks.records[i]));
+        Check(record.AnswerCount >= 0 && record.AnswerCount <= 5);
+        Check(whole.encodings[i] == (utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252));
+        if (utf8) {
+            Check(IsUtf8(record.Question) && IsUtf8(record.ImageName));
+            for (const std::string_view answer : record.Answers)
+                Check(IsUtf8(answer));
+        }
     }
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "tests/support/fullfilesystem.h"
 #include "utility/utility.h"
 #include "quiz/report.h"
+#include "quiz/reportencoding.h"
 
 namespace fs = std::filesystem;
 
@@ -306,6 +307,45 @@ TEST_F(ReportTest, MalformedEntriesAreReportedNotCrashed)
     const std::string path = (root / "report.txt").string();
     EXPECT_EQ(MessageOf([&] { WriteAnswerReport(path, {"3:x"}, bank); }), "List index out of bounds (3)");
     EXPECT_EQ(MessageOf([&] { WriteAnswerReport(path, {"x:y"}, bank); }), "'x' is not a valid integer value");
+}
+
+// A UTF-8 bank's texts reach the report byte for byte, so the report is
+// UTF-8, without a mark, with CR LF line ends as ever.
+TEST_F(ReportTest, Utf8BankGivesAUtf8Report)
+{
+    TQuestionList utf8 = {Question("\u0141\u00F3d\u017A le\u017Cy nad?", "\u0141\u00F3dk\u0105"),
+                          Question("\u05DE\u05D4 \u05D6\u05D4?", "100\u00B0C")};
+    utf8.SetEncoding(TextEncoding::Utf8);
+    const std::string path = (root / "report.txt").string();
+    WriteAnswerReport(path, {"1:\u05DB\u05DF", "0:\u0141\u00F3dk\u0105"}, utf8);
+    EXPECT_EQ(ReadBytes(path), "\u05DE\u05D4 \u05D6\u05D4?\r\n"
+                               "     Your Answer: \u05DB\u05DF\r\n"
+                               "  Correct Answer: 100\u00B0C\r\n"
+                               "\r\n"
+                               "\u0141\u00F3d\u017A le\u017Cy nad?\r\n"
+                               "     Your Answer: \u0141\u00F3dk\u0105\r\n"
+                               "  Correct Answer: \u0141\u00F3dk\u0105\r\n"
+                               "\r\n");
+}
+
+// Labels (UTF-8, as a translation gives them) go into the bank's encoding
+// while they fit it; one that does not makes the report UTF-8, the
+// Windows-1252 bank's texts converted.
+TEST(ReportEncoderTest, LabelsThatDoNotFitTheBankMakeTheReportUtf8)
+{
+    const ReportEncoder fits(TextEncoding::Windows1252, {"Votre r\u00E9ponse : "});
+    EXPECT_EQ(fits.Encoding(), TextEncoding::Windows1252);
+    EXPECT_EQ(fits.Label("Votre r\u00E9ponse : "), "Votre r\xE9ponse : ");
+    EXPECT_EQ(fits.BankText("Caf\xE9"), "Caf\xE9");
+
+    const ReportEncoder wider(TextEncoding::Windows1252, {"Twoja odpowied\u017A: "});
+    EXPECT_EQ(wider.Encoding(), TextEncoding::Utf8);
+    EXPECT_EQ(wider.Label("Twoja odpowied\u017A: "), "Twoja odpowied\u017A: ");
+    EXPECT_EQ(wider.BankText("Caf\xE9 100\xB0"), "Caf\u00E9 100\u00B0");
+
+    const ReportEncoder utf8(TextEncoding::Utf8, {"Your Answer: "});
+    EXPECT_EQ(utf8.Encoding(), TextEncoding::Utf8);
+    EXPECT_EQ(utf8.BankText("\u4E2D"), "\u4E2D");
 }
 
 } // namespace

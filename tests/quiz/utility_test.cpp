@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/encoding.h"
@@ -36,36 +38,104 @@ TEST(Cp1252ToUtf8Test, ConvertsEveryKindOfByte)
         EXPECT_EQ(Cp1252ToUtf8(in), out) << in;
 }
 
-// Whatever a bank or a file name holds, a message shows valid UTF-8 and
-// never a control character that a terminal would obey.
-TEST(MessageTextTest, BankBytesAndPathsBecomeValidUtf8WithControlsEscaped)
+// The one conversion of a bank's texts: by the bank's encoding.
+TEST(BankTextTest, ConvertsByTheBanksEncoding)
+{
+    EXPECT_EQ(BankTextToUtf8("caf\xE9 \x80", TextEncoding::Windows1252), "caf\u00E9 \u20AC");
+    EXPECT_EQ(BankTextToUtf8("\xC3\xA9", TextEncoding::Windows1252), "\u00C3\u00A9");
+    EXPECT_EQ(BankTextToUtf8("\xC3\xA9 \xE4\xB8\xAD", TextEncoding::Utf8), "\u00E9 \u4E2D");
+    EXPECT_EQ(BankTextToUtf8(std::string("a\0b", 3), TextEncoding::Utf8), std::string("a\0b", 3));
+
+    EXPECT_EQ(BankTextForMessage("\xD7\xA9\xD7\x9C", TextEncoding::Utf8), "\u05E9\u05DC");
+    EXPECT_EQ(BankTextForMessage(std::string("\xC5\x82\0", 3), TextEncoding::Utf8), "\u0142\u2400");
+    EXPECT_EQ(BankTextForMessage("a\xFF", TextEncoding::Utf8), "a\uFFFD");
+}
+
+TEST(BankTextTest, Utf8GoesToWindows1252OnlyWhenEveryCharacterFits)
+{
+    EXPECT_EQ(Utf8ToCp1252("caf\u00E9 \u20AC\u00B0"), "caf\xE9 \x80\xB0");
+    EXPECT_EQ(Utf8ToCp1252("\xC2\x81"), "\x81"); // undefined in the code page: kept as its C1 control
+    EXPECT_EQ(Utf8ToCp1252(""), "");
+    EXPECT_EQ(Utf8ToCp1252("\u0142"), std::nullopt);
+    EXPECT_EQ(Utf8ToCp1252("caf\xE9"), std::nullopt); // not UTF-8
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(one)), one) << byte;
+    }
+}
+
+// Bytes that come in pieces cut anywhere, even inside a character, are
+// judged as a whole.
+TEST(BankTextTest, Utf8EvidenceWhateverThePieces)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"plain ASCII only", false},
+        {"Zaż\u00F3łć gęślą jaźń", true},
+        {"caf\xE9", false},          // Windows-1252
+        {"\xC3\xA9t\xE9", false},    // mixed
+        {"\u4E2D\u6587", true},
+        {"end cut \xE4\xB8", false}, // a character cut off at the end
+        {"", false},
+    };
+    for (const auto &[bytes, utf8] : cases) {
+        for (std::size_t size = 1; size <= 4; ++size) {
+            Utf8Evidence evidence;
+            for (std::size_t at = 0; at < bytes.size(); at += size)
+                evidence.Take(std::string_view(bytes).substr(at, size));
+            EXPECT_EQ(evidence.LooksLikeUtf8(), utf8) << bytes << " in pieces of " << size;
+        }
+    }
+    Utf8Evidence evidence;
+    evidence.Take("a\xC5");
+    evidence.Take("\x82" "b\xC3\xA9");
+    EXPECT_EQ(evidence.FirstBeyondAscii(), "\u0142");
+}
+
+TEST(MessageTextTest, BankBytesAndPathsBecomeValidUtf8)
 {
     const std::pair<std::string, std::string> bankTexts[] = {
         {"caf\xE9", "caf\u00E9"},
         {"\xC3\xA9", "\u00C3\u00A9"},
-        {std::string("a\0b", 3), "a\\x00b"},
-        {std::string("\0", 1), "\\x00"},
-        {"\x1B]0;owned\x07title", "\\x1b]0;owned\\x07title"}, // retitles a terminal
-        {"tab\there\r\n", "tab\\x09here\\x0d\\x0a"},
-        {"del\x7F \x81\x9D", "del\\x7f \\x81\\x9d"},    // DEL, and undefined bytes as C1 controls
-        {"\x80 \x9F", "\u20AC \u0178"},                      // defined ones are characters
+        {std::string("a\0b", 3), "a\u2400b"},
+        {std::string("\0", 1), "\u2400"},
     };
     for (const auto &[in, out] : bankTexts)
         EXPECT_EQ(BankTextForMessage(in), out) << ::testing::PrintToString(in);
 
     const std::pair<std::string, std::string> paths[] = {
         {"/home/ana/caf\u00E9.jpg", "/home/ana/caf\u00E9.jpg"},
-        {"/old/caf\xE9.jpg", "/old/caf\\xe9.jpg"},
-        {"\xC3", "\\xc3"},                             // cut short
-        {"\xC0\xAF", "\\xc0\\xaf"},                    // overlong "/"
-        {"\xED\xA0\x80", "\\xed\\xa0\\x80"},           // a surrogate
-        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},         // four bytes, valid
-        {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"}, // beyond U+10FFFF
-        {"new\nline\x1B[2J.dat", "new\\x0aline\\x1b[2J.dat"}, // a name that would forge lines or clear the screen
-        {"\xC2\x85next", "\\x85next"},                   // a C1 control written as UTF-8
+        {"/old/caf\xE9.jpg", "/old/caf\uFFFD.jpg"},
+        {"\xC3", "\uFFFD"},                     // cut short
+        {"\xC0\xAF", "\uFFFD\uFFFD"},           // overlong "/"
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},   // a surrogate
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}, // four bytes, valid
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
     };
     for (const auto &[in, out] : paths)
         EXPECT_EQ(PathForMessage(in), out) << ::testing::PrintToString(in);
+}
+
+// Whatever a bank, a file name or an argument holds, what the bank tool
+// prints is valid UTF-8 and never a control character a terminal would obey.
+TEST(MessageTextTest, TerminalTextEscapesControlsAndInvalidBytes)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"caf\u00E9 \u2400", "caf\u00E9 \u2400"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x1B]0;owned\x07title", "\\x1b]0;owned\\x07title"}, // retitles a terminal
+        {"tab\there\r\n", "tab\\x09here\\x0d\\x0a"},
+        {"del\x7F", "del\\x7f"},
+        {"\xC2\x85next", "\\x85next"},                   // a C1 control written as UTF-8
+        {"/old/caf\xE9.jpg", "/old/caf\\xe9.jpg"},        // not UTF-8
+        {"\xC3", "\\xc3"},                                // cut short
+        {"\xC0\xAF", "\\xc0\\xaf"},                      // overlong "/"
+        {"\xED\xA0\x80", "\\xed\\xa0\\x80"},            // a surrogate
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},         // four bytes, valid
+        {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"}, // beyond U+10FFFF
+        {"new\nline\x1B[2J.dat", "new\\x0aline\\x1b[2J.dat"}, // would forge lines or clear the screen
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(TextForMessage(in), out) << ::testing::PrintToString(in);
 }
 
 TEST(ErrorReportTextTest, AppendsAFullStopOnlyAfterCharactersAboveIt)
@@ -140,6 +210,17 @@ TEST(DataLocationTest, PictureIsFoundByItsUtf8NameOrElseItsRawBytes)
         EXPECT_EQ(PictureFileIn(images.string() + "/", name), images.string() + "/" + c.expected) << c.what;
         std::filesystem::remove_all(root);
     }
+}
+
+// A UTF-8 bank names its pictures by their files' own names, with no
+// second guess.
+TEST(DataLocationTest, Utf8PictureNameIsTheFilesName)
+{
+    const std::string exe = "/opt/vantor/";
+    EXPECT_EQ(PicturePath(exe, "\xC5\x82\xC3\xB3\x64\xC5\xBA", TextEncoding::Utf8),
+              exe + "data/orvel/images/\u0142\u00F3d\u017A.jpg");
+    EXPECT_EQ(PicturePath(exe, "caf\xC3\xA9", TextEncoding::Windows1252),
+              exe + "data/orvel/images/caf\u00C3\u00A9.jpg");
 }
 
 TEST(DataLocationTest, ExecutableFolderIsThisProgramsFolderWithSlash)

@@ -118,7 +118,7 @@ TEST(ToolImport, FailedImportLeavesTheOutputAsItWas)
     space.File("quiz.csv", csv);
     const std::set<std::string> before = space.SystemFiles();
 
-    const ToolRun run = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat"});
+    const ToolRun run = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat", "--encoding", "windows-1252"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "quiz.csv:20002:10: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank\n"
@@ -461,6 +461,130 @@ TEST(ToolMessages, ControlBytesAreShownEscapedNeverRaw)
     }
 }
 
+// ---------------------------------------------------------------------------
+// UTF-8 banks
+
+const std::string Mark = "\xEF\xBB\xBF";
+constexpr std::string_view PolishQuiz = "Gdzie le\xC5\xBCy \xC5\x81\xC3\xB3\x64\xC5\xBA?\nA. W Polsce\nB. 100 \xC2\xB0" "C\n"
+                                        "ANSWER: A\n";
+const std::string PolishBank = Mark + "1~Gdzie le\xC5\xBCy \xC5\x81\xC3\xB3\x64\xC5\xBA?$W Polsce*100 \xC2\xB0" "C**\r\n";
+
+// A bank whose texts all fit Windows-1252 is written as it always was
+// (WritesTheBankToStandardOutput); one text that does not makes the whole
+// bank UTF-8 with its mark, which the tool's own loader reads back.
+TEST(ToolImport, TextBeyondWindows1252GivesAMarkedUtf8Bank)
+{
+    Workspace space;
+    const ToolRun wider = space.Tool({"import", "aiken", space.File("polish.txt", PolishQuiz), "-o", "polish.dat"});
+    EXPECT_EQ(wider.status, 0) << wider.err;
+    EXPECT_EQ(space.Read("polish.dat"), PolishBank);
+    EXPECT_EQ(wider.err, "vantor-bank: note: some texts need more than Windows-1252 holds, so the bank is UTF-8 "
+                         "(marked as such at its start)\n");
+    const ToolRun dump = space.Tool({"dump", "polish.dat"});
+    EXPECT_TRUE(Contains(dump.out, "\"question\":\"Gdzie le\u017Cy \u0141\u00F3d\u017A?\"")) << dump.out;
+}
+
+TEST(ToolImport, EncodingAsAsked)
+{
+    Workspace space;
+    const std::string quiz = space.File("quiz.txt", AikenQuiz);
+    const ToolRun utf8 = space.Tool({"import", "aiken", quiz, "--encoding", "UTF-8"});
+    EXPECT_EQ(utf8.status, 0) << utf8.err;
+    EXPECT_EQ(utf8.out, Mark + "1~Which planet is largest?$Jupiter*Mars*Venus**\r\n"
+                               "1~Water boils at sea level at$100 \xC2\xB0" "C*90 \xC2\xB0" "C**\r\n");
+    EXPECT_EQ(utf8.err, "");
+
+    const ToolRun cp1252 = space.Tool({"import", "aiken", quiz, "--encoding=windows-1252"});
+    EXPECT_EQ(cp1252.out, AikenBank);
+
+    space.File("out.dat", "kept");
+    const ToolRun refused =
+        space.Tool({"import", "aiken", space.File("polish.txt", PolishQuiz), "--encoding", "windows-1252", "-o", "out.dat"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(Contains(refused.err, "polish.txt:1:9: \"\u017C\" cannot be stored in a Windows-1252 question bank"))
+        << refused.err;
+    EXPECT_EQ(space.Read("out.dat"), "kept");
+}
+
+TEST(ToolExport, ReadsAUtf8Bank)
+{
+    Workspace space;
+    const std::string bank = space.File("questions.dat", PolishBank + "2~\xD7\x9E\xD7\x94?$\xD7\x9B\xD7\x9F*\xD7\x9C\xD7\x90**\r\n");
+    const ToolRun run = space.Tool({"export", "csv", bank});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(Contains(run.out, "1,,Gdzie le\u017Cy \u0141\u00F3d\u017A?,W Polsce,100 \u00B0C")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "2,,\u05DE\u05D4?,\u05DB\u05DF,\u05DC\u05D0")) << run.out;
+
+    // Out and back in: the same bank, byte for byte.
+    ASSERT_EQ(space.Tool({"export", "csv", bank, "-o", "out.csv"}).status, 0);
+    const ToolRun back = space.Tool({"import", "csv", "out.csv", "-o", "back.dat"});
+    EXPECT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(space.Read("back.dat"), space.Read("questions.dat"));
+}
+
+// Both ways without loss: notes, lone carriage returns, line ends and what
+// follows a control-Z come back as they were.
+TEST(ToolRecode, ConvertsBothWaysWithoutLoss)
+{
+    Workspace space;
+    const std::string cp1252 = "note \xA7#1~Caf\xE9 \x80" "5?$100?d?C*\x81\r*\x96**\r\n\n2~q$a*b**\n\x1A\xFF\xC3";
+    space.File("questions.dat", cp1252);
+    const ToolRun toUtf8 = space.Tool({"recode", "--encoding", "utf-8", "questions.dat", "-o", "utf8.dat"});
+    EXPECT_EQ(toUtf8.status, 0) << toUtf8.err;
+    EXPECT_EQ(toUtf8.err, "");
+    EXPECT_EQ(space.Read("utf8.dat"), Mark + "note \u00A7#1~Caf\u00E9 \u20AC" "5?$100?d?C*\xC2\x81\r*\u2013**\r\n\n"
+                                             "2~q$a*b**\n\x1A\xFF\xC3");
+    EXPECT_EQ(space.Tool({"dump", "utf8.dat"}).out, space.Tool({"dump", "questions.dat"}).out);
+
+    const ToolRun back = space.Tool({"recode", "utf8.dat", "--encoding", "windows-1252"});
+    EXPECT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(back.out, cp1252);
+
+    // In place, and a second time to the same encoding changes nothing.
+    ASSERT_EQ(space.Tool({"recode", "--encoding", "utf-8", "questions.dat", "-o", "questions.dat"}).status, 0);
+    EXPECT_EQ(space.Read("questions.dat"), space.Read("utf8.dat"));
+    const ToolRun again = space.Tool({"recode", "--encoding", "utf-8", "questions.dat"});
+    EXPECT_EQ(again.out, space.Read("utf8.dat"));
+    EXPECT_EQ(again.err, "vantor-bank: note: the bank was UTF-8 already; written unchanged\n");
+}
+
+TEST(ToolRecode, AllOrNothing)
+{
+    Workspace space;
+    space.File("out.dat", "kept");
+    std::string bank = Mark;
+    for (int i = 0; i < 20000; ++i)
+        bank += "1~Question " + std::to_string(i) + "?$yes*no**\r\n";
+    bank += "1~\xC5\x81\xC3\xB3\x64\xC5\xBA$a*b**\r\n1~q$\xE2\x80\x8B*\xFF**\r\n";
+    space.File("questions.dat", bank);
+    const ToolRun run = space.Tool({"recode", "--encoding", "windows-1252", "questions.dat", "-o", "out.dat"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "questions.dat:20001:3: \"\u0141\" cannot be stored in a Windows-1252 question bank\n"
+                       "questions.dat:20002:5: invisible character U+200B cannot be stored in a Windows-1252 question "
+                       "bank\n"
+                       "vantor-bank: the bank cannot be converted to Windows-1252; nothing written\n");
+    EXPECT_EQ(space.Read("out.dat"), "kept");
+    EXPECT_EQ(space.SystemFiles(), (std::set<std::string>{"out.dat", "questions.dat"}));
+
+    const ToolRun invalid = space.Tool({"recode", "--encoding", "windows-1252", space.File("bad.dat", Mark + "1~\xFF$a*\r\n")});
+    EXPECT_EQ(invalid.status, 1);
+    EXPECT_TRUE(Contains(invalid.err, "bad.dat:1:3: not valid UTF-8 (byte 0xFF)\n")) << invalid.err;
+}
+
+// Recoding a file that is UTF-8 already but has no mark would garble it;
+// the author is told, and what to do instead.
+TEST(ToolRecode, WarnsWhenTheWindows1252BankLooksLikeUtf8)
+{
+    Workspace space;
+    const ToolRun run = space.Tool({"recode", "--encoding", "utf-8", space.File("questions.dat", "1~\xC5\x82$a*b**\r\n")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(Contains(run.err, "warning: the bank has no UTF-8 mark, but its bytes look like UTF-8 already: "
+                                  "converted as Windows-1252, \"\u0142\" becomes \"\u00C5\u201A\""))
+        << run.err;
+}
+
 struct TroubleCase
 {
     std::string name;
@@ -572,7 +696,15 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"export", "csv", "a.txt", "--level=1"}, 2, "--level belongs to import"},
         UsageCase{{"import", "aiken", "a.txt", "-o"}, 2, "-o needs a file name"},
         UsageCase{{"import", "aiken", "a.txt", "-o", "x", "--output", "y"}, 2, "-o given twice"},
-        UsageCase{{"import", "aiken", "a.txt", "--verbose"}, 2, "unknown option '--verbose'"}));
+        UsageCase{{"import", "aiken", "a.txt", "--verbose"}, 2, "unknown option '--verbose'"},
+        UsageCase{{"recode", "--help"}, 0, "Usage: vantor-bank recode --encoding utf-8|windows-1252 BANK [-o OUTPUT]"},
+        UsageCase{{"--help"}, 0, "  recode --encoding utf-8|windows-1252 BANK"},
+        UsageCase{{"recode", "a.txt"}, 2, "recode needs --encoding utf-8 or --encoding windows-1252"},
+        UsageCase{{"recode", "--encoding", "utf-8"}, 2, "recode takes one BANK"},
+        UsageCase{{"recode", "--encoding", "utf-8", "a.txt", "b.txt"}, 2, "recode takes one BANK"},
+        UsageCase{{"recode", "--encoding", "latin-1", "a.txt"}, 2, "--encoding must be utf-8 or windows-1252, not 'latin-1'"},
+        UsageCase{{"import", "aiken", "a.txt", "--encoding"}, 2, "--encoding needs utf-8 or windows-1252"},
+        UsageCase{{"export", "csv", "a.txt", "--encoding", "utf-8"}, 2, "--encoding belongs to import and recode"}));
 
 TEST(ToolExchangeUsage, OutputDashIsStandardOutput)
 {

@@ -263,16 +263,16 @@ TEST(ToolCheck, FindsPicturesByTheirUtf8NameOrRawBytes)
     EXPECT_TRUE(Contains(run.out, "\n0 errors, 0 warnings\n")) << run.out;
 }
 
-TEST(ToolCheck, NulInALevelShowsEscaped)
+TEST(ToolCheck, NulInALevelShowsAsASymbol)
 {
     Workspace space;
     space.Bank(std::string("1~a$x**\r\n1\0" "2~b$y**\r\n", 20));
     const ToolRun check = space.Tool({"check", "questions.dat"});
     EXPECT_EQ(check.status, 1);
-    EXPECT_TRUE(Contains(check.out, "questions.dat:2: error: '1\\x002' is not a valid integer value\n"))
+    EXPECT_TRUE(Contains(check.out, "questions.dat:2: error: '1\u2400" "2' is not a valid integer value\n"))
         << check.out;
     const ToolRun dump = space.Tool({"dump", "questions.dat"});
-    EXPECT_EQ(dump.err, "questions.dat:2: '1\\x002' is not a valid integer value\n");
+    EXPECT_EQ(dump.err, "questions.dat:2: '1\u2400" "2' is not a valid integer value\n");
 }
 
 TEST(ToolCheck, SameTextWithOtherPictureIsNotADuplicate)
@@ -393,6 +393,65 @@ TEST(ToolUsage, DoubleDashEndsOptions)
     const ToolRun run = space.Tool({"dump", "--", "-odd.dat"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Lines(run.out).size(), 1u);
+}
+
+// ---------------------------------------------------------------------------
+// UTF-8 banks
+
+const std::string Mark = "\xEF\xBB\xBF";
+
+TEST(ToolDump, Utf8BankTextsAsWritten)
+{
+    Workspace space;
+    const std::string bank =
+        space.Bank(Mark + "1~\xE5\x9C\x96^\xE4\xB8\xAD\xE6\x96\x87?$\xCE\xB1?d?*\xD7\xA9\xD7\x9C**\r\n");
+    const ToolRun run = space.Tool({"dump", bank});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, R"({"index":0,"question":"中文?","image":"圖","level":1,)"
+                       R"("answers":["α°","של","","",""],"answer_count":2})"
+                       "\n");
+}
+
+TEST(ToolCheck, Utf8BankFindsPicturesByTheirNamesAndStopsAtInvalidBytes)
+{
+    Workspace space;
+    space.Picture("\u0142\u00F3d\u017A");
+    const std::string good = space.Bank(Mark + "1~\u0142\u00F3d\u017A^Gdzie?$tu*tam**\r\n", "good.dat");
+    const ToolRun clean = space.Tool({"check", good});
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_TRUE(Contains(clean.out, "\n0 errors, 0 warnings\n")) << clean.out;
+
+    const std::string bad = space.Bank(Mark + "1~a$x*y**\r\n1~Caf\xE9$x*y**\r\n", "bad.dat");
+    const ToolRun broken = space.Tool({"check", bad});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_TRUE(Contains(broken.out, bad + ":2: error: Line 2 of the question bank is not valid UTF-8: byte 0xE9 "
+                                           "at column 6\n"))
+        << broken.out;
+    EXPECT_TRUE(Contains(broken.out, "the program keeps the 1 question before this line")) << broken.out;
+}
+
+// Bytes that are valid UTF-8 beyond ASCII, in a bank without the mark,
+// were most likely saved as UTF-8: the author hears how they are read and
+// how to mark the file. A Windows-1252 bank or a marked one is quiet.
+TEST(ToolCheck, WarnsWhenAnUnmarkedBankLooksLikeUtf8)
+{
+    Workspace space;
+    const std::string unmarked = space.Bank("1~Za\u017C\u00F3\u0142\u0107?$a*b**\r\n", "unmarked.dat");
+    const ToolRun run = space.Tool({"check", unmarked});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(Contains(run.out, unmarked + ": warning: the bytes look like UTF-8, but without the UTF-8 mark the "
+                                             "bank is read as Windows-1252, so \"\u017C\" shows as \"\u00C5\u00BC\"; "
+                                             "if the file is UTF-8, mark it: save it as \"UTF-8 with BOM\" (the "
+                                             "bytes EF BB BF at its start)\n"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "0 errors, 1 warning\n")) << run.out;
+
+    for (const std::string &quiet : {space.Bank("1~Caf\xE9?$a*b**\r\n", "cp1252.dat"),
+                                     space.Bank(Mark + "1~Za\u017C\u00F3\u0142\u0107?$a*b**\r\n", "marked.dat"),
+                                     space.Bank("1~Plain?$a*b**\r\n", "ascii.dat")}) {
+        const ToolRun check = space.Tool({"check", quiet});
+        EXPECT_TRUE(Contains(check.out, "0 errors, 0 warnings\n")) << quiet << check.out;
+    }
 }
 
 } // namespace

@@ -521,7 +521,7 @@ void MainWindowTest::bankBytesInMessagesKeepTheirEncoding_data()
                                       << QStringLiteral("'\u00C3\u00A9' is not a valid integer value.");
     QTest::newRow("Windows-1252") << QByteArray("\xE9") << QStringLiteral("'\u00E9' is not a valid integer value.");
     QTest::newRow("NUL inside") << QByteArray("1\0x", 3)
-                                << QStringLiteral("'1\\x00x' is not a valid integer value.");
+                                << QStringLiteral("'1\u2400x' is not a valid integer value.");
 }
 
 void MainWindowTest::bankBytesInMessagesKeepTheirEncoding()

@@ -1,0 +1,172 @@
+#include "exchange/recode.h"
+
+#include <string>
+#include <utility>
+
+#include "exchange/text.h"
+
+namespace {
+
+constexpr char EndOfFile = '\x1A';
+constexpr std::size_t OutputBlockSize = 1 << 18;
+
+std::string HexByte(unsigned char byte)
+{
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    return std::string("0x") + Digits[byte >> 4] + Digits[byte & 0xF];
+}
+
+} // namespace
+
+BankRecode::BankRecode(TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
+    : to_(to), output_(std::move(output)), diagnostics_(std::move(diagnostics))
+{
+}
+
+// The mark, when the bank has one, is the first three bytes, which may come
+// in several blocks.
+void BankRecode::TakeStart(std::string_view &bytes)
+{
+    while (!started_ && !bytes.empty()) {
+        start_ += bytes.front();
+        bytes.remove_prefix(1);
+        if (!Utf8ByteOrderMark.starts_with(start_)) {
+            started_ = true;
+        } else if (start_ == Utf8ByteOrderMark) {
+            started_ = true;
+            from_ = TextEncoding::Utf8;
+            start_.clear();
+        }
+    }
+}
+
+void BankRecode::Feed(std::string_view bytes)
+{
+    if (!started_) {
+        TakeStart(bytes);
+        if (!started_)
+            return;
+        if (to_ == TextEncoding::Utf8)
+            Emit(Utf8ByteOrderMark);
+        const std::string held = std::exchange(start_, {});
+        Feed(held);
+    }
+    while (!bytes.empty()) {
+        if (ended_) {
+            Emit(bytes);
+            return;
+        }
+        const std::size_t end = bytes.find_first_of(std::string_view("\n\x1A", 2));
+        if (end == std::string_view::npos) {
+            partial_.append(bytes);
+            return;
+        }
+        // The line end goes with its line.
+        const bool endOfFile = bytes[end] == EndOfFile;
+        const std::string_view piece = bytes.substr(0, endOfFile ? end : end + 1);
+        if (partial_.empty()) {
+            TakeLine(piece);
+        } else {
+            partial_.append(piece);
+            TakeLine(partial_);
+            partial_.clear();
+        }
+        bytes.remove_prefix(piece.size());
+        if (endOfFile)
+            ended_ = true;
+        else
+            line_ = SaturatingIncrement(line_);
+    }
+}
+
+void BankRecode::TakeLine(std::string_view line)
+{
+    if (from_ == TextEncoding::Windows1252)
+        evidence_.Take(line);
+    if (from_ == to_)
+        Emit(line);
+    else if (to_ == TextEncoding::Utf8)
+        Emit(BankTextToUtf8(line, TextEncoding::Windows1252));
+    else
+        ToWindows1252(line);
+}
+
+void BankRecode::ToWindows1252(std::string_view line)
+{
+    std::string converted;
+    converted.reserve(line.size());
+    for (std::size_t at = 0; at < line.size();) {
+        const auto column = [&] { return 1 + static_cast<int>(Utf8Length(line.substr(0, at))); };
+        if (Utf8SequenceLength(line, at) == 0) {
+            diagnostics_.Error({line_, column()}, "not valid UTF-8 (byte " +
+                                                      HexByte(static_cast<unsigned char>(line[at])) + ")");
+            return;
+        }
+        std::size_t next = at;
+        const char32_t cp = DecodeUtf8(line, next);
+        const auto byte = Cp1252Byte(cp);
+        if (!byte) {
+            const std::string shown = IsInvisible(cp) ? "invisible character " + CodePointName(cp)
+                                                      : "\"" + std::string(line.substr(at, next - at)) + "\"";
+            diagnostics_.Error({line_, column()}, shown + " cannot be stored in a Windows-1252 question bank");
+            return;
+        }
+        at = next;
+        converted += static_cast<char>(*byte);
+    }
+    Emit(converted);
+}
+
+void BankRecode::Emit(std::string_view bytes)
+{
+    if (diagnostics_.Errors() > 0)
+        return;
+    out_.append(bytes);
+    if (out_.size() >= OutputBlockSize)
+        Flush();
+}
+
+void BankRecode::Flush()
+{
+    if (!out_.empty() && diagnostics_.Errors() == 0)
+        output_(out_);
+    out_.clear();
+}
+
+RecodeTotals BankRecode::Finish()
+{
+    if (!started_) {
+        started_ = true;
+        if (to_ == TextEncoding::Utf8)
+            Emit(Utf8ByteOrderMark);
+        Feed(std::exchange(start_, {}));
+    }
+    if (!partial_.empty()) {
+        TakeLine(partial_);
+        partial_.clear();
+    }
+    if (from_ == TextEncoding::Windows1252 && to_ == TextEncoding::Utf8 && evidence_.LooksLikeUtf8()) {
+        const std::string &example = evidence_.FirstBeyondAscii();
+        diagnostics_.Warning({}, "the bank has no UTF-8 mark, but its bytes look like UTF-8 already: converted as "
+                                 "Windows-1252, \"" + example + "\" becomes \"" +
+                                     BankTextToUtf8(example, TextEncoding::Windows1252) +
+                                     "\"; to have it read as UTF-8, add the mark instead (save it as \"UTF-8 with "
+                                     "BOM\")");
+    }
+    Flush();
+    return {from_, diagnostics_.Errors(), diagnostics_.Warnings()};
+}
+
+RecodeTotals RecodeFromDescriptor(int fd, TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
+{
+    BankRecode run(to, std::move(output), std::move(diagnostics));
+    ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); });
+    return run.Finish();
+}
+
+RecodeTotals RecodeFromBytes(std::string_view bank, TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
+{
+    BankRecode run(to, std::move(output), std::move(diagnostics));
+    run.Feed(bank);
+    return run.Finish();
+}
