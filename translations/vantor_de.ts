@@ -76,6 +76,11 @@
             <numerusform>%1, auf diesem Schwierigkeitsgrad gibt es aber nur %n.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 of the question bank is not valid UTF-8: byte %2 at column %3</source>
+        <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
+        <translation>Zeile %1 des Fragenkatalogs ist kein gültiges UTF-8: Byte %2 in Spalte %3</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

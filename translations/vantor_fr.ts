@@ -76,6 +76,11 @@
             <numerusform>%1, mais il n&apos;y en a que %n à ce niveau de difficulté.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 of the question bank is not valid UTF-8: byte %2 at column %3</source>
+        <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
+        <translation>La ligne %1 de la banque de questions n’est pas en UTF-8 valide : octet %2 à la colonne %3</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

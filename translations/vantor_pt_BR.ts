@@ -76,6 +76,11 @@
             <numerusform>%1, mas nesta dificuldade só há %n disponíveis.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 of the question bank is not valid UTF-8: byte %2 at column %3</source>
+        <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
+        <translation>A linha %1 do banco de perguntas não é UTF-8 válido: byte %2 na coluna %3</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -78,6 +78,11 @@
             <numerusform>%1, а на этом уровне сложности есть только %n.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Line %1 of the question bank is not valid UTF-8: byte %2 at column %3</source>
+        <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
+        <translation>Строка %1 банка вопросов не является корректным UTF-8: байт %2 в столбце %3</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

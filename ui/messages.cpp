@@ -28,6 +28,8 @@ const char *const CoreMessages[] = {
     //: A question's picture that is no readable JPEG; %1 is the decoder's number.
     QT_TRANSLATE_NOOP("Messages", "JPEG error #%1"),
     QT_TRANSLATE_NOOP("Messages", "Unknown error"),
+    //: A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.
+    QT_TRANSLATE_NOOP("Messages", "Line %1 of the question bank is not valid UTF-8: byte %2 at column %3"),
 };
 
 struct CoreMessage
@@ -42,7 +44,7 @@ struct CoreMessage
 QRegularExpression ShapeOf(const QString &source)
 {
     QString pattern = QRegularExpression::escape(source);
-    for (const char *placeholder : {"%1", "%2"})
+    for (const char *placeholder : {"%1", "%2", "%3"})
         pattern.replace(QRegularExpression::escape(QLatin1String(placeholder)), QStringLiteral("(.*)"));
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
                               QRegularExpression::DotMatchesEverythingOption);
@@ -98,11 +100,12 @@ QString TranslatedMessage(const QString &english)
         const QString translated = Translate(known.source);
         if (translated == QString::fromUtf8(known.source))
             return english;
-        // Both parts at once, so that a path holding "%2" stays a path.
+        // All parts at once, so that a path holding "%2" stays a path.
         switch (match.lastCapturedIndex()) {
         case 0: return translated;
         case 1: return translated.arg(match.captured(1));
-        default: return translated.arg(match.captured(1), match.captured(2));
+        case 2: return translated.arg(match.captured(1), match.captured(2));
+        default: return translated.arg(match.captured(1), match.captured(2), match.captured(3));
         }
     }
     return english;

@@ -324,6 +324,9 @@ private slots:
         QCOMPARE(boxes.Errors(), QStringList{shown(texts.Text(Messages, QStringLiteral("Invalid filename")))});
         QCOMPARE(TranslatedMessage(QStringLiteral("I/O error 32")),
                  texts.Text(Messages, QStringLiteral("I/O error %1")).arg(32));
+        QCOMPARE(TranslatedMessage(QStringLiteral("Line 7 of the question bank is not valid UTF-8: byte 0xE9 at column 12")),
+                 texts.Text(Messages, QStringLiteral("Line %1 of the question bank is not valid UTF-8: byte %2 at column %3"))
+                     .arg(QStringLiteral("7"), QStringLiteral("0xE9"), QStringLiteral("12")));
         QCOMPARE(TranslatedMessage(QStringLiteral("a message the program does not know")),
                  QStringLiteral("a message the program does not know"));
     }
