@@ -15,17 +15,6 @@ VantorError InvalidInteger(std::string_view field, TextEncoding encoding)
     return VantorError("'" + BankTextForMessage(field, encoding) + "' is not a valid integer value");
 }
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::size_t HexPrefixLength(std::string_view digits)
 {
     if (digits.size() >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))

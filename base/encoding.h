@@ -97,3 +97,7 @@ std::string PathForMessage(std::string_view path);
 // no escape sequence in a bank or a file name ever reaches a terminal. The
 // windows show messages as they are; the bank tool prints them through this.
 std::string TextForMessage(std::string_view text);
+
+// The value of a hexadecimal digit (either case), or -1 for any other
+// character.
+int HexDigitValue(char c);

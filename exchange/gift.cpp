@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/encoding.h"
 #include "exchange/giftanswers.h"
 #include "exchange/giftblock.h"
 #include "exchange/giftformat.h"
@@ -25,17 +26,6 @@ namespace {
 // it, as learning platforms show a missing word.
 constexpr std::string_view MissingWord = "_____";
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The bank's picture name for an <img> source such as
 // "@@PLUGINFILE@@/boil%20point.jpg": the file's name without ".jpg", or
 // none when it is not a ".jpg" file.
@@ -46,8 +36,8 @@ std::optional<std::string> PictureBaseName(std::string_view source)
         source.remove_prefix(slash + 1);
     std::string name;
     for (std::size_t i = 0; i < source.size(); ++i) {
-        if (source[i] == '%' && i + 2 < source.size() && HexValue(source[i + 1]) >= 0 && HexValue(source[i + 2]) >= 0) {
-            name += static_cast<char>(HexValue(source[i + 1]) * 16 + HexValue(source[i + 2]));
+        if (source[i] == '%' && i + 2 < source.size() && HexDigitValue(source[i + 1]) >= 0 && HexDigitValue(source[i + 2]) >= 0) {
+            name += static_cast<char>(HexDigitValue(source[i + 1]) * 16 + HexDigitValue(source[i + 2]));
             i += 2;
         } else {
             name += source[i];
