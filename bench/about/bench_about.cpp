@@ -1,44 +1,56 @@
 // What the About window costs while it is open: the real window, shown
-// modally on the offscreen platform with its cube turning, against the
-// process's CPU time over the same span.
+// modally with its cube turning, against the CPU time of its process over
+// the same span. A process has one platform, so each case opens the window
+// in a process of its own:
 //
-//   bench_about            10 s open
+//   offscreen  Qt composes the window in memory and hands no frame on;
+//   xcb        every frame goes to a real X server, as on a desktop: an
+//              Xvfb started for the case (Debian package xvfb), whose own
+//              share of a core is counted too. Left out when Xvfb is not
+//              installed.
+//
+//   bench_about            10 s open in each case
 //   bench_about --smoke    a fraction of a second, for ctest
 
 #include <benchmark/benchmark.h>
 
 #include "bench/smoke.h"
 
-#include "app/utility.h"
 #include "ui/about.h"
 #include "ui/common.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
 using namespace std::chrono_literals;
 
+// The window process is this program again, told how long to keep the
+// window open; it prints what it measured.
+constexpr const char *WindowFlag = "--open-window-ms";
+
 std::chrono::milliseconds OpenFor = 10s;
 
-double ProcessCpuSeconds()
+double ClockSeconds(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-double WallSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
@@ -57,35 +69,190 @@ protected:
     }
 };
 
-void AboutWindowOpen(benchmark::State &state)
+// The window process: opens the About window for the given time on the
+// platform its environment names, and prints the process's CPU seconds and
+// the wall seconds of the showing, and the box's repaints.
+int OpenAboutWindow(int argc, char **argv, std::chrono::milliseconds openFor)
 {
+    QApplication app(argc, argv);
+    RegisterProgramFonts();
     TfrmAbout about;
     PaintCounter counter;
     about.findChild<QWidget *>(QStringLiteral("pbAbout"))->installEventFilter(&counter);
-    for (auto _ : state) {
-        QTimer::singleShot(OpenFor, &about, [&about] { about.close(); });
-        const double cpuBefore = ProcessCpuSeconds();
-        const double wallBefore = WallSeconds();
-        about.exec();
-        const double cpu = ProcessCpuSeconds() - cpuBefore;
-        const double wall = WallSeconds() - wallBefore;
-        state.counters["core_percent"] = 100.0 * cpu / wall;
-        state.counters["repaints"] = counter.paints;
-        state.counters["cpu_us_per_repaint"] = 1e6 * cpu / std::max(1, counter.paints);
+    QTimer::singleShot(openFor, &about, [&about] { about.close(); });
+    const double cpuBefore = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double wallBefore = ClockSeconds(CLOCK_MONOTONIC);
+    about.exec();
+    const double cpu = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
+    const double wall = ClockSeconds(CLOCK_MONOTONIC) - wallBefore;
+    std::printf("%.6f %.6f %d\n", cpu, wall, counter.paints);
+    return 0;
+}
+
+struct WindowRun
+{
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+    int repaints = 0;
+};
+
+WindowRun RunWindowProcess(const QProcessEnvironment &environment)
+{
+    QProcess window;
+    window.setProcessEnvironment(environment);
+    window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    window.start(QCoreApplication::applicationFilePath(),
+                 {QString::fromLatin1(WindowFlag), QString::number(OpenFor.count())});
+    const int patience = int(OpenFor.count()) + 30000;
+    if (!window.waitForFinished(patience) || window.exitStatus() != QProcess::NormalExit || window.exitCode() != 0)
+        throw std::runtime_error("the window process failed");
+    WindowRun run;
+    const QByteArray output = window.readAllStandardOutput();
+    if (std::sscanf(output.constData(), "%lf %lf %d", &run.cpuSeconds, &run.wallSeconds, &run.repaints) != 3)
+        throw std::runtime_error("the window process reported nothing");
+    return run;
+}
+
+QProcessEnvironment EnvironmentFor(const QString &platform)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    return environment;
+}
+
+void Report(benchmark::State &state, const WindowRun &run)
+{
+    state.SetIterationTime(run.wallSeconds);
+    state.counters["core_percent"] = 100.0 * run.cpuSeconds / run.wallSeconds;
+    state.counters["repaints"] = run.repaints;
+    state.counters["cpu_us_per_repaint"] = 1e6 * run.cpuSeconds / std::max(1, run.repaints);
+}
+
+void AboutWindowOffscreen(benchmark::State &state)
+{
+    try {
+        for (auto _ : state)
+            Report(state, RunWindowProcess(EnvironmentFor(QStringLiteral("offscreen"))));
+    } catch (const std::exception &error) {
+        state.SkipWithError(error.what());
     }
 }
-BENCHMARK(AboutWindowOpen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+QString XvfbPath()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+}
+
+// A virtual X server on a free display, at the depth of a common desktop,
+// for as long as the object lives.
+class VirtualXServer
+{
+public:
+    VirtualXServer()
+    {
+        server.setStandardErrorFile(QProcess::nullDevice());
+        // The server picks a free display and writes its number to the
+        // given descriptor once it accepts connections.
+        server.start(XvfbPath(), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                  QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                  QStringLiteral("tcp")});
+        if (!server.waitForStarted(10000))
+            throw std::runtime_error("Xvfb did not start");
+        QByteArray number;
+        while (!number.endsWith('\n') && server.waitForReadyRead(10000))
+            number += server.readAllStandardOutput();
+        if (!number.endsWith('\n'))
+            throw std::runtime_error("Xvfb did not report a display");
+        display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    }
+
+    ~VirtualXServer()
+    {
+        server.terminate();
+        if (!server.waitForFinished(5000))
+            server.kill();
+        server.waitForFinished(5000);
+    }
+
+    VirtualXServer(const VirtualXServer &) = delete;
+    VirtualXServer &operator=(const VirtualXServer &) = delete;
+
+    QString Display() const { return display; }
+
+    // The server's user and system time so far.
+    double CpuSeconds() const
+    {
+        std::ifstream stat("/proc/" + std::to_string(server.processId()) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        // The fields after the command name, which may hold blanks.
+        const std::size_t end = line.rfind(')');
+        if (end == std::string::npos)
+            return 0;
+        unsigned long long user = 0;
+        unsigned long long system = 0;
+        std::sscanf(line.c_str() + end + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &user,
+                    &system);
+        return double(user + system) / double(::sysconf(_SC_CLK_TCK));
+    }
+
+private:
+    QProcess server;
+    QString display;
+};
+
+void AboutWindowOnXServer(benchmark::State &state)
+{
+    try {
+        VirtualXServer server;
+        QProcessEnvironment environment = EnvironmentFor(QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), server.Display());
+        for (auto _ : state) {
+            const double serverBefore = server.CpuSeconds();
+            const WindowRun run = RunWindowProcess(environment);
+            Report(state, run);
+            // Over the window process's whole life, start-up included.
+            state.counters["server_core_percent"] = 100.0 * (server.CpuSeconds() - serverBefore) / run.wallSeconds;
+        }
+    } catch (const std::exception &error) {
+        state.SkipWithError(error.what());
+    }
+}
+
+std::optional<std::chrono::milliseconds> TakeWindowFlag(int &argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], WindowFlag) == 0) {
+            const std::chrono::milliseconds openFor(std::stol(argv[i + 1]));
+            std::copy(argv + i + 2, argv + argc, argv + i);
+            argc -= 2;
+            return openFor;
+        }
+    return std::nullopt;
+}
+
+void RegisterCase(const char *name, void (*run)(benchmark::State &))
+{
+    benchmark::RegisterBenchmark(name, run)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (const auto openFor = TakeWindowFlag(argc, argv))
+        return OpenAboutWindow(argc, argv, *openFor);
     if (TakeSmokeFlag(argc, argv))
         OpenFor = 300ms;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterProgramFonts();
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RegisterCase("AboutWindowOpen/offscreen", AboutWindowOffscreen);
+    if (XvfbPath().isEmpty())
+        std::fprintf(stderr, "bench_about: Xvfb is not installed (Debian package xvfb); the xcb case is left out\n");
+    else
+        RegisterCase("AboutWindowOpen/xcb", AboutWindowOnXServer);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
