@@ -8,7 +8,8 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc)
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
             libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            nlohmann-json3-dev fonts-wine desktop-file-utils appstream xvfb
+            nlohmann-json3-dev fonts-wine desktop-file-utils appstream libxcb1-dev \
+            xvfb xauth
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -143,11 +143,7 @@ void TfrmAbout::ShowArtwork()
 
 void TfrmAbout::SetUpCube()
 {
-    cubeView.SetUp(ui->pbAbout->size());
-    // The box paints every pixel of itself, so nothing beneath it is
-    // painted again on each step.
-    ui->pbAbout->setAttribute(Qt::WA_OpaquePaintEvent);
-    ui->pbAbout->SetOnPaint([this](QPainter &painter) { pbAboutPaint(painter); });
+    cubeView.SetUp(*ui->pbAbout);
 }
 
 void TfrmAbout::showEvent(QShowEvent *event)
@@ -222,10 +218,5 @@ void TfrmAbout::Label13Click(const QLabel &sender)
 
 void TfrmAbout::Timer1Timer()
 {
-    Guarded([&] { ui->pbAbout->update(cubeView.Step()); });
-}
-
-void TfrmAbout::pbAboutPaint(QPainter &painter)
-{
-    Guarded([&] { cubeView.Paint(painter, ui->pbAbout->rect(), palette().color(QPalette::Window)); });
+    Guarded([&] { cubeView.Step(); });
 }

@@ -11,7 +11,6 @@
 #include <memory>
 
 class QLabel;
-class QPainter;
 
 namespace Ui { class TfrmAbout; }
 
@@ -41,7 +40,6 @@ private:
     void Label12Click();
     void Label13Click(const QLabel &sender);
     void Timer1Timer();
-    void pbAboutPaint(QPainter &painter);
 
     void DescribeControls();
     void ShowStatistics();

@@ -20,7 +20,6 @@
 #include "ui/common.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -29,6 +28,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -54,38 +54,23 @@ double ClockSeconds(clockid_t clock)
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// Counts the paint box's repaints, one per step of the cube.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // The window process: opens the About window for the given time on the
 // platform its environment names, and prints the process's CPU seconds and
-// the wall seconds of the showing, and the box's repaints.
+// the wall seconds of the showing, and the cube's steps.
 int OpenAboutWindow(int argc, char **argv, std::chrono::milliseconds openFor)
 {
     QApplication app(argc, argv);
     RegisterProgramFonts();
     TfrmAbout about;
-    PaintCounter counter;
-    about.findChild<QWidget *>(QStringLiteral("pbAbout"))->installEventFilter(&counter);
+    const std::uint64_t stepsBefore = about.SpriteCube().StepCount();
     QTimer::singleShot(openFor, &about, [&about] { about.close(); });
     const double cpuBefore = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
     const double wallBefore = ClockSeconds(CLOCK_MONOTONIC);
     about.exec();
     const double cpu = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
     const double wall = ClockSeconds(CLOCK_MONOTONIC) - wallBefore;
-    std::printf("%.6f %.6f %d\n", cpu, wall, counter.paints);
+    std::printf("%.6f %.6f %llu\n", cpu, wall,
+                static_cast<unsigned long long>(about.SpriteCube().StepCount() - stepsBefore));
     return 0;
 }
 
@@ -93,7 +78,7 @@ struct WindowRun
 {
     double cpuSeconds = 0;
     double wallSeconds = 0;
-    int repaints = 0;
+    unsigned long long steps = 0;
 };
 
 WindowRun RunWindowProcess(const QProcessEnvironment &environment)
@@ -108,7 +93,7 @@ WindowRun RunWindowProcess(const QProcessEnvironment &environment)
         throw std::runtime_error("the window process failed");
     WindowRun run;
     const QByteArray output = window.readAllStandardOutput();
-    if (std::sscanf(output.constData(), "%lf %lf %d", &run.cpuSeconds, &run.wallSeconds, &run.repaints) != 3)
+    if (std::sscanf(output.constData(), "%lf %lf %llu", &run.cpuSeconds, &run.wallSeconds, &run.steps) != 3)
         throw std::runtime_error("the window process reported nothing");
     return run;
 }
@@ -124,8 +109,8 @@ void Report(benchmark::State &state, const WindowRun &run)
 {
     state.SetIterationTime(run.wallSeconds);
     state.counters["core_percent"] = 100.0 * run.cpuSeconds / run.wallSeconds;
-    state.counters["repaints"] = run.repaints;
-    state.counters["cpu_us_per_repaint"] = 1e6 * run.cpuSeconds / std::max(1, run.repaints);
+    state.counters["steps"] = double(run.steps);
+    state.counters["cpu_us_per_step"] = 1e6 * run.cpuSeconds / double(std::max(1ULL, run.steps));
 }
 
 void AboutWindowOffscreen(benchmark::State &state)
