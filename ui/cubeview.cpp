@@ -78,6 +78,15 @@ void FillWhite(QImage &frame)
     std::memset(frame.bits(), 0xFF, std::size_t(frame.sizeInBytes()));
 }
 
+void FillWhite(QImage &frame, const QRect &pixels)
+{
+    const QRect area = pixels & frame.rect();
+    const int bytesPerPixel = frame.depth() / 8;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memset(frame.scanLine(y) + area.left() * bytesPerPixel, 0xFF,
+                    std::size_t(area.width()) * std::size_t(bytesPerPixel));
+}
+
 } // namespace
 
 void TPaintBox::SetOnPaint(PaintHandler handler)
@@ -161,7 +170,7 @@ void TCubeView::Step()
     // step of a showing replaces the background.
     Areas changed = frameComposed ? SpriteSquares() : Areas{box->rect()};
     cube.Step();
-    ComposeFrame();
+    ComposeFrame(changed);
     frameComposed = true;
     const Areas now = SpriteSquares();
     changed.insert(changed.end(), now.begin(), now.end());
@@ -180,13 +189,17 @@ TCubeView::Areas TCubeView::SpriteSquares() const
     return squares;
 }
 
-// The shown frame is composed alike, in its own format, rather than
-// converted from the frame.
-void TCubeView::ComposeFrame()
+// Outside the balls both frames are white, so whitening the given parts,
+// where the balls were, clears them whole. The shown frame is composed
+// alike, in its own format, rather than converted from the frame.
+void TCubeView::ComposeFrame(const Areas &cleared)
 {
-    FillWhite(frameBitmap);
-    FillWhite(shownFrame);
     const int density = int(frameBitmap.devicePixelRatio());
+    for (const QRect &area : cleared) {
+        const QRect pixels(area.topLeft() * density, area.size() * density);
+        FillWhite(frameBitmap, pixels);
+        FillWhite(shownFrame, pixels);
+    }
     const auto &order = cube.DrawOrder();
     const auto &points = cube.SpritePoints();
     for (int k = 1; k <= TSpriteCube::SpriteCount; ++k) {

@@ -90,7 +90,7 @@ public:
 private:
     using Areas = std::vector<QRect>; // parts of the box, in logical pixels
 
-    void ComposeFrame();
+    void ComposeFrame(const Areas &cleared);
     Areas SpriteSquares() const;
     void UseWindowCopy();
     void Show(const Areas &areas);
