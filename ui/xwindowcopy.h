@@ -4,8 +4,8 @@
 // Qt's painting. For a widget that changes 50 times a second Qt's way costs
 // more than the change: each repaint runs the widget painting machinery,
 // and with the server's shared memory it first waits for the server to
-// have read the previous picture (a round trip per frame). One put request
-// of the changed rows asks for no answer.
+// have read the previous picture (a round trip per frame). Put requests of
+// the changed parts go out in one write and ask for no answer.
 
 #include <QImage>
 #include <QPoint>
