@@ -9,6 +9,10 @@
 //              share of a core is counted too. Left out when Xvfb is not
 //              installed.
 //
+// Each case also opens a bare window whose only work is a timer of the
+// cube's interval (bare_timer_core_percent): the floor under the figure on
+// the machine at hand, as any program woken 50 times a second pays it.
+//
 //   bench_about            10 s open in each case
 //   bench_about --smoke    a fraction of a second, for ctest
 
@@ -20,6 +24,7 @@
 #include "ui/common.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -33,6 +38,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,9 +47,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The window process is this program again, told how long to keep the
-// window open; it prints what it measured.
-constexpr const char *WindowFlag = "--open-window-ms";
+// The window process is this program again, told which window to open and
+// how long to keep it open; it prints what it measured.
+constexpr const char *WindowFlag = "--open-window";
+
+// The About window, or for comparison a bare one of the same size whose
+// only work is a timer of the cube's interval doing nothing: what any
+// program woken 50 times a second costs on the machine.
+enum class WindowKind { About, Bare };
+
+struct WindowRequest
+{
+    WindowKind kind;
+    std::chrono::milliseconds openFor;
+};
 
 std::chrono::milliseconds OpenFor = 10s;
 
@@ -54,23 +71,38 @@ double ClockSeconds(clockid_t clock)
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// The window process: opens the About window for the given time on the
-// platform its environment names, and prints the process's CPU seconds and
-// the wall seconds of the showing, and the cube's steps.
-int OpenAboutWindow(int argc, char **argv, std::chrono::milliseconds openFor)
+// The window process: opens the window for the given time on the platform
+// its environment names, and prints the process's CPU seconds and the wall
+// seconds of the showing, and the cube's steps.
+int OpenWindow(int argc, char **argv, WindowRequest request)
 {
     QApplication app(argc, argv);
     RegisterProgramFonts();
-    TfrmAbout about;
-    const std::uint64_t stepsBefore = about.SpriteCube().StepCount();
-    QTimer::singleShot(openFor, &about, [&about] { about.close(); });
+    std::unique_ptr<QDialog> window;
+    std::unique_ptr<QTimer> wakeUp;
+    const TfrmAbout *about = nullptr;
+    if (request.kind == WindowKind::About) {
+        auto aboutWindow = std::make_unique<TfrmAbout>();
+        about = aboutWindow.get();
+        window = std::move(aboutWindow);
+    } else {
+        window = std::make_unique<QDialog>();
+        window->resize(600, 297);
+        wakeUp = std::make_unique<QTimer>();
+        wakeUp->setInterval(20);
+        wakeUp->setTimerType(Qt::PreciseTimer);
+        QObject::connect(wakeUp.get(), &QTimer::timeout, [] {});
+        wakeUp->start();
+    }
+    const std::uint64_t stepsBefore = about ? about->SpriteCube().StepCount() : 0;
+    QTimer::singleShot(request.openFor, window.get(), [&window] { window->close(); });
     const double cpuBefore = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
     const double wallBefore = ClockSeconds(CLOCK_MONOTONIC);
-    about.exec();
+    window->exec();
     const double cpu = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
     const double wall = ClockSeconds(CLOCK_MONOTONIC) - wallBefore;
-    std::printf("%.6f %.6f %llu\n", cpu, wall,
-                static_cast<unsigned long long>(about.SpriteCube().StepCount() - stepsBefore));
+    const std::uint64_t steps = about ? about->SpriteCube().StepCount() - stepsBefore : 0;
+    std::printf("%.6f %.6f %llu\n", cpu, wall, static_cast<unsigned long long>(steps));
     return 0;
 }
 
@@ -81,13 +113,14 @@ struct WindowRun
     unsigned long long steps = 0;
 };
 
-WindowRun RunWindowProcess(const QProcessEnvironment &environment)
+WindowRun RunWindowProcess(const QProcessEnvironment &environment, WindowKind kind)
 {
     QProcess window;
     window.setProcessEnvironment(environment);
     window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QString name = kind == WindowKind::About ? QStringLiteral("about") : QStringLiteral("bare");
     window.start(QCoreApplication::applicationFilePath(),
-                 {QString::fromLatin1(WindowFlag), QString::number(OpenFor.count())});
+                 {QString::fromLatin1(WindowFlag), name, QString::number(OpenFor.count())});
     const int patience = int(OpenFor.count()) + 30000;
     if (!window.waitForFinished(patience) || window.exitStatus() != QProcess::NormalExit || window.exitCode() != 0)
         throw std::runtime_error("the window process failed");
@@ -103,24 +136,6 @@ QProcessEnvironment EnvironmentFor(const QString &platform)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     return environment;
-}
-
-void Report(benchmark::State &state, const WindowRun &run)
-{
-    state.SetIterationTime(run.wallSeconds);
-    state.counters["core_percent"] = 100.0 * run.cpuSeconds / run.wallSeconds;
-    state.counters["steps"] = double(run.steps);
-    state.counters["cpu_us_per_step"] = 1e6 * run.cpuSeconds / double(std::max(1ULL, run.steps));
-}
-
-void AboutWindowOffscreen(benchmark::State &state)
-{
-    try {
-        for (auto _ : state)
-            Report(state, RunWindowProcess(EnvironmentFor(QStringLiteral("offscreen"))));
-    } catch (const std::exception &error) {
-        state.SkipWithError(error.what());
-    }
 }
 
 QString XvfbPath()
@@ -186,32 +201,62 @@ private:
     QString display;
 };
 
+double CorePercent(const WindowRun &run)
+{
+    return 100.0 * run.cpuSeconds / run.wallSeconds;
+}
+
+// The About window, then the bare window right after it, so that both meet
+// the machine alike; on an X server, that server's share too.
+void MeasureWindows(benchmark::State &state, const QProcessEnvironment &environment,
+                    const VirtualXServer *server = nullptr)
+{
+    const double serverBefore = server ? server->CpuSeconds() : 0;
+    const WindowRun about = RunWindowProcess(environment, WindowKind::About);
+    // Over the window process's whole life, start-up included.
+    const double serverSeconds = server ? server->CpuSeconds() - serverBefore : 0;
+    const WindowRun bare = RunWindowProcess(environment, WindowKind::Bare);
+    state.SetIterationTime(about.wallSeconds);
+    state.counters["core_percent"] = CorePercent(about);
+    state.counters["steps"] = double(about.steps);
+    state.counters["cpu_us_per_step"] = 1e6 * about.cpuSeconds / double(std::max(1ULL, about.steps));
+    state.counters["bare_timer_core_percent"] = CorePercent(bare);
+    if (server)
+        state.counters["server_core_percent"] = 100.0 * serverSeconds / about.wallSeconds;
+}
+
+void AboutWindowOffscreen(benchmark::State &state)
+{
+    try {
+        for (auto _ : state)
+            MeasureWindows(state, EnvironmentFor(QStringLiteral("offscreen")));
+    } catch (const std::exception &error) {
+        state.SkipWithError(error.what());
+    }
+}
+
 void AboutWindowOnXServer(benchmark::State &state)
 {
     try {
         VirtualXServer server;
         QProcessEnvironment environment = EnvironmentFor(QStringLiteral("xcb"));
         environment.insert(QStringLiteral("DISPLAY"), server.Display());
-        for (auto _ : state) {
-            const double serverBefore = server.CpuSeconds();
-            const WindowRun run = RunWindowProcess(environment);
-            Report(state, run);
-            // Over the window process's whole life, start-up included.
-            state.counters["server_core_percent"] = 100.0 * (server.CpuSeconds() - serverBefore) / run.wallSeconds;
-        }
+        for (auto _ : state)
+            MeasureWindows(state, environment, &server);
     } catch (const std::exception &error) {
         state.SkipWithError(error.what());
     }
 }
 
-std::optional<std::chrono::milliseconds> TakeWindowFlag(int &argc, char **argv)
+std::optional<WindowRequest> TakeWindowFlag(int &argc, char **argv)
 {
-    for (int i = 1; i + 1 < argc; ++i)
+    for (int i = 1; i + 2 < argc; ++i)
         if (std::strcmp(argv[i], WindowFlag) == 0) {
-            const std::chrono::milliseconds openFor(std::stol(argv[i + 1]));
-            std::copy(argv + i + 2, argv + argc, argv + i);
-            argc -= 2;
-            return openFor;
+            const WindowRequest request{std::strcmp(argv[i + 1], "bare") == 0 ? WindowKind::Bare : WindowKind::About,
+                                        std::chrono::milliseconds(std::stol(argv[i + 2]))};
+            std::copy(argv + i + 3, argv + argc, argv + i);
+            argc -= 3;
+            return request;
         }
     return std::nullopt;
 }
@@ -225,8 +270,8 @@ void RegisterCase(const char *name, void (*run)(benchmark::State &))
 
 int main(int argc, char **argv)
 {
-    if (const auto openFor = TakeWindowFlag(argc, argv))
-        return OpenAboutWindow(argc, argv, *openFor);
+    if (const auto request = TakeWindowFlag(argc, argv))
+        return OpenWindow(argc, argv, *request);
     if (TakeSmokeFlag(argc, argv))
         OpenFor = 300ms;
     QCoreApplication app(argc, argv);
