@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "ui/common.h"
 #include "ui/main.h"
 

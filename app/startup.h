@@ -4,7 +4,7 @@
 // windows, created in their fixed order. The program and the start-up
 // benchmark run exactly this.
 
-#include "app/utility.h"
+#include "utility/utility.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,9 @@
 #include "bank/bank.h"
 
+#include "base/encoding.h"
+#include "base/filedescriptor.h"
+#include "base/error.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -193,20 +197,6 @@ std::string SystemErrorText(int error)
         return "I/O error " + std::to_string(error);
     }
 }
-
-class FileDescriptor
-{
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    // Nothing was written, so a failing close loses nothing.
-    ~FileDescriptor() { ::close(fd_); }
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 bool IsMissing(const std::string &path)
 {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/utility.h"
+#include "base/error.h"
 #include "bank/question.h"
 
 // A failure while loading the bank. what() is the user's message exactly as

@@ -1,4 +1,5 @@
 #include "quiz/quiz.h"
+#include "base/encoding.h"
 
 #include <algorithm>
 #include <chrono>

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/utility.h"
+#include "base/error.h"
+#include "utility/utility.h"
 #include "bank/question.h"
 
 // What the window shows after every draw.
@@ -30,6 +31,13 @@ struct QuizResult
     int Percent = 0;
     Award award = Award::None;
 };
+
+// The two difficulties: easy questions only, or easy and hard.
+inline constexpr int EasyDifficulty = 1;
+inline constexpr int HardDifficulty = 2;
+// The quiz lengths of the three mode tiles, and the longest custom quiz.
+inline constexpr int QuizTileLengths[] = {25, 50, 75};
+inline constexpr int LongestCustomQuiz = 150;
 
 // Whether a draw at this difficulty may take the question: its level is at
 // most the difficulty and it has answers to choose from.

@@ -1,34 +1,17 @@
-#include "exchange_command.h"
+// vantor-bank import and export: their command lines and help; the work is
+// the exchange library's.
 
-#include <cerrno>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "app/utility.h"
-#include "bank/exchange/bankline.h"
-#include "bank/exchange/exchange.h"
-#include "bank/exchange/export.h"
-#include "bank/exchange/import.h"
-#include "bank/exchange/output.h"
+#include "base/encoding.h"
+#include "commands.h"
+#include "exchange/command.h"
 
 namespace {
-
-constexpr int ExitClean = 0;
-constexpr int ExitContentErrors = 1;
-constexpr int ExitTrouble = 2; // usage errors, files that cannot be read or written
-
-constexpr std::string_view StandardStream = "-";
-constexpr std::string_view StandardInputName = "<stdin>";
 
 constexpr std::string_view ImportHelp = R"(Usage: vantor-bank import FORMAT INPUT [-o OUTPUT] [--level 1|2]
 Makes a question bank from INPUT, a file in FORMAT: aiken, gift or csv.
@@ -44,14 +27,21 @@ Options:
                        rows whose level is empty (default 1)
   -h, --help           show this help
 
-All or nothing: any error means nothing is written. Every error and warning
-goes to standard error as FILE:LINE:COLUMN: MESSAGE. GIFT questions of other
-types than multiple choice and true/false are skipped with a warning.
-Pictures named in CSV are looked up in the ../images/ folder beside
-OUTPUT's folder; without OUTPUT they are not looked up.
+All or nothing: any error means nothing is written, and an input that
+gives no question is an error. Every error and warning goes to standard
+error as FILE:LINE:COLUMN: MESSAGE. GIFT questions of other types than
+multiple choice and true/false, and those whose HTML the bank cannot show,
+are skipped with a warning. Pictures named in CSV, or shown by <img> in
+GIFT, are looked up in the ../images/ folder beside OUTPUT's folder;
+without OUTPUT they are not looked up.
 
-Exit status: 0 when the bank is written, 1 when the input has errors,
-2 for usage errors and for files that cannot be read or written.
+OUTPUT may be /dev/stdout or /dev/fd/N: the bank is written into that
+descriptor. OUTPUT that is INPUT, or a read-only OUTPUT, is refused; a
+replaced OUTPUT keeps its permissions, owner, attributes and ACL.
+
+Exit status: 0 when the bank is written, 1 when the input has errors or no
+question, 2 for usage errors and for files that are missing, cannot be read
+or written, or are refused as OUTPUT.
 )";
 
 constexpr std::string_view ExportHelp = R"(Usage: vantor-bank export FORMAT BANK [-o OUTPUT]
@@ -77,15 +67,12 @@ Exit status: 0 when the output is written, 1 when the bank has an error,
 struct ExchangeArguments
 {
     std::string command;
-    ExchangeFormat format = ExchangeFormat::Csv;
-    std::string input;
-    std::optional<std::string> output;
-    std::int32_t level = 1;
+    ExchangeCommand run;
 };
 
 int UsageError(const std::string &command, const std::string &message)
 {
-    std::cerr << "vantor-bank: " << message << "\nTry 'vantor-bank " << command << " --help'.\n";
+    std::cerr << "vantor-bank: " << TextForMessage(message) << "\nTry 'vantor-bank " << command << " --help'.\n";
     return ExitTrouble;
 }
 
@@ -144,7 +131,7 @@ std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArgumen
                 return UsageError(command, "--level needs 1 or 2");
             level = value;
         } else {
-            std::cerr << "vantor-bank: unknown option '" << argument << "'\n"
+            std::cerr << "vantor-bank: unknown option '" << PathForMessage(argument) << "'\n"
                       << "Try 'vantor-bank --help'.\n";
             return ExitTrouble;
         }
@@ -169,210 +156,48 @@ std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArgumen
             return UsageError(arguments.command, "--level belongs to import");
         if (*level != "1" && *level != "2")
             return UsageError(arguments.command, "--level must be 1 or 2, not '" + *level + "'");
-        arguments.level = *level == "1" ? 1 : 2;
+        arguments.run.Level = *level == "1" ? 1 : 2;
     }
     if (output && output->empty())
         return UsageError(arguments.command, "-o needs a file name");
-    arguments.format = *format;
-    arguments.input = operands[2];
+    arguments.run.Format = *format;
+    arguments.run.Input = operands[2];
     if (output != StandardStream)
-        arguments.output = output;
+        arguments.run.Output = output;
     return std::nullopt;
 }
 
-// Findings go to standard error in blocks: a large input may have many.
-class DiagnosticPrinter
+int ExitStatus(ExchangeOutcome outcome)
 {
-public:
-    explicit DiagnosticPrinter(std::string file) : file_(std::move(file)) {}
-    ~DiagnosticPrinter() { Flush(); }
-    DiagnosticPrinter(const DiagnosticPrinter &) = delete;
-    DiagnosticPrinter &operator=(const DiagnosticPrinter &) = delete;
-
-    void Print(const Diagnostic &diagnostic)
-    {
-        text_ += file_;
-        if (diagnostic.At.Line > 0) {
-            text_ += ':' + std::to_string(diagnostic.At.Line);
-            if (diagnostic.At.Column > 0)
-                text_ += ':' + std::to_string(diagnostic.At.Column);
-        }
-        text_ += ": ";
-        if (diagnostic.Kind == Severity::Warning)
-            text_ += "warning: ";
-        text_ += diagnostic.Message;
-        text_ += '\n';
-        if (text_.size() >= 1 << 16)
-            Flush();
+    switch (outcome) {
+    case ExchangeOutcome::Written:
+        return ExitClean;
+    case ExchangeOutcome::ContentErrors:
+        return ExitErrors;
+    case ExchangeOutcome::FileTrouble:
+        break;
     }
-    void Flush()
-    {
-        std::cerr << text_;
-        std::cerr.flush();
-        text_.clear();
-    }
-
-private:
-    std::string file_;
-    std::string text_;
-};
-
-std::string Plural(int count, std::string_view word)
-{
-    return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
+    return ExitTrouble;
 }
 
-class InputFile
-{
-public:
-    explicit InputFile(int fd) : fd_(fd) {}
-    InputFile(const InputFile &) = delete;
-    InputFile &operator=(const InputFile &) = delete;
-    ~InputFile()
-    {
-        if (fd_ > STDERR_FILENO)
-            ::close(fd_);
-    }
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Opens a named input, or says why not (exit status 2).
-std::optional<int> OpenInput(const std::string &name)
-{
-    if (name == StandardStream)
-        return STDIN_FILENO;
-    struct stat status {};
-    if (::stat(name.c_str(), &status) != 0) {
-        std::cerr << "vantor-bank: " << name << ": "
-                  << (errno == ENOENT || errno == ENOTDIR ? "no such file" : std::strerror(errno)) << '\n';
-        return std::nullopt;
-    }
-    if (S_ISDIR(status.st_mode)) {
-        std::cerr << "vantor-bank: " << name << ": is a folder, not a file\n";
-        return std::nullopt;
-    }
-    // Non-blocking open so that a pipe without a writer cannot hang here;
-    // reads block again afterwards.
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        std::cerr << "vantor-bank: cannot read " << name << ": " << std::strerror(errno) << '\n';
-        return std::nullopt;
-    }
-    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return fd;
-}
-
-OutputFile OpenOutput(const ExchangeArguments &arguments)
-{
-    return arguments.output ? OutputFile::Replacing(*arguments.output) : OutputFile::ToStandardOutput();
-}
-
-int Import(const ExchangeArguments &arguments)
-{
-    const std::optional<int> fd = OpenInput(arguments.input);
-    if (!fd)
-        return ExitTrouble;
-    const InputFile input(*fd);
-    const std::string name = arguments.input == StandardStream ? std::string(StandardInputName) : arguments.input;
-    OutputFile output = OpenOutput(arguments);
-    std::optional<PictureFolder> pictures;
-    if (arguments.output)
-        pictures.emplace(PicturesBesideBank(*arguments.output));
-
-    DiagnosticPrinter printer(name);
-    ImportTotals totals;
-    try {
-        totals = ImportFromDescriptor(
-            input.Get(), {arguments.format, arguments.level, pictures ? &*pictures : nullptr},
-            [&output](std::string_view bytes) { output.Write(bytes); },
-            [&printer](const Diagnostic &diagnostic) { printer.Print(diagnostic); });
-    } catch (const ExchangeReadError &error) {
-        printer.Flush();
-        std::cerr << "vantor-bank: cannot read " << name << ": " << error.what() << '\n';
-        return ExitTrouble;
-    }
-    printer.Flush();
-    if (totals.Errors > 0) {
-        std::cerr << "vantor-bank: " << Plural(totals.Errors, "error") << ", " << Plural(totals.Warnings, "warning")
-                  << "; nothing written\n";
-        return ExitContentErrors;
-    }
-    if (!arguments.output && totals.SawPicture)
-        std::cerr << "vantor-bank: note: pictures are not looked up when the bank goes to standard output; "
-                     "run 'vantor-bank check' on the bank in its folder\n";
-    output.Commit();
-    if (totals.Warnings > 0)
-        std::cerr << "vantor-bank: " << Plural(totals.Questions, "question") << " written, "
-                  << Plural(totals.Warnings, "warning") << '\n';
-    return ExitClean;
-}
-
-int Export(const ExchangeArguments &arguments)
-{
-    const std::optional<int> fd = OpenInput(arguments.input);
-    if (!fd)
-        return ExitTrouble;
-    const InputFile input(*fd);
-    const std::string name = arguments.input == StandardStream ? std::string(StandardInputName) : arguments.input;
-    OutputFile output = OpenOutput(arguments);
-
-    DiagnosticPrinter printer(name);
-    ExportTotals totals;
-    try {
-        totals = ExportFromDescriptor(
-            input.Get(), arguments.format, [&output](std::string_view bytes) { output.Write(bytes); },
-            [&printer](const Diagnostic &diagnostic) { printer.Print(diagnostic); });
-    } catch (const ExchangeReadError &error) {
-        printer.Flush();
-        std::cerr << "vantor-bank: cannot read " << name << ": " << error.what() << '\n';
-        return ExitTrouble;
-    }
-    printer.Flush();
-    if (totals.Errors > 0) {
-        std::cerr << "vantor-bank: the program cannot load this bank; nothing written\n";
-        return ExitContentErrors;
-    }
-    output.Commit();
-    if (totals.Warnings > 0)
-        std::cerr << "vantor-bank: " << Plural(totals.Questions, "question") << " written, "
-                  << totals.Skipped << " left out, " << Plural(totals.Warnings, "warning") << '\n';
-    return ExitClean;
-}
-
-} // namespace
-
-bool IsExchangeCommand(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--")
-            return i + 1 < argc && (std::string_view(argv[i + 1]) == "import" || std::string_view(argv[i + 1]) == "export");
-        if (argument.starts_with('-') && argument != StandardStream)
-            continue;
-        return argument == "import" || argument == "export";
-    }
-    return false;
-}
-
-int RunExchangeCommand(int argc, char **argv)
+int RunExchange(int argc, char **argv, ExchangeOutcome (*run)(const ExchangeCommand &, std::ostream &))
 {
     ExchangeArguments arguments;
     if (const auto status = ParseExchangeArguments(argc, argv, arguments)) {
         std::cout.flush();
         return *status;
     }
-    try {
-        return arguments.command == "import" ? Import(arguments) : Export(arguments);
-    } catch (const ExchangeFileError &error) {
-        std::cerr << "vantor-bank: " << error.what() << '\n';
-        return ExitTrouble;
-    } catch (const std::exception &error) {
-        // Such as running out of memory on an endless line.
-        std::cerr << "vantor-bank: " << arguments.input << ": " << error.what() << '\n';
-        return ExitTrouble;
-    }
+    return ExitStatus(run(arguments.run, std::cerr));
+}
+
+} // namespace
+
+int RunImportCommand(int argc, char **argv)
+{
+    return RunExchange(argc, argv, RunImport);
+}
+
+int RunExportCommand(int argc, char **argv)
+{
+    return RunExchange(argc, argv, RunExport);
 }

@@ -1,7 +1,7 @@
 #include "ui/about.h"
 #include "ui_about.h"
 
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/clickguard.h"
@@ -55,6 +55,8 @@ bool IsLeftClick(const QEvent &event, const QWidget &widget)
 TfrmAbout::TfrmAbout(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TfrmAbout>())
 {
+    Q_INIT_RESOURCE(artwork_about_packed);
+    Q_INIT_RESOURCE(artwork_about);
     InstallAccessibility();
     ui->setupUi(this);
     setFont(WindowFont());
@@ -101,7 +103,6 @@ void TfrmAbout::FormCreate()
         ui->lDate->setText(QString::fromLatin1(AppDate.data(), qsizetype(AppDate.size())));
         ui->lVersion->setText(QString::fromLatin1(AppVersion.data(), qsizetype(AppVersion.size())));
         ShowStatistics();
-        ShowArtwork();
         SizeLabelsToText();
         PlaceLinkIcon(*ui->Image3, *ui->Label12);
         PlaceLinkIcon(*ui->Image4, *ui->Label13);
@@ -165,6 +166,10 @@ void TfrmAbout::hideEvent(QHideEvent *event)
 void TfrmAbout::FormShow()
 {
     Guarded([&] {
+        // The pictures are decoded when the window is first shown: most runs
+        // never show it.
+        if (ui->Image1->pixmap().isNull())
+            ShowArtwork();
         cubeView.BeginShowing();
         Timer1.start();
     });
@@ -220,3 +225,7 @@ void TfrmAbout::Timer1Timer()
 {
     Guarded([&] { cubeView.Step(); });
 }
+
+// Its own meta-object code, so that a program that never makes this window
+// does not link it, nor its pictures.
+#include "moc_about.cpp"

@@ -1,40 +1,26 @@
 #include "ui/artwork.h"
-#include "ui/packedimage.h"
+#include "packedimage/packedimage.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QResource>
-
-// The pictures live in an object file of a static library: only a call
-// brings them into the program.
-static void RegisterArtwork()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(artwork);
-        return true;
-    }();
-    (void)registered;
-}
 
 namespace {
 
-// Each picture is stored packed, uncompressed (ui/packedimage.h), as
-// ":/art/header.pixels" for "header.png".
-const QString ArtworkFolder = QStringLiteral(":/art/");
-
-// "header.png" at density 2 is "header@2x.pixels".
-QString StoredName(const QString &fileName, int density)
+// "header.png" at density 2 is ":/art/header@2x.png", or
+// ":/art/header@2x.pixels" where the build packed it.
+QString StoredPath(const QString &fileName, const QString &suffix)
 {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString base = dot < 0 ? fileName : fileName.left(dot);
-    const QString suffix = density == 1 ? QString() : QStringLiteral("@%1x").arg(density);
-    return base + suffix + QStringLiteral(".pixels");
+    const QString density = ArtworkDensity() == 1 ? QString() : QStringLiteral("@2x");
+    return QStringLiteral(":/art/") + base + density + suffix;
 }
 
-QImage StoredImage(const QString &path)
+QImage PackedImage(const QResource &stored)
 {
-    RegisterArtwork();
-    const QResource stored(path);
-    if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression)
+    if (stored.compressionAlgorithm() != QResource::NoCompression)
         return {};
     return PackedImageView(stored.data(), stored.size());
 }
@@ -50,15 +36,24 @@ int ArtworkDensity()
 
 QImage ArtworkImage(const QString &fileName)
 {
-    const int density = ArtworkDensity();
-    QImage image = StoredImage(ArtworkFolder + StoredName(fileName, density));
-    image.setDevicePixelRatio(density);
+    const QResource packed(StoredPath(fileName, QStringLiteral(".pixels")));
+    QImage image = packed.isValid() ? PackedImage(packed) : QImage(StoredPath(fileName, QStringLiteral(".png")));
+    image.setDevicePixelRatio(ArtworkDensity());
     return image;
 }
 
 QPixmap ArtworkPixmap(const QString &fileName)
 {
-    return QPixmap::fromImage(ArtworkImage(fileName));
+    // Decoded once: the version check's dialog, made afresh for every
+    // check, shows the same pictures each time.
+    const QString key = StoredPath(fileName, QString());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap::fromImage(ArtworkImage(fileName));
+    if (!pixmap.isNull())
+        QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 QIcon ArtworkIcon(const QString &fileName)
@@ -66,4 +61,33 @@ QIcon ArtworkIcon(const QString &fileName)
     // Given both pictures, QIcon would take the 1x one and enlarge it for
     // factors below 1.75; given the 2x one alone, it scales that down.
     return QIcon(ArtworkPixmap(fileName));
+}
+
+QPixmap ArtworkOnWhite(const QString &fileName, QSize size)
+{
+    const QImage artwork = ArtworkImage(fileName);
+    // An opaque picture of that size needs no white beneath it.
+    if (!artwork.hasAlphaChannel() && artwork.deviceIndependentSize() == QSizeF(size))
+        return QPixmap::fromImage(artwork);
+    const qreal density = artwork.devicePixelRatio();
+    QImage picture(size * density, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(density);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, artwork);
+    painter.end();
+    return QPixmap::fromImage(picture);
+}
+
+ArtworkStrip::ArtworkStrip(QString pattern, int count, QSize pictureSize)
+    : namePattern(std::move(pattern)), size(pictureSize), pictures(std::size_t(count))
+{
+}
+
+const QPixmap &ArtworkStrip::operator[](int index)
+{
+    QPixmap &picture = pictures.at(std::size_t(index));
+    if (picture.isNull())
+        picture = ArtworkOnWhite(namePattern.arg(index), size);
+    return picture;
 }

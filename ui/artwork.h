@@ -6,15 +6,23 @@
 // pixel per logical pixel the sharper one is used, and Qt scales it to
 // factors in between. Every window takes its pictures from here.
 //
-// The pictures are stored in the program as pixels ready to draw
-// (packedimage.h): the images handed out show the stored bytes in place, and
-// so do the pixmaps of opaque pictures, which all the large ones are; a
-// picture costs next to nothing until it is drawn.
+// The program carries the PNG files and decodes a picture when a window
+// first shows it; the few pictures shown as it starts are stored as pixels
+// ready to draw (packedimage.h) and shown in place.
+//
+// The pictures come in one group for each window (ui/CMakeLists.txt), which
+// the window registers before it takes any: Q_INIT_RESOURCE(artwork_main)
+// and artwork_main_packed, artwork_about and artwork_about_packed,
+// artwork_checkversion. So a program carries the pictures of the windows it
+// makes and no others.
 
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
+
+#include <vector>
 
 // 2 where any screen has a device pixel ratio above 1, else 1.
 int ArtworkDensity();
@@ -28,3 +36,24 @@ QPixmap ArtworkPixmap(const QString &fileName);
 // For buttons and windows: the picture at ArtworkDensity(), scaled by the
 // icon to the size and factor it is drawn at.
 QIcon ArtworkIcon(const QString &fileName);
+
+// The picture drawn onto white of the given logical size, so that its
+// transparent parts merge with the white panels it is shown on.
+QPixmap ArtworkOnWhite(const QString &fileName, QSize size);
+
+// An image strip: pictures of one size, shown on white, named by a pattern
+// ("selection_%1.png") and an index from 0. Each is decoded the first time
+// it is asked for.
+class ArtworkStrip
+{
+public:
+    ArtworkStrip(QString namePattern, int count, QSize size);
+
+    // Throws std::out_of_range for an index outside the strip.
+    const QPixmap &operator[](int index);
+
+private:
+    QString namePattern;
+    QSize size;
+    std::vector<QPixmap> pictures;
+};

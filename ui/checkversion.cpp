@@ -1,7 +1,8 @@
 #include "ui/checkversion.h"
 #include "ui_checkversion.h"
 
-#include "app/utility.h"
+#include "base/error.h"
+#include "utility/utility.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/common.h"
@@ -72,6 +73,7 @@ TfrmCheckVersion::TfrmCheckVersion(QWidget *parent) : TfrmCheckVersion(Controls:
 TfrmCheckVersion::TfrmCheckVersion(Controls, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmCheckVersion>())
 {
+    Q_INIT_RESOURCE(artwork_checkversion);
 }
 
 void TfrmCheckVersion::MakeControls()
@@ -274,3 +276,7 @@ void ShowVersionCheck(const std::string &installedVersion, const std::string &in
     dialog.SetInstalled(installedVersion, installedDate);
     dialog.exec();
 }
+
+// Its own meta-object code, so that a program that never makes this window
+// does not link it, nor its pictures.
+#include "moc_checkversion.cpp"

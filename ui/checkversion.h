@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "ui/versionlines.h"
+#include "versionfile/versionlines.h"
 
 #include <chrono>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "ui/common.h"
 
-#include "app/utility.h"
+#include "base/encoding.h"
+#include "utility/utility.h"
 #include "ui/artwork.h"
 
 #include <QFile>

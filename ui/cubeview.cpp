@@ -253,3 +253,6 @@ void TCubeView::PutOnScreen(const Areas &areas)
     }
     windowCopy->Send();
 }
+
+// Its own meta-object code, linked only where the box is made.
+#include "moc_cubeview.cpp"

@@ -4,7 +4,7 @@
 // composes the balls into an off-screen picture as large as the box and
 // copies the part that changed to the screen.
 
-#include "ui/spritecube.h"
+#include "cube/spritecube.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,82 +1,44 @@
 #include "ui/httpclient.h"
 
-#include "app/utility.h"
+#include "base/error.h"
 
-#include <QResource>
+#include <QCoreApplication>
+#include <QPluginLoader>
 
-#include <dlfcn.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
+#include <cstdio>
 #include <string>
 
-// The module is carried among the program's resources: the program stays
-// one file, wherever it is installed or unpacked. Registered on first use,
-// as the library is static.
-static void RegisterModules()
+QString HttpClientModulePath()
 {
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(modules);
-        return true;
-    }();
-    (void)registered;
+    // The folder of the program's real file, also when it was started
+    // through a link: the module is installed and packed beside it.
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/')
+        + QLatin1String(HttpClientModuleName);
 }
-
-namespace {
-
-QByteArray ModuleBytes()
-{
-    RegisterModules();
-    const QResource module(QStringLiteral(":/modules/httpclient.so"));
-    if (!module.isValid())
-        return {};
-    return module.uncompressedData();
-}
-
-bool WriteAll(int fd, const QByteArray &bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
-}
-
-// The module's bytes go into an anonymous in-memory file, which the dynamic
-// loader opens by its /proc name; nothing is written to disk.
-HttpClientFactory LoadFactory()
-{
-    const QByteArray bytes = ModuleBytes();
-    if (bytes.isEmpty())
-        throw VantorError("The HTTP client is missing from the program");
-    const int fd = ::memfd_create("vantor-httpclient", MFD_CLOEXEC);
-    if (fd < 0)
-        throw VantorError("Cannot make room for the HTTP client");
-    void *module = nullptr;
-    if (WriteAll(fd, bytes))
-        module = ::dlopen(("/proc/self/fd/" + std::to_string(fd)).c_str(), RTLD_NOW | RTLD_LOCAL);
-    // The loader keeps its own mapping.
-    ::close(fd);
-    if (!module) {
-        const char *why = ::dlerror();
-        throw VantorError(std::string("Cannot load the HTTP client: ") + (why ? why : "write failed"));
-    }
-    // Never unloaded: Qt Network keeps global state until the program ends.
-    const auto factory = reinterpret_cast<HttpClientFactory>(::dlsym(module, HttpClientFactoryName));
-    if (!factory)
-        throw VantorError("The HTTP client module has no entry point");
-    return factory;
-}
-
-} // namespace
 
 std::unique_ptr<HttpClient> NewHttpClient()
 {
-    // Loaded once for the whole run; a failed load is tried again next time.
-    static HttpClientFactory factory = nullptr;
-    if (!factory)
-        factory = LoadFactory();
-    return std::unique_ptr<HttpClient>(factory());
+    return NewHttpClient(HttpClientModulePath());
+}
+
+std::unique_ptr<HttpClient> NewHttpClient(const QString &modulePath)
+{
+    // Loaded by the first request and kept for the rest of the run: Qt
+    // Network keeps global state until the program ends. A load that failed
+    // is tried again by the next request.
+    QPluginLoader loader(modulePath);
+    loader.setLoadHints(QLibrary::PreventUnloadHint);
+    QObject *const instance = loader.instance();
+    auto *const module = qobject_cast<HttpClientModule *>(instance);
+    if (!module) {
+        const QString why = instance ? QStringLiteral("it is not Vantor's HTTP client module")
+                                     : loader.errorString();
+        const std::string reason =
+            QStringLiteral("Cannot load the HTTP client %1: %2").arg(modulePath, why).toStdString();
+        // The check itself only says it could not connect; this says why.
+        std::fprintf(stderr, "vantor: %s\n", reason.c_str());
+        std::fflush(stderr);
+        throw VantorError(reason);
+    }
+    return module->NewClient();
 }

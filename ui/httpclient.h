@@ -3,12 +3,13 @@
 // The version check's HTTP client. Qt Network and what it pulls in
 // (Kerberos, proxy discovery) were a tenth of the program's start when
 // linked with it, while most runs never check for a new version: the client
-// lives in a module of its own (httpmodule.cpp), carried inside the program
-// and loaded on the first request.
+// is a module of its own (httpmodule.cpp), a file beside the program that
+// the first request loads.
 
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <QtPlugin>
 
 #include <chrono>
 #include <memory>
@@ -32,10 +33,25 @@ public:
     virtual HttpReply Get(const QUrl &url, std::chrono::milliseconds timeout, qint64 maxBytes) = 0;
 };
 
-// A client of its own, with an empty cookie jar. Throws VantorError when
-// the module cannot be loaded.
-std::unique_ptr<HttpClient> NewHttpClient();
+// What the module offers the program.
+class HttpClientModule
+{
+public:
+    virtual ~HttpClientModule() = default;
+    virtual std::unique_ptr<HttpClient> NewClient() = 0;
+};
 
-// What the module exports; the program finds it by this name.
-using HttpClientFactory = HttpClient *(*)();
-inline constexpr char HttpClientFactoryName[] = "VantorNewHttpClient";
+#define VantorHttpClientModule_iid "org.example.vantor.HttpClientModule/1"
+Q_DECLARE_INTERFACE(HttpClientModule, VantorHttpClientModule_iid)
+
+// The module's file name; it lies beside the program's own file.
+inline constexpr char HttpClientModuleName[] = "vantor-httpclient.so";
+
+// Where the running program looks for the module: beside its own file.
+QString HttpClientModulePath();
+
+// A client of its own, with an empty cookie jar, from the module beside the
+// program or from the module file given. When the module cannot be loaded
+// the reason goes to standard error and VantorError carries it.
+std::unique_ptr<HttpClient> NewHttpClient();
+std::unique_ptr<HttpClient> NewHttpClient(const QString &modulePath);

@@ -9,6 +9,10 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QObject>
+#include <QRunnable>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -21,17 +25,46 @@ bool IsSuccess(const QNetworkReply &reply)
         && status.toInt() >= 200 && status.toInt() <= 299;
 }
 
+// Destroys a manager on the thread that runs it, which the manager, left
+// without a thread, joins first.
+class ManagerTeardown final : public QRunnable
+{
+public:
+    explicit ManagerTeardown(std::unique_ptr<QNetworkAccessManager> manager) : manager(std::move(manager)) {}
+
+    void run() override
+    {
+        manager->moveToThread(QThread::currentThread());
+        manager.reset();
+    }
+
+private:
+    std::unique_ptr<QNetworkAccessManager> manager;
+};
+
 class QtHttpClient final : public HttpClient
 {
 public:
-    QtHttpClient()
+    QtHttpClient() : IdHTTP1(std::make_unique<QNetworkAccessManager>())
     {
-        IdHTTP1.setObjectName(QStringLiteral("IdHTTP1"));
+        IdHTTP1->setObjectName(QStringLiteral("IdHTTP1"));
         // Qt would otherwise honour the proxy variables of the environment.
-        IdHTTP1.setProxy(QNetworkProxy::NoProxy);
+        IdHTTP1->setProxy(QNetworkProxy::NoProxy);
         // The cookies live and die with this client.
-        IdHTTP1.setCookieJar(new QNetworkCookieJar(&IdHTTP1));
+        IdHTTP1->setCookieJar(new QNetworkCookieJar(IdHTTP1.get()));
         // authenticationRequired is left unconnected: Qt then fails the request.
+    }
+
+    // A manager waits up to 5 s for its connection thread as it is
+    // destroyed, and a server that floods the reply headers keeps that thread
+    // reading long after the request was given up. Destroyed on a pooled
+    // thread instead, it holds up no window; the application waits for the
+    // pool as it ends.
+    ~QtHttpClient() override
+    {
+        IdHTTP1->moveToThread(nullptr);
+        // The pool owns the task and deletes it once run.
+        QThreadPool::globalInstance()->start(std::make_unique<ManagerTeardown>(std::move(IdHTTP1)).release());
     }
 
     HttpReply Get(const QUrl &url, std::chrono::milliseconds timeout, qint64 maxBytes) override
@@ -46,17 +79,17 @@ public:
         HttpReply result;
         QByteArray &body = result.body;
         bool tooLarge = false;
-        const std::unique_ptr<QNetworkReply> reply(IdHTTP1.get(request));
+        const std::unique_ptr<QNetworkReply> reply(IdHTTP1->get(request));
         const auto refuse = [&] {
             tooLarge = true;
             reply->abort();
         };
-        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &IdHTTP1, [&] {
+        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, IdHTTP1.get(), [&] {
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             if (length.isValid() && length.toLongLong() > maxBytes)
                 refuse();
         });
-        QObject::connect(reply.get(), &QNetworkReply::readyRead, &IdHTTP1, [&] {
+        QObject::connect(reply.get(), &QNetworkReply::readyRead, IdHTTP1.get(), [&] {
             body += reply->readAll();
             if (body.size() > maxBytes)
                 refuse();
@@ -76,7 +109,7 @@ public:
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         // A reply cut short may still signal while it is destroyed; the
         // handlers above refer to this frame and must not run then.
-        QObject::disconnect(reply.get(), nullptr, &IdHTTP1, nullptr);
+        QObject::disconnect(reply.get(), nullptr, IdHTTP1.get(), nullptr);
 
         if (!tooLarge && reply->isOpen())
             body += reply->readAll();
@@ -94,12 +127,19 @@ public:
     }
 
 private:
-    QNetworkAccessManager IdHTTP1;
+    std::unique_ptr<QNetworkAccessManager> IdHTTP1;
+};
+
+class QtHttpClientModule final : public QObject, public HttpClientModule
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VantorHttpClientModule_iid)
+    Q_INTERFACES(HttpClientModule)
+
+public:
+    std::unique_ptr<HttpClient> NewClient() override { return std::make_unique<QtHttpClient>(); }
 };
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) HttpClient *VantorNewHttpClient()
-{
-    return new QtHttpClient;
-}
+#include "httpmodule.moc"

@@ -1,7 +1,7 @@
 #include "ui/main.h"
 #include "ui_main.h"
 
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "bank/bank.h"
 #include "quiz/report.h"
 #include "ui/about.h"
@@ -10,13 +10,12 @@
 #include "ui/checkversion.h"
 #include "ui/clickguard.h"
 #include "ui/common.h"
-#include "ui/jpegpicture.h"
+#include "picture/jpegpicture.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 
 #include <algorithm>
@@ -33,30 +32,6 @@ constexpr int PictureRight = 289;
 constexpr int PictureTop = 59;
 // The window's width where the platform reports no frame around it.
 constexpr int ClientWidth = 784;
-// An image taken out of its strip: drawn onto white of the strip's size, so
-// transparent parts merge with the white panels. The size is logical; the
-// picture keeps the artwork's density.
-QPixmap OnWhite(const QImage &artwork, QSize size)
-{
-    // The build stores these pictures on white already: shown as they are,
-    // they share the program's own pages instead of new memory.
-    if (!artwork.hasAlphaChannel() && artwork.deviceIndependentSize() == QSizeF(size))
-        return QPixmap::fromImage(artwork);
-    const qreal density = artwork.devicePixelRatio();
-    QImage picture(size * density, QImage::Format_RGB32);
-    picture.setDevicePixelRatio(density);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.drawImage(0, 0, artwork);
-    painter.end();
-    return QPixmap::fromImage(picture);
-}
-
-QPixmap Artwork(const QString &name, QSize size)
-{
-    return OnWhite(ArtworkImage(name), size);
-}
-
 int Tag(const QObject *control)
 {
     return control->property("tag").toInt();
@@ -132,6 +107,8 @@ TfrmMain::TfrmMain(std::string exePath, SeedSource seeds, QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::TfrmMain>())
 {
+    Q_INIT_RESOURCE(artwork_main_packed);
+    Q_INIT_RESOURCE(artwork_main);
     InstallAccessibility();
     ui->setupUi(this);
     setFixedSize(784, 374);
@@ -143,7 +120,7 @@ TfrmMain::TfrmMain(std::string exePath, SeedSource seeds, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     ShowFocusAlways(*this);
     ApplyFonts();
-    LoadImageStrips();
+    ShowFixedArtwork();
     ConnectHandlers();
     GuardPanelsAgainstDoubleClicks();
     FormCreate(std::move(exePath), std::move(seeds));
@@ -152,18 +129,30 @@ TfrmMain::TfrmMain(std::string exePath, SeedSource seeds, QWidget *parent)
 
 TfrmMain::~TfrmMain() = default;
 
-void TfrmMain::LoadImageStrips()
+// The pictures seen from the start. The image strips' pictures are decoded
+// when a panel first shows them (ShowPanelArtwork).
+void TfrmMain::ShowFixedArtwork()
 {
-    for (int i = 0; i < 8; ++i)
-        ilSelection[i] = Artwork(QStringLiteral("selection_%1.png").arg(i), {180, 156});
-    for (int i = 0; i < 2; ++i) {
-        ilStars[i] = Artwork(QStringLiteral("star_%1.png").arg(i), {19, 18});
-        ilAwards[i] = Artwork(QStringLiteral("award_%1.png").arg(i), {203, 230});
-    }
-    ui->Image1->setPixmap(Artwork(QStringLiteral("header.png"), {790, 52}));
-    ui->Image2->setPixmap(Artwork(QStringLiteral("footer.png"), {790, 80}));
-    ui->Image3->setPixmap(Artwork(QStringLiteral("title.png"), {667, 227}));
+    ui->Image1->setPixmap(ArtworkOnWhite(QStringLiteral("header.png"), {790, 52}));
+    ui->Image2->setPixmap(ArtworkOnWhite(QStringLiteral("footer.png"), {790, 80}));
+    ui->Image3->setPixmap(ArtworkOnWhite(QStringLiteral("title.png"), {667, 227}));
     ui->SpeedButton3->setIcon(ArtworkIcon(QStringLiteral("version_glyph.png")));
+    for (QWidget *panel : {ui->pNewQuiz, ui->pQuiz})
+        panel->installEventFilter(this);
+}
+
+// As its panel is first shown, a tile or star without a picture gets its
+// normal look.
+void TfrmMain::ShowPanelArtwork(const QWidget &panel)
+{
+    if (&panel == ui->pNewQuiz)
+        for (QLabel *tile : ModeTiles)
+            if (tile && tile->pixmap().isNull())
+                tile->setPixmap(ilSelection[Tag(tile) + 4]);
+    if (&panel == ui->pQuiz)
+        for (QLabel *star : AnswerStars)
+            if (star && star->pixmap().isNull())
+                star->setPixmap(ilStars[0]);
 }
 
 void TfrmMain::ApplyFonts()
@@ -282,15 +271,11 @@ void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)
         engine = std::make_unique<TQuizEngine>(QuestionList, ExePath, BankFilePath(ExePath),
                                                std::move(seeds));
         HoverTile = 0;
-        engine->Difficulty = 1;
+        engine->Difficulty = EasyDifficulty;
 
         AnswerLabels = {ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5};
         AnswerStars = {ui->iA1, ui->iA2, ui->iA3, ui->iA4, ui->iA5};
         ModeTiles = {ui->iQuick, ui->iMedium, ui->iHard, ui->iCustom};
-        for (QLabel *tile : ModeTiles)
-            tile->setPixmap(ilSelection[Tag(tile) + 4]);
-        for (QLabel *star : AnswerStars)
-            star->setPixmap(ilStars[0]);
 
         // Placed before the bank is read, so that a bad bank, which ends
         // this handler, cannot leave the window's layout unfinished.
@@ -314,6 +299,10 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Show && (watched == ui->pNewQuiz || watched == ui->pQuiz)) {
+        ShowPanelArtwork(*static_cast<QWidget *>(watched));
+        return false;
+    }
     auto *control = qobject_cast<QLabel *>(watched);
     if (!control)
         return QWidget::eventFilter(watched, event);
@@ -436,17 +425,17 @@ void TfrmMain::SpeedButton3Click()
 
 void TfrmMain::iQuickClick()
 {
-    Guarded([&] { StartQuiz(25); });
+    Guarded([&] { StartQuiz(QuizTileLengths[0]); });
 }
 
 void TfrmMain::iMediumClick()
 {
-    Guarded([&] { StartQuiz(50); });
+    Guarded([&] { StartQuiz(QuizTileLengths[1]); });
 }
 
 void TfrmMain::iHardClick()
 {
-    Guarded([&] { StartQuiz(75); });
+    Guarded([&] { StartQuiz(QuizTileLengths[2]); });
 }
 
 void TfrmMain::iCustomClick()
@@ -651,3 +640,7 @@ void TfrmMain::SetLabelText(QLabel *label, const QString &text)
     label->setText(text);
     label->adjustSize();
 }
+
+// Its own meta-object code, so that a program that never makes this window
+// does not link it, nor its pictures.
+#include "moc_main.cpp"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "quiz/quiz.h"
+#include "ui/artwork.h"
 #include "ui/common.h"
 
 class QLabel;
@@ -35,7 +36,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void LoadImageStrips();
+    void ShowFixedArtwork();
+    void ShowPanelArtwork(const QWidget &panel);
     void ApplyFonts();
     void ConnectHandlers();
     void GuardPanelsAgainstDoubleClicks();
@@ -89,9 +91,9 @@ private:
     std::array<QLabel *, 4> ModeTiles{};
 
     // Tile t highlighted is ilSelection[t], its normal look ilSelection[t + 4].
-    std::array<QPixmap, 8> ilSelection;
-    std::array<QPixmap, 2> ilStars;
-    std::array<QPixmap, 2> ilAwards;
+    ArtworkStrip ilSelection{QStringLiteral("selection_%1.png"), 8, {180, 156}};
+    ArtworkStrip ilStars{QStringLiteral("star_%1.png"), 2, {19, 18}};
+    ArtworkStrip ilAwards{QStringLiteral("award_%1.png"), 2, {203, 230}};
 };
 
 extern TfrmMain *frmMain;

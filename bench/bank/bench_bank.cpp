@@ -20,6 +20,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -126,10 +127,10 @@ void LoadBank(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    const bool smoke = TakeSmokeFlag(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const std::optional<bool> smokeRun = InitialiseBenchmarks(argc, argv);
+    if (!smokeRun)
         return 1;
+    const bool smoke = *smokeRun;
 
     Bank = std::make_unique<GeneratedBank>(smoke ? 1'000'000 : 100'000'000, BankShape{});
     // The baselines run first so that the load can be compared with them.

@@ -19,6 +19,7 @@
 #include <ctime>
 #include <memory>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,10 +64,10 @@ void ProgramOnLargeBank(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    const bool smoke = TakeSmokeFlag(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const std::optional<bool> smokeRun = InitialiseBenchmarks(argc, argv);
+    if (!smokeRun)
         return 1;
+    const bool smoke = *smokeRun;
 
     Bank = std::make_unique<GeneratedBank>(smoke ? 1'000'000 : 100'000'000, ShortQuestions);
     benchmark::RegisterBenchmark("ProgramOnLargeBank", ProgramOnLargeBank)

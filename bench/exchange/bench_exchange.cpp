@@ -28,11 +28,13 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "bank/exchange/import.h"
+#include "exchange/import.h"
+#include "exchange/writer.h"
 
 namespace {
 
@@ -42,51 +44,46 @@ constexpr std::string_view Words[] = {"which", "of", "these", "is", "the", "larg
                                       "colour", "capital", "city", "in", "Europe", "measured", "at", "sea", "level",
                                       "first", "famous", "caf\xC3\xA9", "na\xC3\xAFve", "\xE2\x80\x9Cquoted\xE2\x80\x9D"};
 
-// One made-up question, the same for every format.
-struct Made
-{
-    std::string question;
-    std::vector<std::string> answers;
-    std::string picture;
-    int level = 1;
-};
+// One made-up question, the same for every format, in the form the
+// library writes CSV from.
+using Made = ExportedQuestion;
 
 Made MakeQuestion(std::mt19937 &random, std::size_t number)
 {
     Made made;
     const int words = 6 + static_cast<int>(random() % 14);
     for (int w = 0; w < words; ++w) {
-        made.question += Words[random() % std::size(Words)];
-        made.question += w == 3 && random() % 4 == 0 ? ", " : " ";
+        made.Question += Words[random() % std::size(Words)];
+        made.Question += w == 3 && random() % 4 == 0 ? ", " : " ";
     }
-    made.question += std::to_string(number) + "?";
+    made.Question += std::to_string(number) + "?";
     const int answers = 2 + static_cast<int>(random() % 4);
     for (int a = 0; a < answers; ++a)
-        made.answers.push_back(std::string(Words[random() % std::size(Words)]) +
+        made.Answers.push_back(std::string(Words[random() % std::size(Words)]) +
                                (random() % 8 == 0 ? " 20 \xC2\xB0" "C" : " answer") + std::to_string(a));
     if (random() % 10 == 0)
-        made.picture = "picture" + std::to_string(random() % 500);
-    made.level = random() % 3 == 0 ? 2 : 1;
+        made.Picture = "picture" + std::to_string(random() % 500);
+    made.Level = random() % 3 == 0 ? 2 : 1;
     return made;
 }
 
 void WriteAiken(const Made &made, std::mt19937 &random, std::string &out)
 {
     // Some questions run over two lines.
-    const std::size_t split = random() % 4 == 0 ? made.question.find(' ', made.question.size() / 2) : std::string::npos;
+    const std::size_t split = random() % 4 == 0 ? made.Question.find(' ', made.Question.size() / 2) : std::string::npos;
     if (split == std::string::npos) {
-        out += made.question;
+        out += made.Question;
     } else {
-        out.append(made.question, 0, split);
+        out.append(made.Question, 0, split);
         out += '\n';
-        out.append(made.question, split + 1);
+        out.append(made.Question, split + 1);
     }
     out += '\n';
-    const std::size_t right = random() % made.answers.size();
-    for (std::size_t a = 0; a < made.answers.size(); ++a) {
+    const std::size_t right = random() % made.Answers.size();
+    for (std::size_t a = 0; a < made.Answers.size(); ++a) {
         out += static_cast<char>('A' + a);
         out += a % 2 ? ") " : ". ";
-        out += made.answers[a];
+        out += made.Answers[a];
         out += '\n';
     }
     out += "ANSWER: ";
@@ -99,15 +96,15 @@ void WriteGift(const Made &made, std::mt19937 &random, std::size_t number, std::
     if (random() % 5 == 0)
         out += "// question " + std::to_string(number) + "\n";
     out += "::Q" + std::to_string(number) + ":: ";
-    for (const char c : made.question) {
+    for (const char c : made.Question) {
         if (c == ':' || c == '{' || c == '}' || c == '=' || c == '~' || c == '#' || c == '\\')
             out += '\\';
         out += c;
     }
     out += " {\n";
-    for (std::size_t a = 0; a < made.answers.size(); ++a) {
+    for (std::size_t a = 0; a < made.Answers.size(); ++a) {
         out += a == 0 ? "\t=" : "\t~";
-        out += made.answers[a];
+        out += made.Answers[a];
         if (random() % 3 == 0)
             out += "#Feedback for this one.";
         out += '\n';
@@ -115,36 +112,6 @@ void WriteGift(const Made &made, std::mt19937 &random, std::size_t number, std::
     if (random() % 4 == 0)
         out += "\t####General feedback.\n";
     out += "}\n\n";
-}
-
-void AppendCsvField(std::string_view field, std::string &out)
-{
-    if (field.find_first_of(",\"") == std::string_view::npos) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
-void WriteCsv(const Made &made, std::string &out)
-{
-    out += std::to_string(made.level);
-    out += ',';
-    out += made.picture;
-    out += ',';
-    AppendCsvField(made.question, out);
-    for (std::size_t a = 0; a < 5; ++a) {
-        out += ',';
-        if (a < made.answers.size())
-            AppendCsvField(made.answers[a], out);
-    }
-    out += "\r\n";
 }
 
 // A file of about the requested size in a folder of its own, removed when
@@ -162,7 +129,7 @@ public:
         std::ofstream file(path_, std::ios::binary);
         std::string chunk;
         if (format == ExchangeFormat::Csv)
-            chunk = "level,picture,question,answer1,answer2,answer3,answer4,answer5\r\n";
+            WriteCsvHeader(chunk);
         while (bytes_ + chunk.size() < target) {
             const Made made = MakeQuestion(random, questions_);
             switch (format) {
@@ -173,7 +140,7 @@ public:
                 WriteGift(made, random, questions_, chunk);
                 break;
             case ExchangeFormat::Csv:
-                WriteCsv(made, chunk);
+                WriteCsvRow(made, chunk);
                 break;
             }
             ++questions_;
@@ -315,10 +282,10 @@ void ImportBenchmark(benchmark::State &state, GeneratedInput *input)
 
 int main(int argc, char **argv)
 {
-    const bool smoke = TakeSmokeFlag(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const std::optional<bool> smokeRun = InitialiseBenchmarks(argc, argv);
+    if (!smokeRun)
         return 1;
+    const bool smoke = *smokeRun;
 
     std::string pattern = (fs::temp_directory_path() / "vantor-bench-exchange-XXXXXX").string();
     Folder = ::mkdtemp(pattern.data());

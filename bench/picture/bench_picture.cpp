@@ -14,13 +14,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <stdexcept>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
 
 #include "jpegwriter.h"
-#include "ui/jpegpicture.h"
+#include "picture/jpegpicture.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +29,9 @@ namespace {
 
 int LargeWidth = 6000;
 int LargeHeight = 4000;
+// The hostile picture: a few tens of kilobytes of repeated scans.
+int ManyScansSide = 2000;
+int ManyScans = 3000;
 
 // A smooth gradient with fine noise, so that the entropy-coded data is about
 // as dense as in a photograph.
@@ -73,6 +77,16 @@ public:
         return paths_.emplace(name, path).first->second;
     }
 
+    const std::string &GetManyScans(const std::string &name, const JpegWriteOptions &options, int scans)
+    {
+        auto found = paths_.find(name);
+        if (found != paths_.end())
+            return found->second;
+        const std::string path = (folder_ / name).string();
+        WriteManyScanJpeg(path, options, SolidColour(90, 120, 30), scans);
+        return paths_.emplace(name, path).first->second;
+    }
+
 private:
     fs::path folder_;
     std::map<std::string, std::string> paths_;
@@ -89,6 +103,11 @@ const std::string &LargeProgressive()
 {
     return TheFiles->Get("large-progressive.jpg",
                          {.Width = LargeWidth, .Height = LargeHeight, .Progressive = true, .Quality = 90});
+}
+
+const std::string &ManyScanProgressive()
+{
+    return TheFiles->GetManyScans("many-scans.jpg", {.Width = ManyScansSide, .Height = ManyScansSide}, ManyScans);
 }
 
 const std::string &BoxSized()
@@ -138,6 +157,22 @@ void WholeOf(benchmark::State &state, const std::string &path)
         benchmark::DoNotOptimize(DecodeWholePicture(path));
 }
 
+// The program refuses the hostile picture after its scan limit; a plain
+// decoder reads every scan.
+void BM_RefusedManyScanProgressive(benchmark::State &state)
+{
+    const std::string &path = ManyScanProgressive();
+    for (auto _ : state) {
+        try {
+            LoadJpegRegion(path);
+            state.SkipWithError("the many-scan picture was not refused");
+            return;
+        } catch (const std::exception &) {
+        }
+    }
+}
+void BM_WholeManyScanProgressive(benchmark::State &state) { WholeOf(state, ManyScanProgressive()); }
+
 void BM_RegionOfLargeBaseline(benchmark::State &state) { RegionOf(state, LargeBaseline()); }
 void BM_WholeLargeBaseline(benchmark::State &state) { WholeOf(state, LargeBaseline()); }
 void BM_RegionOfBoxSizedPicture(benchmark::State &state) { RegionOf(state, BoxSized()); }
@@ -149,6 +184,8 @@ BENCHMARK(BM_WholeLargeBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegionOfBoxSizedPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegionOfLargeProgressive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeLargeProgressive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefusedManyScanProgressive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeManyScanProgressive)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Prints the table as usual, then how the region decodes compare. The ratios
 // use CPU time, which other work on a shared machine disturbs less.
@@ -171,6 +208,8 @@ public:
         PrintRatio("large baseline region / box-sized picture", "BM_RegionOfLargeBaseline",
                    "BM_RegionOfBoxSizedPicture");
         PrintRatio("whole / region, large progressive", "BM_WholeLargeProgressive", "BM_RegionOfLargeProgressive");
+        PrintRatio("every scan / refused, many-scan progressive", "BM_WholeManyScanProgressive",
+                   "BM_RefusedManyScanProgressive");
     }
 
 private:
@@ -192,6 +231,8 @@ int main(int argc, char **argv)
         if (std::strcmp(argv[i], "--smoke") == 0) {
             LargeWidth = 600;
             LargeHeight = 400;
+            ManyScansSide = 200;
+            ManyScans = 150;
         } else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             return 1;

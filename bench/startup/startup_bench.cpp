@@ -62,10 +62,10 @@ void BM_StartupToFirstWindow(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    const bool smoke = TakeSmokeFlag(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const std::optional<bool> smokeRun = InitialiseBenchmarks(argc, argv);
+    if (!smokeRun)
         return 1;
+    const bool smoke = *smokeRun;
     // Enough pairs for steady medians on a busy machine; one under ctest.
     auto *startup = benchmark::RegisterBenchmark("BM_StartupToFirstWindow", BM_StartupToFirstWindow);
     startup->UseManualTime()->Unit(benchmark::kMillisecond);

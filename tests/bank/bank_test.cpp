@@ -1,4 +1,5 @@
 #include "bank/bank.h"
+#include "base/error.h"
 
 #include <gtest/gtest.h>
 
@@ -214,15 +215,18 @@ TEST_P(InvalidLevel, IsRejectedWithTheFieldAsItStood)
 }
 
 // The message is UTF-8: the field's Windows-1252 bytes are converted once,
-// here, and a NUL shows as a symbol instead of ending the text.
+// here, and control characters (a NUL, a tab, an escape) show as "\x00",
+// neither ending the text nor reaching a terminal.
 TEST(ReadLevel, MessageShowsTheWholeFieldInUnicode)
 {
     const std::pair<std::string, std::string> cases[] = {
         {"\xB2", "'\u00B2' is not a valid integer value"},
         {"\xC3\xA9", "'\u00C3\u00A9' is not a valid integer value"}, // not "é"
         {"\x80" "5", "'\u20AC" "5' is not a valid integer value"},
-        {std::string("1\0", 2), "'1\u2400' is not a valid integer value"},
-        {std::string("\0" "1\0" "x", 4), "'\u2400" "1\u2400" "x' is not a valid integer value"},
+        {std::string("1\0", 2), "'1\\x00' is not a valid integer value"},
+        {std::string("\0" "1\0" "x", 4), "'\\x001\\x00x' is not a valid integer value"},
+        {"\t2", "'\\x092' is not a valid integer value"},
+        {"\x1B[31m1", "'\\x1b[31m1' is not a valid integer value"},
     };
     for (const auto &[field, message] : cases) {
         try {
@@ -235,7 +239,7 @@ TEST(ReadLevel, MessageShowsTheWholeFieldInUnicode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, InvalidLevel,
-                         ::testing::Values("", " ", "2 ", "\t2", "x", "-", "+", "+-1", "- 1", "1a", "0x",
+                         ::testing::Values("", " ", "2 ", "x", "-", "+", "+-1", "- 1", "1a", "0x",
                                            "0x1G", "2147483648", "-2147483649", "99999999999999999999",
                                            "0x100000000", "x123456789", "$1", "1.0", "1e3", "0b1", "0xx1"));
 
@@ -435,6 +439,9 @@ TEST(BankFile, PipeGivesWhatTheBytesGive)
 // A 50 MB line spans hundreds of read blocks.
 TEST(BankFile, AcceptsAVeryLongLine)
 {
+#ifdef VANTOR_SANITIZED
+    GTEST_SKIP() << "a large case, run in the normal build";
+#endif
     TempFolder folder;
     const std::string path = folder.Path("long.dat");
     constexpr std::size_t Size = 50 * 1000 * 1000;

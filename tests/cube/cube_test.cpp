@@ -1,4 +1,4 @@
-#include "ui/spritecube.h"
+#include "cube/spritecube.h"
 
 #include <gtest/gtest.h>
 

@@ -54,33 +54,45 @@ INSTANTIATE_TEST_SUITE_P(
         AikenCase{"LetterRunOnIsQuestionText", "A.D. 1066 was the year of which battle?\nA. Hastings\nB. Agincourt\n"
                                                "ANSWER: A\n",
                   "1~A.D. 1066 was the year of which battle?$Hastings*Agincourt**\r\n", {}},
+        // As platforms read them: options without a space after the mark,
+        // the answer's letter in lower case.
+        AikenCase{"RunOnOptionsAndLowerCaseAnswer", "Capital of Italy?\nA)Roma\nB)Milano\nC.Napoli\nANSWER: a\n\n"
+                                                    "A.D. 1066 was the year of?\nA.Hastings\nB.Agincourt\nANSWER: b\n",
+                  "1~Capital of Italy?$Roma*Milano*Napoli**\r\n1~A.D. 1066 was the year of?$Agincourt*Hastings**\r\n", {}},
         AikenCase{"SixOptions", "Q?\nA. a\nB. b\nC. c\nD. d\nE. e\nF. f\nANSWER: A\n", "",
-                  {"7:4: a question holds at most five answers; this one has 6"}},
+                  {"7:4: a question holds at most five answers; this one has 6: leave out 1 of the wrong ones"}},
         AikenCase{"OptionsOutOfOrder", "Q?\nA. a\nC. c\nANSWER: A\n\nNext?\nA. x\nB. y\nANSWER: Z\n", "",
-                  {"3:1: option B expected here, not C", "9:1: \"ANSWER:\" must give the letter of one of the options A to B"}},
+                  {"3:1: option B expected here, not C", "9:1: \"ANSWER:\" must give the letter of one of the options A to B, such as \"ANSWER: A\""}},
         AikenCase{"FirstOptionNotA", "Q?\nB. b\nC. c\nANSWER: B\n", "", {"2:1: the first option must be A, not B"}},
         AikenCase{"NoAnswerLine", "Q?\nA. a\nB. b\n\nNext?\nA. x\nB. y\n", "",
-                  {"1: the question has no \"ANSWER:\" line", "5: the question has no \"ANSWER:\" line"}},
-        AikenCase{"NoOptions", "Just a sentence.\n\nQ?\nA. a\nB. b\nANSWER: A\n", "", {"1: the question has no options"}},
+                  {"1: the question has no \"ANSWER:\" line: add \"ANSWER: \" and the right option's letter after the "
+                   "options",
+                   "5: the question has no \"ANSWER:\" line: add \"ANSWER: \" and the right option's letter after the "
+                   "options"}},
+        AikenCase{"NoOptions", "Just a sentence.\n\nQ?\nA. a\nB. b\nANSWER: A\n", "", {"1: the question has no options: give them as lines \"A. text\", \"B. text\", then \"ANSWER: \" and the right "
+                   "option's letter"}},
         AikenCase{"AnswerLineBeforeOptions", "Q?\nANSWER: A\n", "", {"2:1: \"ANSWER:\" line before any option"}},
         AikenCase{"OptionWithoutQuestion", "A. a\nB. b\nANSWER: A\n", "", {"1:1: option A comes before any question text"}},
         AikenCase{"AnswerLineAlone", "ANSWER: A\n", "", {"1:1: \"ANSWER:\" line without a question"}},
         AikenCase{"LowerCaseAnswerLine", "Q?\nA. a\nB. b\nAnswer: A\n", "",
                   {"4:1: option C or the \"ANSWER:\" line expected here (write \"ANSWER:\" in capitals)"}},
         AikenCase{"EmptyOption", "Q?\nA. a\nB.\nC. c\nANSWER: A\n", "",
-                  {"3:1: answer 2 is empty: the question bank ends the answers at an empty one"}},
-        AikenCase{"OneOption", "Q?\nA. a\nANSWER: A\n", "", {"1: a question needs at least two answers; this one has 1"}},
+                  {"3:1: answer 2 is empty: the question bank ends the answers at an empty one; give it a text or leave it out"}},
+        AikenCase{"OneOption", "Q?\nA. a\nANSWER: A\n", "", {"1: a question needs at least two answers; this one has 1: add a wrong answer"}},
         // A wrong answer letter still lets the texts be checked, and the
         // next question is read as usual.
         AikenCase{"EveryFaultIsListed", "Arrow \xE2\x86\x92?\nA. a\nB. b #2\nANSWER: C\n\nQ~2\nA. a\nB. b\nANSWER: B\n",
                   "",
-                  {"4:1: \"ANSWER:\" must give the letter of one of the options A to B",
+                  {"4:1: \"ANSWER:\" must give the letter of one of the options A to B, such as \"ANSWER: A\"",
                    "1:7: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank",
                    "3:6: \"#\" cannot be part of a text: the question bank uses it to end a field",
                    "6:2: \"~\" cannot be part of a text: the question bank uses it to end a field"}},
         AikenCase{"NotUtf8", "Caf\xE9?\nA. a\nB. b\nANSWER: A\n", "",
                   {"1:4: not valid UTF-8 (byte 0xE9); save the file as UTF-8"}},
-        AikenCase{"EmptyInput", "\n\n", "", {"warning: the input holds no question to import"}}));
+        AikenCase{"CarriageReturnsOnly", "Q?\rA. a\rB. b\rANSWER: A\r", "",
+                  {"1: the lines end with carriage returns only, as old Mac files have them: save the file with LF or "
+                   "CR LF line ends"}},
+        AikenCase{"EmptyInput", "\n\n", "", {"the input holds no question to import"}}));
 
 TEST(AikenImport, LevelOptionGivesEveryQuestionItsLevel)
 {

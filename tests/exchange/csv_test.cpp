@@ -54,27 +54,51 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"LastRowWithoutLineEnd", std::string(Header) + "1,,q,a,b", "1~q$a*b**\r\n", {}},
         CsvCase{"LeadingSpacesOfQuestionDropped", std::string(Header) + "1,,  q,a,b\r\n", "1~q$a*b**\r\n",
                 {"2:4: warning: spaces at the start of the question are dropped, as the program drops them"}},
-        CsvCase{"NoHeader", "1,,q,a,b\n", "",
-                {"1: the first row must be the header \"level,picture,question,answer1,answer2,answer3,answer4,answer5\" "
-                 "(the answer columns may stop after any of them)"}},
-        CsvCase{"SemicolonsInsteadOfCommas", "level;picture;question;answer1\n", "",
-                {"1: the first row must be the header \"level,picture,question,answer1,answer2,answer3,answer4,answer5\" "
-                 "(the answer columns may stop after any of them); fields are separated by commas"}},
+        // A bad header is one error naming the column; the rows below it
+        // are not read, so no cascade follows.
+        CsvCase{"NoHeader", "1,,q,a,b\n1,,r,a,b\n", "",
+                {"1:1: column 1 of the header is \"1\" where \"level\" is expected; the first row must be the header "
+                 "\"level,picture,question,answer1,answer2,answer3,answer4,answer5\" (the answer columns may stop after "
+                 "any of them)"}},
+        CsvCase{"MisspeltColumn", "level,picture,qestion,answer1,answer2\neasy,,q,,b\n", "",
+                {"1:15: column 3 of the header is \"qestion\" where \"question\" is expected; the first row must be the "
+                 "header \"level,picture,question,answer1,answer2,answer3,answer4,answer5\" (the answer columns may stop "
+                 "after any of them)"}},
+        CsvCase{"ColumnTooMany", "level,picture,question,answer1,answer2,answer3,answer4,answer5,notes\n1,,q,a,b,,,,x\n",
+                "",
+                {"1:64: the header has a column too many, \"notes\"; the first row must be the header "
+                 "\"level,picture,question,answer1,answer2,answer3,answer4,answer5\" (the answer columns may stop after "
+                 "any of them)"}},
+        CsvCase{"HeaderWithoutAnswers", "level,picture,question\n1,,q\n", "",
+                {"1: the header ends after column 3 where at least \"answer1\" must follow; the first row must be the "
+                 "header \"level,picture,question,answer1,answer2,answer3,answer4,answer5\" (the answer columns may stop "
+                 "after any of them)"}},
+        // What spreadsheets write in many locales: the header's separator
+        // is the file's.
+        CsvCase{"SemicolonsAsSpreadsheetsWriteThem",
+                "Level;Picture;Question;Answer1;Answer2;Answer3\r\n1;;\"Pi, to two places?\";3,14;3,41;\"2;72\"\r\n", 
+                "1~Pi, to two places?$3,14*3,41*2;72**\r\n", {}},
+        CsvCase{"TabsAsSpreadsheetsCopyThem", "level\tpicture\tquestion\tanswer1\tanswer2\n2\t\tA, B or C?\tA, B\tC\n",
+                "2~A, B or C?$A, B*C**\r\n", {}},
         CsvCase{"TooManyFields", "level,picture,question,answer1,answer2\n1,,q,a,b,c\n", "",
                 {"2:10: this row has 6 fields; the header has 5"}},
         CsvCase{"QuoteInsideUnquotedField", std::string(Header) + "1,,say \"hi\",a,b\n", "",
                 {"2:8: a quote inside a field that does not start with one: put the field in quotes and double the quote",
                  "2:11: a quote inside a field that does not start with one: put the field in quotes and double the quote"}},
         CsvCase{"TextAfterClosingQuote", std::string(Header) + "1,,\"q\"x,a,b\n", "",
-                {"2:7: a closing quote must be followed by a comma or the end of the line"}},
+                {"2:7: a closing quote must be followed by a comma or the end of the line: put the whole field in quotes "
+                 "and double the quotes inside it"}},
         CsvCase{"QuoteNeverClosed", std::string(Header) + "1,,\"q,a,b\n1,,r,a,b\n", "",
-                {"2:4: the quoted field is not closed"}},
+                {"2:4: the quoted field is not closed: end it with a quote"}},
         CsvCase{"LevelNotANumber", std::string(Header) + "easy,,q,a,b\n1,,r,a,b\n2.5,,s,a,b\n", "",
                 {"2:1: the level \"easy\" is not a whole number", "4:1: the level \"2.5\" is not a whole number"}},
-        CsvCase{"LineBreakInsideQuotedAnswerOnLaterLine", std::string(Header) + "1,,q,\"a\r\nb\",c\r\n", "",
-                {"2:8: a line break cannot be part of a text in a question bank"}},
+        // Line breaks inside quotes join the lines with one space, blanks
+        // around them and blank lines included.
+        CsvCase{"LineBreaksInsideQuotesAreOneSpace",
+                std::string(Header) + "1,,\"Which of these\r\n  is right? \r\n\r\n\",\"a\r\nb\",\"\"\"c\"\"\r\n\"\r\n",
+                "1~Which of these is right?$a b*\"c\"**\r\n", {}},
         CsvCase{"OneAnswer", std::string(Header) + "1,,q,a,,,,\n", "",
-                {"2: a question needs at least two answers; this one has 1"}},
+                {"2: a question needs at least two answers; this one has 1: add a wrong answer"}},
         CsvCase{"ErrorsOnManyRowsAllListed",
                 std::string(Header) + "1,,a\xE2\x86\x92,x,y\n1,,b,x,y\n1,,c,x,y~\n", "",
                 {"2:5: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank",

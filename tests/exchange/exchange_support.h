@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bank/bank.h"
-#include "bank/exchange/export.h"
-#include "bank/exchange/import.h"
+#include "exchange/export.h"
+#include "exchange/import.h"
 
 inline std::string Describe(const Diagnostic &diagnostic)
 {

@@ -101,11 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                           {"2: warning: will not import back the same: it would come back with 2 answers instead of 5"}, true},
         ExportWarningCase{"CsvEmptyAnswerBetween", ExchangeFormat::Csv, "1~q$a**c*d*e*f*",
                           {"2: warning: will not import back the same: the answers after answer 1 are not in use and are "
-                           "left out; a question needs at least two answers; this one has 1"},
+                           "left out; a question needs at least two answers; this one has 1: add a wrong answer"},
                           true},
         ExportWarningCase{"CsvNoAnswers", ExchangeFormat::Csv, "1~q$*",
                           {"2: warning: will not import back the same: a question needs at least two answers; this one "
-                           "has 0"},
+                           "has 0: add a wrong answer"},
                           true},
         ExportWarningCase{"CsvNoLevelFieldIsLevelZero", ExchangeFormat::Csv, "q$a*b**", {}, true},
         ExportWarningCase{"CsvUndefinedByte", ExchangeFormat::Csv, "1~q\x81$a*b**",
@@ -138,8 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
                           {"2: warning: will not import back the same: the question would come back as \"q\"; answer 1 "
                            "would come back as \"a\""},
                           true},
-        ExportWarningCase{"GiftWeightLikeAnswer", ExchangeFormat::Gift, "1~q$%50%*b**",
-                          {"2: warning: not written: it would not read back as one question"}, false},
         ExportWarningCase{"GiftOneAnswer", ExchangeFormat::Gift, "1~q$a**",
                           {"2: warning: not written: it would not read back as one question"}, false}));
 
@@ -151,6 +149,14 @@ TEST(Export, BankThatCannotLoadIsAnErrorAndNothingIsWritten)
         EXPECT_EQ(run.findings, std::vector<std::string>{"3: 'x' is not a valid integer value"});
         EXPECT_EQ(run.totals.Errors, 1);
     }
+}
+
+// The loader's message already holds the bank's Windows-1252 text as UTF-8:
+// export converts it once, as check does ("é", not "Ã©").
+TEST(Export, LoaderMessageIsConvertedOnce)
+{
+    const ExportRun run = RunExport(ExchangeFormat::Csv, "1~a$x*y**\r\n\xE9\x80~b$x*y**\r\n");
+    EXPECT_EQ(run.findings, std::vector<std::string>{"2: '\u00E9\u20AC' is not a valid integer value"});
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <stdlib.h>
 
 #include "exchange_support.h"
 
@@ -127,26 +131,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         GiftCase{"HtmlTagsDroppedEntitiesDecodedSpaceCollapsed",
                  "[html]<p>Which   <span class=\"x\">is</span>\n\\n<i>right</i>&#63;</p> {=[plain]<b> ~x &lt; y}",
-                 "1~Which is right?$<b>*x < y**\r\n", {}},
+                 "1~Which is right?$<b>*x < y**\r\n",
+                 {"2:34: warning: HTML <b> in a text without [html] is kept as written: put [html] before the question "
+                  "to read it as HTML, or remove the tag"}},
         GiftCase{"AnswerTagOverridesQuestionTag", "[html]Q {=[plain]a &amp; b ~[html]a &amp; b}",
                  "1~Q$a &amp; b*a & b**\r\n", {}},
         GiftCase{"HtmlBreakOnlyAtTheEndsIsDropped", "[html]<br>Q<br/> {=a ~b}", "1~Q$a*b**\r\n", {}},
-        GiftCase{"HtmlBreakInsideIsALineBreak", "[html]Two<br>lines {=a ~b}", "",
-                 {"1:10: a line break cannot be part of a text in a question bank"}},
-        GiftCase{"HtmlThatChangesMeaning", "[html]x<sup>2</sup> = <img src=\"a.png\"> {=a ~b}", "",
-                 {"1:8: HTML <sup> cannot be turned into plain text without changing what the text says",
-                  "1:23: HTML <img> cannot be turned into plain text without changing what the text says"}},
+        GiftCase{"HtmlBreaksAndParagraphsAreOneSpace", "[html]<p>Two<br>lines</p><p>and<br />more</p> {=a<br/>b ~c}",
+                 "1~Two lines and more$a b*c**\r\n", {}},
         GiftCase{"LessThanBeforeALetterOpensATag", "[html]if a<b then {=a ~b}", "",
                  {"1:11: the HTML tag is not closed with \">\" (write &lt; for a \"<\")"}},
         GiftCase{"UnknownEntity", "[html]a &bogus; b {=a ~b}", "",
-                 {"1:9: unknown HTML character reference \"&bogus;\""}},
-        GiftCase{"EscapedNewlineIsALineBreak", "Line\\nbreak {=a ~b}", "",
-                 {"1:5: a line break cannot be part of a text in a question bank"}},
-        GiftCase{"NoRightAnswer", "Q {~a ~b}", "", {"1:3: a multiple-choice question needs one right answer marked \"=\""}},
-        GiftCase{"TwoRightAnswers", "Q {=a =b ~c}", "",
-                 {"1:7: a multiple-choice question has one right answer; this one has 2 marked \"=\""}},
-        GiftCase{"BlockNotClosed", "Q {=a ~b\n\nNext {=c ~d}", "",
-                 {"1:3: the answer block is not closed with \"}\""}},
+                 {"1:9: unknown HTML character reference \"&bogus;\" (write &amp; for an \"&\")"}},
+        GiftCase{"EscapedNewlineIsOneSpace", "Line\\nbreak {=a ~b}", "1~Line break$a*b**\r\n", {}},
+        GiftCase{"NoRightAnswer", "Q {~a ~b}", "",
+                 {"1:3: a multiple-choice question needs one right answer: mark it with \"=\" instead of \"~\""}},
+        GiftCase{"TwoRightAnswers", "Q {=x=2 ~c}", "",
+                 {"1:6: a multiple-choice question has one right answer; this one has 2 marked \"=\" (write \\= for "
+                  "an \"=\" that is part of an answer)"}},
+        // A blank line inside { } is one error that says what to do; the
+        // rest of the cut block is not a second one.
+        GiftCase{"BlankLineInsideTheAnswerBlock", "Q {\n=a\n\n~b\n}\n\nNext {=c ~d}", "",
+                 {"1:3: the answer block is not closed before the blank line 3: blank lines separate questions, so "
+                  "remove the blank line inside { }, or close the block with \"}\""}},
+        GiftCase{"BlockNotClosedAtTheEnd", "Q {=a ~b", "", {"1:3: the answer block is not closed: end it with \"}\""}},
         GiftCase{"ClosingBraceAlone", "Q } {=a ~b}", "", {"1:3: \"}\" without \"{\" (write \\} for the character)"}},
         GiftCase{"TwoQuestionsWithoutBlankLine", "One {=a ~b}\nTwo {=c ~d}", "",
                  {"2:5: a second answer block: separate questions with a blank line"}},
@@ -154,24 +162,94 @@ INSTANTIATE_TEST_SUITE_P(
         GiftCase{"TextBeforeFirstAnswer", "Q {oops =a ~b}", "",
                  {"1:4: text before the first answer: start each answer with \"=\" (right) or \"~\" (wrong)"}},
         GiftCase{"EmptyAnswer", "Q {=a ~ ~b}", "",
-                 {"1:7: answer 2 is empty: the question bank ends the answers at an empty one"}},
+                 {"1:7: answer 2 is empty: the question bank ends the answers at an empty one; give it a text or leave it out"}},
         GiftCase{"SixAnswers", "Q {=a ~b ~c ~d ~e ~f}", "",
-                 {"1:20: a question holds at most five answers; this one has 6"}},
+                 {"1:20: a question holds at most five answers; this one has 6: leave out 1 of the wrong ones"}},
+        // As learning platforms export single-answer questions: weights on
+        // every answer, partial credit on some.
+        GiftCase{"WeightsOnASingleAnswerQuestion", "Capital of Italy? {=%100%Roma ~%0%Milano ~%-50%Napoli}",
+                 "1~Capital of Italy?$Roma*Milano*Napoli**\r\n", {}},
+        GiftCase{"PartialCreditDroppedWithAWarning", "Capital of Italy? {\n=Roma\n~%50%Rome\n~ %33.3% Milano #close\n}",
+                 "1~Capital of Italy?$Roma*Rome*Milano**\r\n",
+                 {"3:2: warning: partial credit 50% is dropped: the question bank holds one right answer, so this one "
+                  "counts as wrong",
+                  "4:3: warning: partial credit 33.3% is dropped: the question bank holds one right answer, so this "
+                  "one counts as wrong"}},
+        GiftCase{"RightAnswerWeightBelowFull", "Q {=%50%a ~b}\n\nR {=%100.0%c ~d}", "1~Q$a*b**\r\n1~R$c*d**\r\n",
+                 {"1:5: warning: the weight 50% of the right answer is dropped: the question bank counts it as fully "
+                  "right"}},
+        GiftCase{"WeightsWithoutRightAnswerAreMultipleResponse", "Primes? {~%50%2 ~%50%3 ~%-100%4}\n\nOk {=a ~b}",
+                 "1~Ok$a*b**\r\n",
+                 {"1: warning: skipped a multiple response question (answers with percentage weights): the question "
+                  "bank holds multiple-choice questions only"}},
+        // HTML as platforms export it.
+        GiftCase{"SuperscriptAndSubscriptDigits",
+                 "[html]<p>10<sup>2</sup> m<sup>3</sup> = ?</p> {=10<sup>6</sup> ~H<sub>2</sub>O}\n\n[html]x<sup>1</sup> {=a ~b}",
+                 "1~x\xB9$a*b**\r\n",
+                 {"1:51: warning: skipped the question: the question bank cannot show the superscript \"6\" (only "
+                  "digits and signs can be raised or lowered, and the Windows-1252 question bank holds the raised 1, 2 "
+                  "and 3 only)"}},
+        GiftCase{"MeaningTheBankCannotShowSkipsThatQuestionOnly",
+                 "[html]Which is <s>wrong</s> right? {=a ~b}\n\n"
+                 "[html]Listen: <a href=\"@@PLUGINFILE@@/bird.mp3\">song</a> {=a ~b}\n\n"
+                 "[html]<ul><li>one</li></ul> {=a ~b}\n\n"
+                 "[html]<span style=\"text-decoration: line-through\">old</span> {=a ~b}\n\n"
+                 "[html]See <a href=\"https://example.org/\">this</a>, <span class=\"x\">plainly</span>. {=a ~b}",
+                 "1~See this, plainly.$a*b**\r\n",
+                 {"1:16: warning: skipped the question: the question bank cannot show struck-out text (<s>)",
+                  "3:15: warning: skipped the question: the question bank cannot show a link to the sound or film "
+                  "\"@@PLUGINFILE@@/bird.mp3\"",
+                  "5:7: warning: skipped the question: the question bank cannot show a list (<ul>)",
+                  "7:7: warning: skipped the question: the question bank cannot show struck-out text (<span style>)"}},
+        GiftCase{"PictureThatIsNotAJpegFile", "[html]<img src=\"@@PLUGINFILE@@/map.png\"> Where? {=a ~b}\n\nOk {=a ~b}",
+                 "1~Ok$a*b**\r\n",
+                 {"1:7: warning: skipped the question: the question bank cannot show the picture "
+                  "'@@PLUGINFILE@@/map.png': the program shows JPEG pictures named NAME.jpg"}},
+        // Inside an answer block an "=" is escaped, as platforms export it.
+        GiftCase{"PictureInAnAnswer", "[html]Which? {=<img src\\=\"a.jpg\"> ~b}\n\nOk {=a ~b}", "1~Ok$a*b**\r\n",
+                 {"1:16: warning: skipped the question: the question bank cannot show a picture in an answer "
+                  "('a.jpg')"}},
+        GiftCase{"PictureWithoutAPicturesFolder", "[html]<img src=\"boil.jpg\"> Boils at? {=100 ~90}\n\nOk {=a ~b}",
+                 "1~Ok$a*b**\r\n",
+                 {"1:7: warning: skipped the question: its picture 'boil.jpg' is not looked up when the bank goes to "
+                  "standard output; give -o OUTPUT, with the picture in the ../images/ folder beside it"}},
         GiftCase{"ColumnsCountCharactersNotBytes", "\xC3\xA9t\xC3\xA9 \xE2\x86\x92 {=a ~b}", "",
                  {"1:5: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank"}}));
 
+// An <img> whose file is in the pictures folder becomes the question's
+// picture; one that is not there leaves its question out, said aloud.
+TEST(GiftImport, PictureInTheQuestionFromThePicturesFolder)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "vantor-gift-pictures-XXXXXX").string();
+    const std::filesystem::path folder = ::mkdtemp(pattern.data());
+    std::ofstream(folder / "boil point.jpg") << "jpeg";
+    const PictureFolder pictures(folder.string() + "/");
+    const ImportRun run = RunImport(ExchangeFormat::Gift,
+                                    "::Boiling::[html]<p><img src\\=\"@@PLUGINFILE@@/boil%20point.jpg\" alt\\=\"\"></p>"
+                                    "<p>At sea level, water boils at</p>{=100 \u00B0C ~90 \u00B0C}\n\n"
+                                    "[html]<img src\\=\"gone.jpg\">Which? {=a ~b}\n",
+                                    1, &pictures);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(run.bank, "1~boil point^At sea level, water boils at$100 \xB0" "C*90 \xB0" "C**\r\n");
+    EXPECT_EQ(run.findings, std::vector<std::string>{"3:7: warning: skipped the question: its picture 'gone.jpg' is not in "
+                                                     "the pictures folder (" + folder.string() + "/gone.jpg); put it "
+                                                     "there and import again"});
+}
+
 TEST(GiftExport, EscapesAndGuardsTexts)
 {
-    const ExportRun run = RunExport(ExchangeFormat::Gift, "1~Is 1 = 1: {yes}?$a = b*c \\ d**\r\n"
-                                                          "1~[html]looks like a tag$x*y**\r\n"
-                                                          "1~//looks like a comment$x*y**\r\n");
+    const std::string bank = "1~Is 1 = 1: {yes}?$a = b*c \\ d**\r\n"
+                             "1~[html]looks like a tag$x*y**\r\n"
+                             "1~//looks like a comment$x*y**\r\n"
+                             "1~Looks like weights$%50%*%-5% off**\r\n";
+    const ExportRun run = RunExport(ExchangeFormat::Gift, bank);
     EXPECT_EQ(run.text, "Is 1 \\= 1\\: \\{yes\\}? {\n\t=a \\= b\n\t~c \\\\ d\n}\n\n"
                         "[plain][html]looks like a tag {\n\t=x\n\t~y\n}\n\n"
-                        "[plain]//looks like a comment {\n\t=x\n\t~y\n}\n\n");
+                        "[plain]//looks like a comment {\n\t=x\n\t~y\n}\n\n"
+                        "Looks like weights {\n\t=[plain]%50%\n\t~[plain]%-5% off\n}\n\n");
     EXPECT_TRUE(run.findings.empty()) << run.findings.front();
     // And each comes back as it was.
-    EXPECT_EQ(RunImport(ExchangeFormat::Gift, run.text).bank,
-              "1~Is 1 = 1: {yes}?$a = b*c \\ d**\r\n1~[html]looks like a tag$x*y**\r\n1~//looks like a comment$x*y**\r\n");
+    EXPECT_EQ(RunImport(ExchangeFormat::Gift, run.text).bank, bank);
 }
 
 } // namespace

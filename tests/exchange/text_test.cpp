@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/utility.h"
-#include "bank/exchange/sourcetext.h"
-#include "bank/exchange/text.h"
+#include "base/encoding.h"
+#include "exchange/sourcetext.h"
+#include "exchange/text.h"
 #include "exchange_support.h"
 
 namespace {
@@ -140,8 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"UndefinedByteAsC1Control", "1,,q\xC2\x81,a,b",
                   {"2:5: control character U+0081 cannot be part of a text in a question bank"}, ""},
         FieldCase{"Delete", "1,,q,a,b\x7F", {"2:9: control character U+007F cannot be part of a text in a question bank"}, ""},
-        FieldCase{"LineBreakInQuotedField", "1,,\"two\nlines\",a,b",
-                  {"2:8: a line break cannot be part of a text in a question bank"}, ""},
+        FieldCase{"LineBreakInQuotedFieldIsOneSpace", "1,,\"two\nlines\",a,b", {}, "1~two lines$a*b**\r\n"},
         FieldCase{"DegreeCodeInAnswerWarns", "1,,Ice melts at 0?d?C,0?d?C,4?d?C",
                   {"2:24: warning: \"?d?\" in an answer is shown as a degree sign \"\xC2\xB0\"",
                    "2:30: warning: \"?d?\" in an answer is shown as a degree sign \"\xC2\xB0\""},
@@ -157,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"PictureWithOuterSpace", "1,pic ,q,a,b",
                   {"2:3: picture name \"pic \" must be a plain file name, without spaces at its ends"}, ""},
         FieldCase{"EmptyAnswerBeforeAnother", "1,,q,,b",
-                  {"2:6: answer 1 is empty: the question bank ends the answers at an empty one"},
+                  {"2:6: answer 1 is empty: the question bank ends the answers at an empty one; give it a text or leave it out"},
                   ""}));
 
 TEST(BankLineRules, PictureLookedUpBesideTheBank)

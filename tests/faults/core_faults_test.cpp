@@ -76,6 +76,9 @@ constexpr std::size_t MillionLines = 1'000'000;
 
 TEST(BankAtScale, MillionLinesLoadInOrderAndAQuizRunsOverThem)
 {
+#ifdef VANTOR_SANITIZED
+    GTEST_SKIP() << "a large case, run in the normal build";
+#endif
     TempFolder folder;
     const std::string path = folder.Path("questions.dat");
     WriteNumberedBank(path, MillionLines);
@@ -114,6 +117,9 @@ TEST(BankAtScale, MillionLinesLoadInOrderAndAQuizRunsOverThem)
 // The records are counted as they come rather than kept.
 TEST(BankAtScale, InvalidLevelOnTheMillionthLineKeepsAllBefore)
 {
+#ifdef VANTOR_SANITIZED
+    GTEST_SKIP() << "a large case, run in the normal build";
+#endif
     TempFolder folder;
     const std::string path = folder.Path("questions.dat");
     WriteNumberedBank(path, MillionLines - 1, "x~Last$a*");

@@ -3,7 +3,7 @@
 // the texts it received call for, and must not keep what a server floods it
 // with.
 
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "ui/checkversion.h"
 #include "ui/common.h"
 
@@ -150,6 +150,10 @@ constexpr auto Timeout = 1500ms;
 // had its way.
 constexpr qint64 EndsWithinMs = 3 * Timeout.count() + 2000;
 
+// Closing a dialog waits for no server: far below the 5 s that Qt's
+// connection thread may take to notice a request was given up.
+constexpr qint64 ClosesWithinMs = 1000;
+
 constexpr qint64 TenMegabytes = 10 * 1000 * 1000;
 
 // AddressSanitizer holds freed blocks in quarantine and adds shadow memory,
@@ -173,6 +177,14 @@ private slots:
     void initTestCase()
     {
         previousPresenter = SetMessagePresenter([this](MessageKind, const QString &text) { messages << text; });
+        // The first check loads the HTTP client and Qt Network: done here, so
+        // what a case measures is what the server did, whichever case runs
+        // first or alone.
+        HostileServer polite([](QTcpSocket *socket) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 28\r\n\r\nOctober 6th 2007\r\n1.0 beta\r\n");
+        });
+        const Check check = RunCheck(polite, Timeout);
+        QCOMPARE(check.Text("lWhat"), QStringLiteral("No new version is available!"));
     }
     void cleanupTestCase() { SetMessagePresenter(std::move(previousPresenter)); }
     // The check reports in its own texts, never in a message box.
@@ -215,7 +227,7 @@ private slots:
         });
         const long before = PeakResidentKiB(true);
         QVERIFY(before > 0);
-        const Check check = RunCheck(server, Timeout);
+        Check check = RunCheck(server, Timeout);
         const long grown = PeakResidentKiB(false) - before;
         QVERIFY(check.IsErrorOutcome());
         QVERIFY2(check.elapsedMs < EndsWithinMs, QByteArray::number(check.elapsedMs));
@@ -224,6 +236,13 @@ private slots:
         if (MemoryIsMeasurable)
             QVERIFY2(grown < 8 * 1024, QByteArray::number(qlonglong(grown)) + " KiB");
         QCOMPARE(server.requests, 1);
+
+        // Qt's connection thread is still reading what the server sent;
+        // closing the dialog does not wait for it.
+        QElapsedTimer closing;
+        closing.start();
+        check.dialog.reset();
+        QVERIFY2(closing.elapsed() < ClosesWithinMs, QByteArray::number(closing.elapsed()));
     }
 
     // Every 302 is a failure: the check follows none of them.

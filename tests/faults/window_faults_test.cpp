@@ -2,11 +2,12 @@
 // report places, bad pictures. Each ends in its message or a sound result,
 // the quiz goes on, and nothing but the report is ever written.
 
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "jpegwriter.h"
 #include "ui/common.h"
 #include "ui/main.h"
 #include "tests/support/captures.h"
+#include "tests/support/fullfilesystem.h"
 #include "tests/support/mainwindow_driver.h"
 
 #include <QAbstractButton>
@@ -31,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,8 @@ private slots:
     void unreadableBank();
     void reportFaultThenFixed_data();
     void reportFaultThenFixed();
+    void reportThroughLinks_data();
+    void reportThroughLinks();
     void badPictureQuizGoesOn_data();
     void badPictureQuizGoesOn();
     void nothingLost();
@@ -148,6 +152,9 @@ private slots:
 // report.
 void WindowFaultsTest::millionLineBank()
 {
+#ifdef VANTOR_SANITIZED
+    QSKIP("a large case, run in the normal build");
+#endif
     DataFolder data;
     {
         std::ofstream file(data.Bank(), std::ios::binary);
@@ -193,6 +200,9 @@ void WindowFaultsTest::fiftyMegabyteLine_data()
 // window for seconds. The report still gets the whole text.
 void WindowFaultsTest::fiftyMegabyteLine()
 {
+#ifdef VANTOR_SANITIZED
+    QSKIP("a large case, run in the normal build");
+#endif
     QFETCH(bool, longQuestion);
     constexpr std::size_t Size = 50'000'000;
     const std::string huge(Size, 'w');
@@ -312,12 +322,16 @@ void WindowFaultsTest::reportFaultThenFixed()
     data.WriteBank({QuestionLine("One"), QuestionLine("Two"), QuestionLine("Three")});
     const fs::path temp = data.Orvel() / "temp";
     const fs::path report = data.Report();
-    if (fault == QLatin1String("full"))
-        fs::create_symlink("/dev/full", report);
-    else if (fault == QLatin1String("missing"))
+    std::optional<FullFileSystem> full;
+    if (fault == QLatin1String("full")) {
+        full.emplace(temp);
+        if (!full->Mounted())
+            QSKIP(("cannot mount a small file system here: " + full->Reason()).c_str());
+    } else if (fault == QLatin1String("missing")) {
         fs::remove(temp);
-    else
+    } else {
         fs::create_directory(report);
+    }
 
     MessageCapture boxes;
     ShellCapture shell;
@@ -332,6 +346,8 @@ void WindowFaultsTest::reportFaultThenFixed()
     QVERIFY(w.Shows(QStringLiteral("pFinished")));
     QCOMPARE(w.Text(QStringLiteral("lScore")), QStringLiteral("100%"));
 
+    if (full)
+        full->MakeRoom();
     fs::remove(report);
     fs::create_directories(temp);
     boxes.messages.clear();
@@ -346,6 +362,43 @@ void WindowFaultsTest::reportFaultThenFixed()
     w.StartCustomQuiz(1);
     QVERIFY(w.Shows(QStringLiteral("pQuiz")));
     QCOMPARE(w.Text(QStringLiteral("lStatus")), QStringLiteral("Question 1 of 1"));
+}
+
+void WindowFaultsTest::reportThroughLinks_data()
+{
+    QTest::addColumn<bool>("symbolic"); // else a hard link
+    QTest::newRow("symbolic link to the bank") << true;
+    QTest::newRow("hard link to the bank") << false;
+}
+
+// A report name that leads to the bank (a data folder unpacked from an
+// archive may carry such a link): "Show Results" writes the report and the
+// bank stays byte for byte as it was.
+void WindowFaultsTest::reportThroughLinks()
+{
+    QFETCH(bool, symbolic);
+    DataFolder data;
+    data.WriteBank({QuestionLine("One"), QuestionLine("Two")});
+    const QByteArray bank = ReadBytes(data.Bank());
+    if (symbolic)
+        fs::create_symlink(data.Bank(), data.Report());
+    else
+        fs::create_hard_link(data.Bank(), data.Report());
+
+    MessageCapture boxes;
+    ShellCapture shell;
+    Window w(data);
+    w.StartCustomQuiz(2);
+    for (int question = 0; question < 2; ++question)
+        w.AnswerRightByKeyboard();
+    w.Click(QStringLiteral("bShowResults"));
+
+    QVERIFY(boxes.messages.empty());
+    QCOMPARE(shell.opened, std::vector<std::string>{data.Report()});
+    QCOMPARE(ReadBytes(data.Bank()), bank);
+    QCOMPARE(fs::hard_link_count(data.Bank()), std::uintmax_t(1));
+    QVERIFY(!fs::is_symlink(data.Report()));
+    QCOMPARE(ReadBytes(data.Report()).count("     Your Answer: Right "), 2);
 }
 
 void WindowFaultsTest::badPictureQuizGoesOn_data()

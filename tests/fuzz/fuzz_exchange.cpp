@@ -1,7 +1,11 @@
-// The importers on any bytes (the first byte picks the format): feeding the
-// input in blocks of any size gives what one block gives; a clean import is
-// a bank the program loads with one record per question, each with two to
-// five answers; and that bank goes out as CSV and comes back the same.
+// The importers on any bytes (the first byte picks the format, the second
+// the block size and whether a pictures folder is given): feeding the input
+// in blocks of any size gives what one block gives; an import without
+// errors has at least one question (nothing ever empties a bank); every
+// message, made safe for a terminal, is valid UTF-8 without a control
+// character; a clean import is a bank the program loads with one record per
+// question, each with two to five answers; and that bank goes out as CSV
+// and as GIFT and comes back the same where export warns of nothing.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,8 +13,9 @@
 #include <vector>
 
 #include "bank/bank.h"
-#include "bank/exchange/export.h"
-#include "bank/exchange/import.h"
+#include "base/encoding.h"
+#include "exchange/export.h"
+#include "exchange/import.h"
 
 namespace {
 
@@ -27,10 +32,14 @@ void Check(bool condition)
         __builtin_trap();
 }
 
-Outcome Import(ExchangeFormat format, std::string_view input, std::size_t blockSize)
+// A folder that is never there: pictures named by <img> are looked up and
+// not found.
+const PictureFolder NoPictures("/nonexistent-vantor-fuzz/images/");
+
+Outcome Import(ExchangeFormat format, std::string_view input, std::size_t blockSize, const PictureFolder *pictures = nullptr)
 {
     Outcome outcome;
-    BankImport run({format, 1, nullptr}, [&outcome](std::string_view bytes) { outcome.bank += bytes; },
+    BankImport run({format, 1, pictures}, [&outcome](std::string_view bytes) { outcome.bank += bytes; },
                    [&outcome](const Diagnostic &d) {
                        outcome.findings.push_back(std::to_string(d.At.Line) + ":" + std::to_string(d.At.Column) + d.Message);
                    });
@@ -72,15 +81,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                   : data[0] % 3 == 1 ? ExchangeFormat::Gift
                                                      : ExchangeFormat::Csv;
     const std::size_t blockSize = 1 + data[1] % 64;
+    const PictureFolder *pictures = data[1] & 0x80 ? &NoPictures : nullptr;
     const std::string_view input(reinterpret_cast<const char *>(data + 2), size - 2);
 
-    const Outcome whole = Import(format, input, input.size() + 1);
-    const Outcome blocks = Import(format, input, blockSize);
+    const Outcome whole = Import(format, input, input.size() + 1, pictures);
+    const Outcome blocks = Import(format, input, blockSize, pictures);
     Check(whole.bank == blocks.bank && whole.findings == blocks.findings);
+    for (const std::string &finding : whole.findings) {
+        const std::string shown = TextForMessage(finding);
+        Check(Utf8SequenceLength(shown, 0) > 0 || shown.empty());
+        for (const char c : shown)
+            Check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
+        for (std::size_t at = 0; at < shown.size(); at += Utf8SequenceLength(shown, at)) {
+            Check(Utf8SequenceLength(shown, at) > 0);
+            Check(!(static_cast<unsigned char>(shown[at]) == 0xC2 && static_cast<unsigned char>(shown[at + 1]) < 0xA0));
+        }
+    }
     if (whole.totals.Errors > 0) {
         Check(whole.bank.empty());
         return 0;
     }
+    Check(whole.totals.Questions > 0);
 
     std::vector<Record> records;
     try {
@@ -100,5 +121,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Check(exported.Errors == 0 && exportWarnings == 0);
     const Outcome back = Import(ExchangeFormat::Csv, csv, csv.size() + 1);
     Check(back.totals.Errors == 0 && Load(back.bank) == records);
+
+    // GIFT carries neither levels nor pictures: the rest comes back.
+    std::string gift;
+    int giftWarnings = 0;
+    ExportFromBytes(
+        whole.bank, ExchangeFormat::Gift, [&gift](std::string_view bytes) { gift += bytes; },
+        [&giftWarnings](const Diagnostic &) { ++giftWarnings; });
+    if (giftWarnings == 0) {
+        const Outcome giftBack = Import(ExchangeFormat::Gift, gift, gift.size() + 1);
+        std::vector<Record> backRecords = Load(giftBack.bank);
+        Check(giftBack.totals.Errors == 0 && backRecords.size() == records.size());
+        for (std::size_t i = 0; i < records.size() && i < backRecords.size(); ++i)
+            Check(backRecords[i].question == records[i].question && backRecords[i].answers == records[i].answers &&
+                  backRecords[i].count == records[i].count);
+    }
     return 0;
 }

@@ -1,8 +1,8 @@
 // The picture decoder must either decode or throw the user's message for any
 // file contents; the bytes go through a real file as in the program.
-#include "ui/jpegpicture.h"
+#include "picture/jpegpicture.h"
 
-#include "app/utility.h"
+#include "base/error.h"
 
 #include <cstddef>
 #include <cstdint>

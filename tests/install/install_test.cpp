@@ -31,6 +31,7 @@ using namespace std::chrono_literals;
 const std::string DesktopId = VANTOR_DESKTOP_ID;
 const fs::path SampleData = fs::path(VANTOR_SOURCE_DIR) / "data" / "orvel";
 const fs::path UninstallScript = fs::path(VANTOR_SOURCE_DIR) / "packaging" / "Uninstall.cmake";
+const std::string HttpClientModule = VANTOR_HTTP_CLIENT_MODULE;
 constexpr auto StartLimit = 60s; // generous: the sanitizer build starts slowly
 
 struct Outcome
@@ -113,6 +114,20 @@ std::pair<int, int> PngSize(const fs::path &file)
         return value;
     };
     return {at(16), at(20)};
+}
+
+// The check probe's lines for a check that found the installed version.
+const std::string UpToDate = "October 6th 2007\n1.0 beta\nNo new version is available!\n";
+
+// Runs one version check as the program in `folder` would: a copy of the
+// check probe beside the program file, removed afterwards.
+Outcome CheckFrom(const fs::path &folder)
+{
+    const fs::path probe = folder / "vantor-check-probe";
+    fs::copy_file(VANTOR_CHECK_PROBE, probe, fs::copy_options::overwrite_existing);
+    Outcome outcome = RunToEnd({"env", "QT_QPA_PLATFORM=offscreen", probe.string()});
+    fs::remove(probe);
+    return outcome;
 }
 
 class TempFolder
@@ -231,6 +246,7 @@ TEST_F(InstallTest, LaysOutTheProgramTreeTheLinksAndTheDesktopFiles)
         EXPECT_EQ(fs::read_symlink(link), fs::path("../lib/vantor") / program);
         EXPECT_EQ(fs::canonical(link), fs::canonical(file));
     }
+    EXPECT_TRUE(fs::is_regular_file(ProgramTree() / HttpClientModule));
 
     EXPECT_EQ(ReadAll(Bank()), ReadAll(SampleData / "system" / "questions.dat"));
     std::set<std::string> shipped, installed;
@@ -301,6 +317,27 @@ TEST_F(InstallTest, ProgramStartedThroughItsLinkReadsTheBankBesideItsRealFile)
 
     const Outcome check = RunToEnd({(Prefix() / "bin" / "vantor-bank").string(), "check", Bank().string()});
     EXPECT_EQ(check.status, 0) << check.output;
+}
+
+// The version check loads its HTTP client from beside the installed
+// program; without it the check ends in its failure texts and says why on
+// standard error.
+TEST_F(InstallTest, VersionCheckLoadsTheHttpClientBesideTheInstalledProgram)
+{
+    Install();
+    const Outcome check = CheckFrom(ProgramTree());
+    EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_NE(check.output.find(UpToDate), std::string::npos) << check.output;
+
+    const fs::path module = fs::canonical(ProgramTree()) / HttpClientModule;
+    ASSERT_TRUE(fs::remove(module));
+    const Outcome without = CheckFrom(ProgramTree());
+    EXPECT_EQ(without.status, 0) << without.output;
+    EXPECT_NE(without.output.find("Error\nError\nUnable to connect to 127.0.0.1!\n"), std::string::npos)
+        << without.output;
+    EXPECT_NE(without.output.find("vantor: Cannot load the HTTP client " + module.string() + ": "),
+              std::string::npos)
+        << without.output;
 }
 
 TEST_F(InstallTest, ReinstallKeepsTheUsersBankAndPicturesAndUninstallLeavesOnlyThem)
@@ -443,6 +480,7 @@ TEST(DistTest, ArchiveUnpacksAndRunsWhereverItIsUnpacked)
     std::set<std::string> expected{VANTOR_DIST_FOLDER "/",
                                    VANTOR_DIST_FOLDER "/vantor",
                                    VANTOR_DIST_FOLDER "/vantor-bank",
+                                   VANTOR_DIST_FOLDER "/" + HttpClientModule,
                                    VANTOR_DIST_FOLDER "/data/",
                                    VANTOR_DIST_FOLDER "/data/orvel/",
                                    VANTOR_DIST_FOLDER "/data/orvel/system/",
@@ -459,6 +497,19 @@ TEST(DistTest, ArchiveUnpacksAndRunsWhereverItIsUnpacked)
     EXPECT_EQ(check.status, 0) << check.output;
     OpenWatch opened(bank);
     EXPECT_TRUE(opened.OpenedBy(unpacked / "vantor", temp.root));
+    const Outcome versionCheck = CheckFrom(unpacked);
+    EXPECT_NE(versionCheck.output.find(UpToDate), std::string::npos) << versionCheck.output;
+}
+
+// Run from the build folder, the program finds the module the build put
+// beside it.
+TEST(BuildFolderTest, VersionCheckLoadsTheHttpClientBesideTheBuiltProgram)
+{
+    ASSERT_TRUE(fs::is_regular_file(fs::path(VANTOR_BUILD_DIR) / "vantor"));
+    ASSERT_TRUE(fs::is_regular_file(fs::path(VANTOR_BUILD_DIR) / HttpClientModule));
+    const Outcome check = CheckFrom(VANTOR_BUILD_DIR);
+    EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_NE(check.output.find(UpToDate), std::string::npos) << check.output;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ui/jpegpicture.h"
+#include "picture/jpegpicture.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "app/utility.h"
+#include "base/error.h"
 #include "jpegwriter.h"
 
 namespace fs = std::filesystem;
@@ -322,6 +322,23 @@ TEST_F(JpegPictureTest, ProgressiveFileClaimingAHugeSizeIsRefused)
     WriteBytes(huge, bytes);
 
     EXPECT_EQ(LoadError(huge), JpegErrorText(JERR_NO_BACKING_STORE));
+}
+
+// A small progressive file of thousands of scans costs a pass over the
+// picture for each: it is refused as a JPEG error once it passes the limit,
+// while a file with as many scans as encoders write still shows.
+TEST_F(JpegPictureTest, ProgressiveFileOfTooManyScansIsRefused)
+{
+    const std::string many = PathOf("many-scans.jpg");
+    WriteManyScanJpeg(many, {.Width = 2000, .Height = 2000}, SolidColour(90, 120, 30), 3000);
+    EXPECT_LT(fs::file_size(many), 96u * 1024);
+    EXPECT_EQ(LoadError(many), JpegErrorText(JERR_BAD_PROGRESSION));
+
+    const std::string some = PathOf("some-scans.jpg");
+    WriteManyScanJpeg(some, {.Width = 300, .Height = 200}, SolidColour(90, 120, 30), 100);
+    const JpegRegion region = LoadJpegRegion(some);
+    EXPECT_EQ(region.RegionWidth, 281);
+    EXPECT_NEAR(region.Rgb[0], 90, 4);
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "jpegwriter.h"
 
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -122,4 +126,30 @@ RgbRowSource SolidColour(std::uint8_t r, std::uint8_t g, std::uint8_t b)
             rgb[i + 2] = b;
         }
     };
+}
+
+void WriteManyScanJpeg(const std::string &path, const JpegWriteOptions &options, const RgbRowSource &rows, int scans)
+{
+    JpegWriteOptions progressive = options;
+    progressive.Progressive = true;
+    WriteJpeg(path, progressive, rows);
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t lastScan = bytes.rfind("\xFF\xDA");
+    if (lastScan == std::string::npos || !bytes.ends_with("\xFF\xD9"))
+        throw std::runtime_error("no scan to repeat in " + path);
+    const std::string scan = bytes.substr(lastScan, bytes.size() - 2 - lastScan);
+    int written = 0;
+    for (std::size_t at = bytes.find("\xFF\xDA"); at != std::string::npos; at = bytes.find("\xFF\xDA", at + 2))
+        ++written;
+    bytes.resize(bytes.size() - 2);
+    for (; written < scans; ++written)
+        bytes += scan;
+    bytes += "\xFF\xD9";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw std::runtime_error("cannot write " + path);
 }

@@ -35,5 +35,11 @@ using RgbRowSource = std::function<void(int y, std::span<std::uint8_t> rgb)>;
 // Throws std::runtime_error when the file cannot be written.
 void WriteJpeg(const std::string &path, const JpegWriteOptions &options, const RgbRowSource &rows);
 
+// Writes a progressive file whose last scan is repeated until the file has
+// scans scans in all (at least libjpeg's own ten): the hostile picture of a
+// few kilobytes that costs a decoder a pass over the picture for each
+// scan. libjpeg warns about the repeated scans and decodes them.
+void WriteManyScanJpeg(const std::string &path, const JpegWriteOptions &options, const RgbRowSource &rows, int scans);
+
 // A source that gives every pixel the same colour.
 RgbRowSource SolidColour(std::uint8_t r, std::uint8_t g, std::uint8_t b);

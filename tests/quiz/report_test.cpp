@@ -4,10 +4,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "app/utility.h"
+#include <unistd.h>
+
+#include "base/error.h"
+#include "tests/support/fullfilesystem.h"
+#include "utility/utility.h"
 #include "quiz/report.h"
 
 namespace fs = std::filesystem;
@@ -142,12 +147,6 @@ TEST_F(ReportTest, FileFaultsGiveTheUsersMessageAndOpenNothing)
          "Invalid filename"},
         {"folder in place of the report",
          [](const fs::path &temp) { fs::create_directory(temp / "orvel.txt"); }, "I/O error 21"},
-        {"full disk",
-         [](const fs::path &temp) { fs::create_symlink("/dev/full", temp / "orvel.txt"); }, "Disk full"},
-        // Nothing reads the pipe: the report must fail, not wait for ever.
-        {"named pipe without a reader",
-         [](const fs::path &temp) { ASSERT_EQ(mkfifo((temp / "orvel.txt").c_str(), 0644), 0); },
-         "I/O error " + std::to_string(ENXIO)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,10 +160,80 @@ TEST_F(ReportTest, FileFaultsGiveTheUsersMessageAndOpenNothing)
     }
 }
 
-TEST_F(ReportTest, FullDiskIsDetectedEvenForAnEmptyLine)
+// A temp folder on a full disk: the first line already fails, nothing is
+// opened, and what reached the disk (nothing) is the report; no half-made
+// file is left beside it.
+TEST_F(ReportTest, FullDiskIsDetectedOnTheFirstLine)
 {
-    // /dev/full fails every write, so the first line already fails.
-    EXPECT_EQ(MessageOf([&] { WriteAnswerReport("/dev/full", {"0:"}, bank); }), "Disk full");
+    const fs::path temp = root / "data/orvel/temp";
+    const FullFileSystem full(temp);
+    if (!full.Mounted())
+        GTEST_SKIP() << "cannot mount a small file system here: " << full.Reason();
+    EXPECT_EQ(MessageOf([&] { ProduceUserQuestionKey(exePath, {"0:"}, bank); }), "Disk full");
+    EXPECT_TRUE(opened.empty());
+    std::set<std::string> names;
+    for (const auto &entry : fs::directory_iterator(temp))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{".filler", "orvel.txt"}));
+    EXPECT_EQ(fs::file_size(temp / "orvel.txt"), 0u);
+
+    full.MakeRoom();
+    ProduceUserQuestionKey(exePath, {"0:"}, bank);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(ReadBytes(temp / "orvel.txt").substr(0, 25), "Boiling point of water?\r\n");
+}
+
+// Whatever stands at the report's name is replaced by the new report and
+// never written through: a link to the bank (an archive may carry one), a
+// hard link to it, a link to a device or to a file not yet there, a pipe
+// no one reads.
+TEST_F(ReportTest, WhatStandsAtTheReportsNameIsReplacedNotWrittenThrough)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(const fs::path &report, const fs::path &bank)> place;
+    };
+    const Case cases[] = {
+        {"symbolic link to the bank",
+         [](const fs::path &report, const fs::path &bank) { fs::create_symlink(bank, report); }},
+        {"hard link to the bank",
+         [](const fs::path &report, const fs::path &bank) { fs::create_hard_link(bank, report); }},
+        {"symbolic link to a file not there",
+         [](const fs::path &report, const fs::path &bank) { fs::create_symlink(bank.parent_path() / "new.dat", report); }},
+        {"symbolic link to a full device",
+         [](const fs::path &report, const fs::path &) { fs::create_symlink("/dev/full", report); }},
+        {"named pipe without a reader",
+         [](const fs::path &report, const fs::path &) { ASSERT_EQ(mkfifo(report.c_str(), 0644), 0); }},
+    };
+    const std::string bankBytes = "1~Boiling point of water?$100\xB0" "C*other**\r\n";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path system = root / "data/orvel/system";
+        const fs::path report = ReportFilePath(exePath);
+        fs::remove_all(system);
+        fs::create_directories(system);
+        fs::remove(report);
+        std::ofstream(system / "questions.dat", std::ios::binary) << bankBytes;
+        c.place(report, system / "questions.dat");
+        opened.clear();
+
+        ProduceUserQuestionKey(exePath, {"0:100\xB0" "C"}, bank);
+
+        EXPECT_EQ(opened, std::vector<std::string>{report.string()});
+        EXPECT_FALSE(fs::is_symlink(report));
+        EXPECT_TRUE(fs::is_regular_file(report));
+        EXPECT_EQ(fs::hard_link_count(report), 1u);
+        EXPECT_EQ(ReadBytes(report), "Boiling point of water?\r\n     Your Answer: 100\xB0" "C\r\n"
+                                     "  Correct Answer: 100\xB0" "C\r\n\r\n");
+        EXPECT_EQ(ReadBytes(system / "questions.dat"), bankBytes);
+        EXPECT_EQ(fs::hard_link_count(system / "questions.dat"), 1u);
+        EXPECT_FALSE(fs::exists(system / "new.dat"));
+        struct stat device {};
+        ASSERT_EQ(::stat("/dev/full", &device), 0);
+        EXPECT_TRUE(S_ISCHR(device.st_mode));
+        EXPECT_EQ(std::distance(fs::directory_iterator(report.parent_path()), fs::directory_iterator()), 1);
+    }
 }
 
 TEST_F(ReportTest, TooManyOpenFiles)

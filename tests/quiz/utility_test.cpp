@@ -4,7 +4,9 @@
 #include <fstream>
 #include <vector>
 
-#include "app/utility.h"
+#include "base/encoding.h"
+#include "bank/pictures.h"
+#include "utility/utility.h"
 
 namespace {
 
@@ -34,25 +36,33 @@ TEST(Cp1252ToUtf8Test, ConvertsEveryKindOfByte)
         EXPECT_EQ(Cp1252ToUtf8(in), out) << in;
 }
 
-TEST(MessageTextTest, BankBytesAndPathsBecomeValidUtf8)
+// Whatever a bank or a file name holds, a message shows valid UTF-8 and
+// never a control character that a terminal would obey.
+TEST(MessageTextTest, BankBytesAndPathsBecomeValidUtf8WithControlsEscaped)
 {
     const std::pair<std::string, std::string> bankTexts[] = {
         {"caf\xE9", "caf\u00E9"},
         {"\xC3\xA9", "\u00C3\u00A9"},
-        {std::string("a\0b", 3), "a\u2400b"},
-        {std::string("\0", 1), "\u2400"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {std::string("\0", 1), "\\x00"},
+        {"\x1B]0;owned\x07title", "\\x1b]0;owned\\x07title"}, // retitles a terminal
+        {"tab\there\r\n", "tab\\x09here\\x0d\\x0a"},
+        {"del\x7F \x81\x9D", "del\\x7f \\x81\\x9d"},    // DEL, and undefined bytes as C1 controls
+        {"\x80 \x9F", "\u20AC \u0178"},                      // defined ones are characters
     };
     for (const auto &[in, out] : bankTexts)
         EXPECT_EQ(BankTextForMessage(in), out) << ::testing::PrintToString(in);
 
     const std::pair<std::string, std::string> paths[] = {
         {"/home/ana/caf\u00E9.jpg", "/home/ana/caf\u00E9.jpg"},
-        {"/old/caf\xE9.jpg", "/old/caf\uFFFD.jpg"},
-        {"\xC3", "\uFFFD"},                     // cut short
-        {"\xC0\xAF", "\uFFFD\uFFFD"},           // overlong "/"
-        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},   // a surrogate
-        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}, // four bytes, valid
-        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
+        {"/old/caf\xE9.jpg", "/old/caf\\xe9.jpg"},
+        {"\xC3", "\\xc3"},                             // cut short
+        {"\xC0\xAF", "\\xc0\\xaf"},                    // overlong "/"
+        {"\xED\xA0\x80", "\\xed\\xa0\\x80"},           // a surrogate
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},         // four bytes, valid
+        {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"}, // beyond U+10FFFF
+        {"new\nline\x1B[2J.dat", "new\\x0aline\\x1b[2J.dat"}, // a name that would forge lines or clear the screen
+        {"\xC2\x85next", "\\x85next"},                   // a C1 control written as UTF-8
     };
     for (const auto &[in, out] : paths)
         EXPECT_EQ(PathForMessage(in), out) << ::testing::PrintToString(in);

@@ -3,7 +3,7 @@
 // Window tests read message boxes and desktop requests instead of letting
 // them block or start a viewer. Each capture restores what it replaced.
 
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "ui/common.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
-// The artwork as drawn: the PNG files in assets/ that the build packs into
-// the program. Tests compare what the windows show against these, so the
-// packing is checked along with the windows.
+// The artwork as drawn: the PNG files in assets/ that the program carries.
+// Tests compare what the windows show against these files, read apart
+// from the program's own copies.
 
 #include <QImage>
 #include <QString>

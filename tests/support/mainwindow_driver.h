@@ -4,7 +4,7 @@
 // the one beside the program. Controls are found by object name; clicks,
 // keys and mouse moves are real events.
 
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "ui/main.h"
 
 #include <QAbstractButton>

@@ -37,6 +37,7 @@ struct ToolStreams
     std::string out;       // captured into ToolRun::out when empty
     std::string capturedOut;
     std::string capturedErr;
+    bool appendOut = false; // out opened for appending, as ">>" does
 };
 
 inline ToolRun RunTool(const std::vector<std::string> &arguments, const std::string &folder,
@@ -47,7 +48,8 @@ inline ToolRun RunTool(const std::vector<std::string> &arguments, const std::str
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, streams.in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
+                                     O_WRONLY | O_CREAT | (streams.appendOut ? O_APPEND : O_TRUNC), 0600);
     posix_spawn_file_actions_addopen(&actions, 2, streams.capturedErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
 

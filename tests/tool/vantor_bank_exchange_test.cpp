@@ -10,11 +10,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -61,11 +65,11 @@ public:
     // Standard input from stdinPath (/dev/null unless given), standard
     // output to stdoutPath (captured unless given).
     ToolRun Tool(const std::vector<std::string> &arguments, const std::string &stdinPath = "/dev/null",
-                 const std::string &stdoutPath = "") const
+                 const std::string &stdoutPath = "", bool appendOut = false) const
     {
         return RunTool(arguments, System().string(),
                        {stdinPath, stdoutPath, (root_ / "captured" / "stdout").string(),
-                        (root_ / "captured" / "stderr").string()});
+                        (root_ / "captured" / "stderr").string(), appendOut});
     }
 
 private:
@@ -119,7 +123,7 @@ TEST(ToolImport, FailedImportLeavesTheOutputAsItWas)
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "quiz.csv:20002:10: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank\n"
                        "quiz.csv:20003:7: \"#\" cannot be part of a text: the question bank uses it to end a field\n"
-                       "quiz.csv:20004:6: answer 1 is empty: the question bank ends the answers at an empty one\n"
+                       "quiz.csv:20004:6: answer 1 is empty: the question bank ends the answers at an empty one; give it a text or leave it out\n"
                        "vantor-bank: 3 errors, 0 warnings; nothing written\n");
     EXPECT_EQ(space.Read("questions.dat"), existing);
     EXPECT_EQ(space.SystemFiles(), before);
@@ -200,6 +204,261 @@ TEST(ToolExport, BankThatCannotLoadWritesNothing)
                               "vantor-bank: the program cannot load this bank; nothing written\n");
     EXPECT_EQ(space.Read("out.csv"), "kept");
     EXPECT_EQ(space.SystemFiles(), (std::set<std::string>{"out.csv", "questions.dat"}));
+}
+
+struct RealExportCase
+{
+    std::string name;
+    std::string format;
+    std::string file; // the export as a platform or spreadsheet writes it
+    std::string bank;
+    std::string messages;
+};
+
+void PrintTo(const RealExportCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ToolRealExports : public ::testing::TestWithParam<RealExportCase>
+{
+};
+
+// Files of the kinds learning platforms and spreadsheets write, through
+// the tool into a bank beside the sample pictures folder.
+TEST_P(ToolRealExports, BecomeTheBank)
+{
+    Workspace space;
+    space.Picture("boil point");
+    space.File("export." + GetParam().format, GetParam().file);
+    const ToolRun run = space.Tool({"import", GetParam().format, "export." + GetParam().format, "-o", "questions.dat"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, GetParam().messages);
+    EXPECT_EQ(space.Read("questions.dat"), GetParam().bank);
+    EXPECT_EQ(space.Tool({"check", "questions.dat"}).status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ToolRealExports,
+    ::testing::Values(
+        RealExportCase{"GiftFromALearningPlatform", "gift",
+                       "// question: 101  name: Capital\n$CATEGORY: $course$/top/Geography\n\n"
+                       "::Capital::[html]<p>Which city is the capital of Italy?</p>{\n"
+                       "\t=%100%Roma#Right.\n\t~%50%Rome#In English.\n\t~%0%Milano\n}\n\n"
+                       "::Boil::[html]<p><img src\\=\"@@PLUGINFILE@@/boil%20point.jpg\" alt\\=\"\" /></p>"
+                       "<p>Water boils at 10<sup>2</sup> \u00B0C.<br>True?</p>{TRUE}\n\n"
+                       "::Old::[html]<p>The <s>old</s> answer?</p>{=a ~b}\n",
+                       "1~Which city is the capital of Italy?$Roma*Rome*Milano**\r\n"
+                       "1~boil point^Water boils at 10\xB2 \xB0" "C. True?$True*False**\r\n",
+                       "export.gift:6:3: warning: partial credit 50% is dropped: the question bank holds one right "
+                       "answer, so this one counts as wrong\n"
+                       "export.gift:12:21: warning: skipped the question: the question bank cannot show struck-out text "
+                       "(<s>)\n"
+                       "vantor-bank: 2 questions written, 2 warnings\n"},
+        RealExportCase{"CsvFromASpreadsheetInAEuropeanLocale", "csv",
+                       "\xEF\xBB\xBFlevel;picture;question;answer1;answer2;answer3\r\n"
+                       "1;boil point;\"At sea level,\r\nwater boils at\";100 \u00B0C;90 \u00B0C;\r\n"
+                       "2;;Pi?;3,14;3,41;\"2;72\"\r\n;;;;;\r\n",
+                       "1~boil point^At sea level, water boils at$100 \xB0" "C*90 \xB0" "C**\r\n"
+                       "2~Pi?$3,14*3,41*2;72**\r\n",
+                       ""},
+        RealExportCase{"AikenAsPlatformsReadIt", "aiken",
+                       "Which city is the capital of Italy?\r\nA)Roma\r\nB)Milano\r\nC)Napoli\r\nANSWER: a\r\n",
+                       "1~Which city is the capital of Italy?$Roma*Milano*Napoli**\r\n", ""}));
+
+// Every file of a folder with its mode and bytes, to show that a run
+// changed nothing.
+std::map<std::string, std::string> FolderSnapshot(const fs::path &folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto &entry : fs::directory_iterator(folder)) {
+        struct stat status {};
+        ::lstat(entry.path().c_str(), &status);
+        files[entry.path().filename().string()] =
+            std::to_string(status.st_mode) + ":" + std::to_string(status.st_nlink) + ":" + ReadAll(entry.path());
+    }
+    return files;
+}
+
+// A bank of some size, as a teacher's would be.
+std::string TeachersBank()
+{
+    std::string bank;
+    for (int i = 1; i <= 60; ++i)
+        bank += (i % 3 ? "1~" : "2~") + std::string("Question ") + std::to_string(i) + "?$right*wrong*other**\r\n";
+    return bank;
+}
+
+struct NothingLostCase
+{
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> files; // made in the bank's folder
+    std::function<void(const fs::path &folder)> prepare;   // links, modes
+    std::vector<std::string> arguments;
+    std::string stdinFile; // in the bank's folder; /dev/null when empty
+    int status;
+    std::string expected; // part of standard error
+};
+
+void PrintTo(const NothingLostCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ToolNothingLost : public ::testing::TestWithParam<NothingLostCase>
+{
+};
+
+// Runs that must not write: every file in the folder keeps its bytes, its
+// mode and its links, and no file is added.
+TEST_P(ToolNothingLost, EveryFileStaysByteForByte)
+{
+    Workspace space;
+    space.File("questions.dat", TeachersBank());
+    for (const auto &[name, bytes] : GetParam().files)
+        space.File(name, bytes);
+    if (GetParam().prepare)
+        GetParam().prepare(space.System());
+    const auto before = FolderSnapshot(space.System());
+    const std::string input = GetParam().stdinFile.empty() ? "/dev/null" : (space.System() / GetParam().stdinFile).string();
+
+    const ToolRun run = space.Tool(GetParam().arguments, input);
+
+    EXPECT_EQ(run.status, GetParam().status) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(Contains(run.err, GetParam().expected)) << run.err;
+    EXPECT_EQ(FolderSnapshot(space.System()), before);
+}
+
+constexpr std::string_view GiftOfOtherTypes = "::Essay:: Write about the sea. {}\n\n"
+                                              "::Pi:: Pi to two places? {#3.14:0.005}\n\n"
+                                              "::Short:: Two plus two? {=four =4}\n\n"
+                                              "::Again:: Describe a wave. {}\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ToolNothingLost,
+    ::testing::Values(
+        NothingLostCase{"WrongFormatNamed", {{"sample.aiken", std::string(AikenQuiz)}}, {},
+                        {"import", "gift", "sample.aiken", "-o", "questions.dat"}, "", 1,
+                        "sample.aiken: no question to import: 2 questions skipped (2 descriptions); nothing in it was "
+                        "read as a question, so it may not be GIFT: name its format (aiken, gift or csv)\n"
+                        "vantor-bank: 1 error, 2 warnings; nothing written\n"},
+        NothingLostCase{"EmptyFile", {{"empty.gift", ""}}, {}, {"import", "gift", "empty.gift", "-o", "questions.dat"},
+                        "", 1, "empty.gift: the input is empty: there is no question to import\n"},
+        NothingLostCase{"BlankLines", {{"blank.txt", "\n\r\n \t\n"}}, {},
+                        {"import", "aiken", "blank.txt", "-o", "questions.dat"}, "", 1,
+                        "blank.txt: the input holds no question to import\n"},
+        NothingLostCase{"OnlyComments", {{"notes.gift", "// one\n$CATEGORY: $course$/top\n// two\n"}}, {},
+                        {"import", "gift", "notes.gift", "-o", "questions.dat"}, "", 1,
+                        "notes.gift: the input holds no question to import\n"},
+        NothingLostCase{"CsvWithOnlyItsHeader", {{"quiz.csv", "level,picture,question,answer1,answer2\r\n"}}, {},
+                        {"import", "csv", "quiz.csv", "-o", "questions.dat"}, "", 1,
+                        "quiz.csv: the input holds no question to import\n"},
+        NothingLostCase{"EveryQuestionOfASkippedType", {{"other.gift", std::string(GiftOfOtherTypes)}}, {},
+                        {"import", "gift", "other.gift", "-o", "questions.dat"}, "", 1,
+                        "other.gift: no question to import: 4 questions skipped (2 essay questions, 1 numerical "
+                        "question, 1 short answer question)\n"},
+        NothingLostCase{"FailedDownloadPiped", {}, {}, {"import", "gift", "-", "-o", "questions.dat"}, "", 1,
+                        "<stdin>: the input is empty: there is no question to import\n"},
+        NothingLostCase{"OutputIsTheInput", {{"quiz.csv", "level,picture,question,answer1,answer2\r\n1,,q,a,b\r\n"}}, {},
+                        {"import", "csv", "quiz.csv", "-o", "quiz.csv"}, "", 2,
+                        "cannot write quiz.csv: it is the input file itself (quiz.csv)"},
+        NothingLostCase{"OutputIsAHardLinkToTheInput",
+                        {{"quiz.csv", "level,picture,question,answer1,answer2\r\n1,,q,a,b\r\n"}},
+                        [](const fs::path &folder) { fs::create_hard_link(folder / "quiz.csv", folder / "link.csv"); },
+                        {"import", "csv", "quiz.csv", "-o", "link.csv"}, "", 2, "it is the input file itself"},
+        NothingLostCase{"OutputIsASymbolicLinkToTheInput",
+                        {{"quiz.csv", "level,picture,question,answer1,answer2\r\n1,,q,a,b\r\n"}},
+                        [](const fs::path &folder) { fs::create_symlink("quiz.csv", folder / "link.csv"); },
+                        {"import", "csv", "link.csv", "-o", "quiz.csv"}, "", 2, "it is the input file itself"},
+        NothingLostCase{"ExportOverItsBank", {}, {}, {"export", "csv", "questions.dat", "-o", "questions.dat"}, "", 2,
+                        "it is the input file itself"},
+        NothingLostCase{"ReadOnlyOutput", {{"quiz.txt", std::string(AikenQuiz)}},
+                        [](const fs::path &folder) { fs::permissions(folder / "questions.dat", fs::perms(0444)); },
+                        {"import", "aiken", "quiz.txt", "-o", "questions.dat"}, "", 2,
+                        "cannot write questions.dat: the file is read-only"}));
+
+// A named pipe whose writer comes later is waited for, as cat waits: it is
+// not read as an empty input.
+TEST(ToolImport, NamedPipeInputWaitsForItsWriter)
+{
+    Workspace space;
+    const std::string bank = TeachersBank();
+    space.File("questions.dat", bank);
+    const fs::path pipe = space.System() / "quiz.pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&pipe] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::ofstream(pipe, std::ios::binary) << AikenQuiz;
+    });
+    const ToolRun run = space.Tool({"import", "aiken", "quiz.pipe", "-o", "questions.dat"});
+    writer.join();
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(space.Read("questions.dat"), AikenBank);
+}
+
+// Names of standard output are standard output: a file it is appended to
+// gets the bank added, and is not replaced by it.
+TEST(ToolImport, StandardOutputByNameIsWrittenIntoNotReplaced)
+{
+    for (const std::string name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        SCOPED_TRACE(name);
+        Workspace space;
+        const std::string all = space.File("all.dat", "1~Kept?$a*b**\r\n");
+        const ToolRun run =
+            space.Tool({"import", "aiken", space.File("quiz.txt", AikenQuiz), "-o", name}, "/dev/null", all, true);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(space.Read("all.dat"), "1~Kept?$a*b**\r\n" + std::string(AikenBank));
+        EXPECT_EQ(space.SystemFiles(), (std::set<std::string>{"all.dat", "quiz.txt"}));
+    }
+}
+
+TEST(ToolImport, StandardOutputByNameIntoAPipe)
+{
+    Workspace space;
+    const fs::path pipe = space.System() / "out.pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&pipe, &received] { received = ReadAll(pipe); });
+    const ToolRun run =
+        space.Tool({"import", "aiken", space.File("quiz.txt", AikenQuiz), "-o", "/dev/stdout"}, "/dev/null", pipe.string());
+    reader.join();
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(received, AikenBank);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+// An escape sequence in a file name or a text of the input reaches the
+// terminal as "\x1b", in every command's messages: it could retitle or
+// recolour the terminal otherwise.
+TEST(ToolMessages, ControlBytesAreShownEscapedNeverRaw)
+{
+    Workspace space;
+    const std::string csv = "quiz\x1b]0;owned\x07.csv";
+    space.File(csv, "level,picture,question,answer1,answer2\n\x1b[31m,,q,a,b\n");
+    const std::string bank = "bank\x1b[2J.dat";
+    space.File(bank, "1~pic\x1b[5m^q$a*b**\r\n\x1b~q$a*b**\r\n");
+
+    const ToolRun imported = space.Tool({"import", "csv", csv});
+    const ToolRun exported = space.Tool({"export", "aiken", bank});
+    const ToolRun checked = space.Tool({"check", bank});
+    const ToolRun dumped = space.Tool({"dump", bank});
+    const ToolRun unknown = space.Tool({"import", "x\x1b[1m", csv});
+
+    EXPECT_EQ(imported.status, 1);
+    EXPECT_TRUE(Contains(imported.err, "quiz\\x1b]0;owned\\x07.csv:2:1: the level \"\\x1b[31m\" is not a whole number"))
+        << imported.err;
+    EXPECT_TRUE(Contains(exported.err, "bank\\x1b[2J.dat:1: warning: the picture 'pic\\x1b[5m' is left out"))
+        << exported.err;
+    EXPECT_TRUE(Contains(exported.err, "bank\\x1b[2J.dat:2: '\\x1b' is not a valid integer value")) << exported.err;
+    EXPECT_TRUE(Contains(checked.out, "bank\\x1b[2J.dat:2: error: '\\x1b' is not a valid integer value")) << checked.out;
+    EXPECT_TRUE(Contains(dumped.err, "bank\\x1b[2J.dat:2: '\\x1b' is not a valid integer value")) << dumped.err;
+    EXPECT_TRUE(Contains(unknown.err, "unknown format 'x\\x1b[1m'")) << unknown.err;
+    for (const ToolRun *run : {&imported, &exported, &checked, &dumped, &unknown}) {
+        EXPECT_EQ(run->err.find_first_of("\x1b\x07"), std::string::npos) << run->err;
+        EXPECT_EQ(run->out.find_first_of("\x1b\x07"), std::string::npos) << run->out;
+    }
 }
 
 struct TroubleCase

@@ -263,16 +263,16 @@ TEST(ToolCheck, FindsPicturesByTheirUtf8NameOrRawBytes)
     EXPECT_TRUE(Contains(run.out, "\n0 errors, 0 warnings\n")) << run.out;
 }
 
-TEST(ToolCheck, NulInALevelShowsAsASymbol)
+TEST(ToolCheck, NulInALevelShowsEscaped)
 {
     Workspace space;
     space.Bank(std::string("1~a$x**\r\n1\0" "2~b$y**\r\n", 20));
     const ToolRun check = space.Tool({"check", "questions.dat"});
     EXPECT_EQ(check.status, 1);
-    EXPECT_TRUE(Contains(check.out, "questions.dat:2: error: '1\u2400" "2' is not a valid integer value\n"))
+    EXPECT_TRUE(Contains(check.out, "questions.dat:2: error: '1\\x002' is not a valid integer value\n"))
         << check.out;
     const ToolRun dump = space.Tool({"dump", "questions.dat"});
-    EXPECT_EQ(dump.err, "questions.dat:2: '1\u2400" "2' is not a valid integer value\n");
+    EXPECT_EQ(dump.err, "questions.dat:2: '1\\x002' is not a valid integer value\n");
 }
 
 TEST(ToolCheck, SameTextWithOtherPictureIsNotADuplicate)

@@ -1,7 +1,7 @@
 // The About window as a screen reader finds it: its texts, and its two
 // addresses as links that a press opens the way a click does.
 
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "ui/about.h"
 #include "tests/support/accessible.h"
 #include "tests/support/captures.h"

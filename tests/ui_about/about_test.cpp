@@ -1,4 +1,4 @@
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "ui/about.h"
 #include "ui/common.h"
 #include "tests/support/drawn_artwork.h"

@@ -1,7 +1,7 @@
 // The version check's outcome as a screen reader reads it: each figure of
 // the table with its row and column, and the message under it.
 
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "ui/checkversion.h"
 #include "tests/support/accessible.h"
 #include "httpserver.h"

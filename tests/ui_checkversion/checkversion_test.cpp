@@ -1,6 +1,6 @@
 #include "ui/checkversion.h"
 
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "ui/common.h"
 #include "httpserver.h"
 #include "tests/support/ink.h"

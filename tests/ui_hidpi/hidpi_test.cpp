@@ -103,10 +103,11 @@ private slots:
         VerifyDoubleDensity(w.Label(QStringLiteral("Image1")), {790, 52});
         VerifyDoubleDensity(w.Label(QStringLiteral("Image2")), {790, 80});
         VerifyDoubleDensity(w.Label(QStringLiteral("Image3")), {667, 227});
-        for (const char *tile : {"iQuick", "iMedium", "iHard", "iCustom"})
-            VerifyDoubleDensity(w.Label(QLatin1String(tile)), {180, 156});
         VerifyIconHasDoubleSize(w.Button(QStringLiteral("SpeedButton3"))->icon(), {20, 20});
         VerifyIconHasDoubleSize(w->windowIcon(), {32, 32});
+        w.Click(QStringLiteral("sbNewQuiz"));
+        for (const char *tile : {"iQuick", "iMedium", "iHard", "iCustom"})
+            VerifyDoubleDensity(w.Label(QLatin1String(tile)), {180, 156});
 
         // Clicks at logical places reach the same controls at any factor.
         w.StartCustomQuiz(5);

@@ -1,7 +1,7 @@
 // The main window driven like a user would: real widgets on the offscreen
 // platform, real clicks and keys, fixture banks and pictures in temp folders.
 
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "ui/about.h"
 #include "ui/common.h"
 #include "ui/main.h"
@@ -184,9 +184,17 @@ void MainWindowTest::startUpState()
     QCOMPARE(w.Get<QSlider>(QStringLiteral("tbCustom"))->value(), 10);
     QCOMPARE(w.Label(QStringLiteral("lCustomCount"))->text(), QStringLiteral("10"));
     QVERIFY(!w.Button(QStringLiteral("bNext"))->isEnabled());
+    // The tiles and stars are decoded when their panel is first shown, and
+    // then show their normal look.
     const QStringList tiles{"iQuick", "iMedium", "iHard", "iCustom"};
+    for (const QString &tile : tiles)
+        QVERIFY2(w.Label(tile)->pixmap().isNull(), qPrintable(tile));
+    for (int slot = 0; slot < 5; ++slot)
+        QVERIFY(w.AnswerStar(slot)->pixmap().isNull());
+    w.Click(QStringLiteral("sbNewQuiz"));
     for (int t = 0; t < 4; ++t)
         QVERIFY2(Shown(w.Label(tiles[t])) == Tile(t + 4), qPrintable(tiles[t]));
+    w.StartCustomQuiz(1);
     for (int slot = 0; slot < 5; ++slot)
         QVERIFY(Shown(w.AnswerStar(slot)) == Star(0));
 }
@@ -281,10 +289,11 @@ void MainWindowTest::badBankLevelAtStartUp()
     // working places although loading stopped.
     for (const QString &name : PanelNames)
         QCOMPARE(w.Panel(name)->pos(), QPoint(0, 58));
-    QVERIFY(Shown(w.Label(QStringLiteral("iHard"))) == Tile(6));
 
     // The records loaded before the bad line still make a quiz.
     w.Show();
+    w.Click(QStringLiteral("sbNewQuiz"));
+    QVERIFY(Shown(w.Label(QStringLiteral("iHard"))) == Tile(6));
     w.StartCustomQuiz(2);
     QCOMPARE(w.Label(QStringLiteral("lStatus"))->text(), QStringLiteral("Question 1 of 2"));
     QCOMPARE(boxes.messages.size(), std::size_t(1));
@@ -512,7 +521,7 @@ void MainWindowTest::bankBytesInMessagesKeepTheirEncoding_data()
                                       << QStringLiteral("'\u00C3\u00A9' is not a valid integer value.");
     QTest::newRow("Windows-1252") << QByteArray("\xE9") << QStringLiteral("'\u00E9' is not a valid integer value.");
     QTest::newRow("NUL inside") << QByteArray("1\0x", 3)
-                                << QStringLiteral("'1\u2400x' is not a valid integer value.");
+                                << QStringLiteral("'1\\x00x' is not a valid integer value.");
 }
 
 void MainWindowTest::bankBytesInMessagesKeepTheirEncoding()

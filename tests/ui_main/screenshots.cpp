@@ -4,7 +4,7 @@
 // Runs on the offscreen platform; tools/screenshots.sh drives it, also with
 // QT_SCALE_FACTOR set for the pictures of denser screens.
 
-#include "app/utility.h"
+#include "utility/utility.h"
 #include "ui/about.h"
 #include "ui/checkversion.h"
 #include "ui/common.h"

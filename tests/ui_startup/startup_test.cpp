@@ -1,8 +1,9 @@
 // The program's start-up sequence as the program runs it: its three windows
-// over a bank, and the HTTP client left unloaded until a request needs it.
+// over a bank, and the HTTP client left unloaded until a request needs it,
+// then loaded from the module file beside the program.
 
 #include "app/startup.h"
-#include "app/utility.h"
+
 #include "ui/about.h"
 #include "ui/checkversion.h"
 #include "ui/httpclient.h"
@@ -10,9 +11,13 @@
 #include "tests/support/captures.h"
 #include "tests/support/mainwindow_driver.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <link.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -66,6 +71,47 @@ public:
 
 private:
     int fd;
+};
+
+// What is written to standard error while it lives.
+class StderrCapture
+{
+public:
+    StderrCapture() : saved(::dup(STDERR_FILENO))
+    {
+        char name[] = "/tmp/vantor-stderr-XXXXXX";
+        file = ::mkstemp(name);
+        ::unlink(name);
+        if (saved < 0 || file < 0 || ::dup2(file, STDERR_FILENO) < 0)
+            qFatal("cannot capture standard error");
+    }
+    ~StderrCapture() { Restore(); }
+    StderrCapture(const StderrCapture &) = delete;
+    StderrCapture &operator=(const StderrCapture &) = delete;
+
+    QByteArray Text()
+    {
+        Restore();
+        QByteArray text;
+        char buffer[4096];
+        ::lseek(file, 0, SEEK_SET);
+        for (ssize_t got; (got = ::read(file, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, got);
+        return text;
+    }
+
+private:
+    void Restore()
+    {
+        if (saved >= 0) {
+            ::dup2(saved, STDERR_FILENO);
+            ::close(saved);
+            saved = -1;
+        }
+    }
+
+    int saved;
+    int file;
 };
 
 } // namespace
@@ -128,6 +174,54 @@ private slots:
                  qPrintable(reply.failure));
         // Loaded once: a second client comes from the same module.
         QVERIFY(NewHttpClient());
+        QCOMPARE(HttpClientModulePath(),
+                 QCoreApplication::applicationDirPath() + QStringLiteral("/vantor-httpclient.so"));
+    }
+
+    // A module file that is missing or broken gives no client; the check
+    // then shows its failure outcome, and standard error says why.
+    void moduleThatCannotBeLoadedIsReported_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("not a library") << QStringLiteral("text");
+        QTest::newRow("broken off early") << QStringLiteral("half");
+        QTest::newRow("another Qt module") << QStringLiteral("other");
+    }
+
+    void moduleThatCannotBeLoadedIsReported()
+    {
+        QFETCH(QString, kind);
+        const QTemporaryDir folder;
+        QString path = folder.filePath(QStringLiteral("vantor-httpclient.so"));
+        if (kind == QLatin1String("text")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a library\n");
+        } else if (kind == QLatin1String("half")) {
+            QFile module(HttpClientModulePath());
+            QVERIFY(module.open(QIODevice::ReadOnly));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(module.read(4096));
+        } else if (kind == QLatin1String("other")) {
+            // A real Qt module of another kind: the offscreen platform.
+            path = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqoffscreen.so");
+            QVERIFY(QFile::exists(path));
+        }
+
+        StderrCapture stderrCapture;
+        QString error;
+        try {
+            NewHttpClient(path);
+        } catch (const VantorError &failure) {
+            error = QString::fromStdString(failure.what());
+        }
+        const QString said = QString::fromLocal8Bit(stderrCapture.Text());
+        const QString prefix = QStringLiteral("Cannot load the HTTP client %1: ").arg(path);
+        // The reason follows the file's name.
+        QVERIFY2(error.startsWith(prefix) && error.size() > prefix.size(), qPrintable(error));
+        QCOMPARE(said, QStringLiteral("vantor: ") + error + QLatin1Char('\n'));
     }
 };
 

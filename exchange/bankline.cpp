@@ -1,0 +1,302 @@
+#include "exchange/bankline.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <system_error>
+
+#include "exchange/scan.h"
+#include "exchange/text.h"
+#include "base/encoding.h"
+#include "bank/pictures.h"
+
+namespace {
+
+// What a byte of UTF-8 text needs before it can go into a bank line.
+enum ByteKind : unsigned char
+{
+    Plain,     // copied as it is
+    Marker,    // ends a field in the bank
+    Control,   // C0 control or DEL
+    NonAscii,  // starts a multi-byte character
+};
+
+constexpr std::array<ByteKind, 256> ByteKinds()
+{
+    std::array<ByteKind, 256> kinds{};
+    for (int b = 0; b < 256; ++b)
+        kinds[b] = b < 0x20 || b == 0x7F ? Control : b >= 0x80 ? NonAscii : Plain;
+    for (const unsigned char marker : {'~', '^', '$', '*', '#'})
+        kinds[marker] = Marker;
+    return kinds;
+}
+
+constexpr std::array<ByteKind, 256> KindOf = ByteKinds();
+
+// Whether eight bytes are all plain: none at or above 0x7F, none below
+// 0x20, no marker. May say no for plain bytes; the byte loop then decides.
+bool AllPlain(std::uint64_t word)
+{
+    using scan::BytesEqual;
+    const std::uint64_t high = (word | (word + scan::Ones)) & scan::Highs; // >= 0x7F
+    const std::uint64_t low = (word - scan::Ones * 0x20) & ~word & scan::Highs; // < 0x20
+    return (high | low | BytesEqual(word, '~') | BytesEqual(word, '^') | BytesEqual(word, '$') |
+            BytesEqual(word, '*') | BytesEqual(word, '#')) == 0;
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string ControlMessage(char32_t cp)
+{
+    if (cp == '\n' || cp == '\r')
+        return "a line break cannot be part of a text in a question bank";
+    if (cp == '\t')
+        return "a tab cannot be part of a text in a question bank (use spaces)";
+    return "control character " + CodePointName(cp) + " cannot be part of a text in a question bank";
+}
+
+std::string UnstorableMessage(char32_t cp)
+{
+    if (IsInvisible(cp))
+        return "invisible character " + CodePointName(cp) + " cannot be stored in a Windows-1252 question bank";
+    std::string shown;
+    AppendUtf8(shown, cp);
+    return Quoted(shown) + " cannot be stored in a Windows-1252 question bank";
+}
+
+// Characters a file name cannot hold on the system the bank was made for.
+constexpr std::string_view ReservedInFileNames = "<>:\"|?";
+
+std::string PictureNameFault(std::string_view name)
+{
+    if (name.find_first_of("/\\") != std::string_view::npos)
+        return "must be a plain file name, without \"/\" or \"\\\"";
+    if (name.find("..") != std::string_view::npos)
+        return "must be a plain file name, without \"..\"";
+    if (const std::size_t at = name.find_first_of(ReservedInFileNames); at != std::string_view::npos)
+        return "must be a plain file name, without " + Quoted(name.substr(at, 1));
+    if (IsBlank(name.front()) || IsBlank(name.back()))
+        return "must be a plain file name, without spaces at its ends";
+    return "";
+}
+
+bool EndsWithJpg(std::string_view name)
+{
+    if (name.size() < 4)
+        return false;
+    std::string ending(name.substr(name.size() - 4));
+    for (char &c : ending)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ending == ".jpg";
+}
+
+} // namespace
+
+bool BankCanHold(char32_t cp)
+{
+    return !IsControl(cp) && Cp1252Byte(cp).has_value();
+}
+
+bool PictureFolder::Has(std::string_view bankName) const
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(PictureFileIn(folder_, std::string(bankName)), error);
+}
+
+std::string PictureFolder::PathOf(std::string_view utf8Name) const
+{
+    return folder_ + std::string(utf8Name) + ".jpg";
+}
+
+bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out)
+{
+    const std::string_view utf8 = text.Text();
+    out.clear();
+    out.reserve(utf8.size());
+    std::size_t firstFault = std::string_view::npos;
+    std::string message;
+    int faults = 0;
+    const auto fault = [&](std::size_t at, auto &&describe) {
+        if (faults++ == 0) {
+            firstFault = at;
+            message = describe();
+        }
+    };
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        switch (KindOf[byte]) {
+        case Plain: {
+            // Copied a run at a time: most text is plain.
+            std::size_t end = at + 1;
+            while (end + 8 <= utf8.size() && AllPlain(scan::Load(utf8.data() + end)))
+                end += 8;
+            while (end < utf8.size() && KindOf[static_cast<unsigned char>(utf8[end])] == Plain)
+                ++end;
+            out.append(utf8, at, end - at);
+            at = end;
+            break;
+        }
+        case Marker:
+            fault(at, [&] {
+                return Quoted(utf8.substr(at, 1)) + " cannot be part of a text: the question bank uses it to end a field";
+            });
+            ++at;
+            break;
+        case Control:
+            fault(at, [&] { return ControlMessage(byte); });
+            ++at;
+            break;
+        case NonAscii: {
+            const std::size_t start = at;
+            const char32_t cp = DecodeUtf8(utf8, at);
+            if (IsControl(cp)) {
+                fault(start, [&] { return ControlMessage(cp); });
+            } else if (BankCanHold(cp)) {
+                out += static_cast<char>(*Cp1252Byte(cp));
+            } else {
+                fault(start, [&] { return UnstorableMessage(cp); });
+            }
+            break;
+        }
+        }
+    }
+    if (faults == 0)
+        return true;
+    if (faults > 1)
+        message += " (and " + std::to_string(faults - 1) + " more in this text)";
+    diagnostics_.Error(text.PositionOf(firstFault), std::move(message));
+    return false;
+}
+
+bool BankLineEncoder::CheckPicture(const SourceText &picture, std::string_view encoded)
+{
+    const std::string_view name = picture.Text();
+    if (const std::string fault = PictureNameFault(name); !fault.empty()) {
+        diagnostics_.Error(picture.Start(), "picture name " + Quoted(name) + " " + fault);
+        return false;
+    }
+    if (pictures_ && !pictures_->Has(encoded)) {
+        std::string message = "picture '" + std::string(name) + "' not found (" + pictures_->PathOf(name) + ")";
+        if (EndsWithJpg(name))
+            message += "; give the name without \".jpg\"";
+        diagnostics_.Warning(picture.Start(), std::move(message));
+    }
+    return true;
+}
+
+bool BankLineEncoder::EncodeAnswers(const ImportedQuestion &question, EncodedQuestion &encoded)
+{
+    const auto answers = question.Answers();
+    bool good = true;
+    encoded.AnswerCount = std::min(answers.size(), BankAnswerSlots);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const SourceText &answer = answers[i];
+        const std::string number = std::to_string(i + 1);
+        if (answer.Empty()) {
+            diagnostics_.Error(answer.Start(),
+                               "answer " + number + " is empty: the question bank ends the answers at an empty one; give it a "
+                                                         "text or leave it out");
+            good = false;
+            continue;
+        }
+        if (i >= BankAnswerSlots)
+            continue;
+        if (!EncodeText(answer, encoded.Answers[i])) {
+            good = false;
+            continue;
+        }
+        if (const std::size_t degree = answer.Text().find("?d?"); degree != std::string_view::npos)
+            diagnostics_.Warning(answer.PositionOf(degree), "\"?d?\" in an answer is shown as a degree sign \"\u00B0\"");
+    }
+    if (answers.size() < 2) {
+        diagnostics_.Error(question.At, "a question needs at least two answers; this one has " +
+                                            std::to_string(answers.size()) + ": add a wrong answer");
+        good = false;
+    } else if (answers.size() > BankAnswerSlots) {
+        diagnostics_.Error(answers[BankAnswerSlots].Start(), "a question holds at most five answers; this one has " +
+                                                                 std::to_string(answers.size()) + ": leave out " +
+                                                                 std::to_string(answers.size() - BankAnswerSlots) +
+                                                                 " of the wrong ones");
+        good = false;
+    }
+    return good;
+}
+
+// A picture the question's own markup shows must be there, or the
+// question would lose it: it is left out, said aloud.
+bool BankLineEncoder::PictureIsThere(const ImportedQuestion &question, std::string_view encoded)
+{
+    const std::string name(question.Picture.Text());
+    if (!pictures_) {
+        diagnostics_.Skipped(question.Picture.Start(), QuestionWithoutItsPicture,
+                             "skipped the question: its picture '" + name + ".jpg' is not looked up when the bank goes "
+                             "to standard output; give -o OUTPUT, with the picture in the ../images/ folder beside it");
+        return false;
+    }
+    if (!pictures_->Has(encoded)) {
+        diagnostics_.Skipped(question.Picture.Start(), QuestionWithoutItsPicture,
+                             "skipped the question: its picture '" + name + ".jpg' is not in the pictures folder (" +
+                                 pictures_->PathOf(name) + "); put it there and import again");
+        return false;
+    }
+    return true;
+}
+
+BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &question, EncodedQuestion &encoded)
+{
+    bool good = true;
+    encoded.Level = question.Level.value_or(defaultLevel_);
+    if (encoded.Level != 1 && encoded.Level != 2)
+        diagnostics_.Warning(question.LevelAt.Line ? question.LevelAt : question.At,
+                             "level " + std::to_string(encoded.Level) + " is neither 1 (easy) nor 2 (hard): " +
+                                 (encoded.Level < 1 ? "the question is drawn at both difficulties"
+                                                    : "the question is never drawn"));
+
+    encoded.Picture.clear();
+    if (!question.Picture.Empty()) {
+        if (!EncodeText(question.Picture, encoded.Picture)) {
+            good = false;
+        } else if (question.PictureMustBeThere) {
+            if (!PictureIsThere(question, encoded.Picture))
+                return Outcome::Skipped;
+        } else {
+            sawPicture_ = true;
+            good = CheckPicture(question.Picture, encoded.Picture);
+        }
+    }
+
+    if (!EncodeText(question.Question, encoded.Question))
+        good = false;
+    else if (encoded.Question.empty())
+        diagnostics_.Warning(question.At, "the question text is empty");
+
+    if (!EncodeAnswers(question, encoded))
+        good = false;
+    return good ? Outcome::Stored : Outcome::Faulty;
+}
+
+void AppendBankLine(const EncodedQuestion &question, std::string &out)
+{
+    char level[16];
+    const auto written = std::to_chars(level, level + sizeof level, question.Level);
+    out.append(level, written.ptr);
+    out += '~';
+    if (!question.Picture.empty()) {
+        out += question.Picture;
+        out += '^';
+    }
+    out += question.Question;
+    out += '$';
+    for (std::size_t i = 0; i < question.AnswerCount; ++i) {
+        out += question.Answers[i];
+        out += '*';
+    }
+    // Fewer than five answers end with an empty one, or the bank would
+    // count the missing ones as empty choices.
+    if (question.AnswerCount < BankAnswerSlots)
+        out += '*';
+    out += "\r\n";
+}

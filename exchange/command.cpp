@@ -1,0 +1,214 @@
+#include "exchange/command.h"
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "bank/pictures.h"
+#include "base/encoding.h"
+#include "base/filedescriptor.h"
+#include "exchange/export.h"
+#include "exchange/import.h"
+#include "exchange/output.h"
+
+namespace {
+
+constexpr std::string_view Tool = "vantor-bank: ";
+constexpr std::string_view StandardInputName = "<stdin>";
+
+// Every message goes out through here or the printer below, made safe for
+// a terminal: file names and texts from the input may hold any byte.
+void Say(std::ostream &messages, const std::string &message)
+{
+    messages << Tool << TextForMessage(message) << '\n';
+}
+
+// Findings go out in blocks: a large input may have many.
+class DiagnosticPrinter
+{
+public:
+    DiagnosticPrinter(const std::string &file, std::ostream &out) : file_(TextForMessage(file)), out_(out) {}
+    ~DiagnosticPrinter() { Flush(); }
+    DiagnosticPrinter(const DiagnosticPrinter &) = delete;
+    DiagnosticPrinter &operator=(const DiagnosticPrinter &) = delete;
+
+    void Print(const Diagnostic &diagnostic)
+    {
+        text_ += file_;
+        if (diagnostic.At.Line > 0) {
+            text_ += ':' + std::to_string(diagnostic.At.Line);
+            if (diagnostic.At.Column > 0)
+                text_ += ':' + std::to_string(diagnostic.At.Column);
+        }
+        text_ += ": ";
+        if (diagnostic.Kind == Severity::Warning)
+            text_ += "warning: ";
+        text_ += TextForMessage(diagnostic.Message);
+        text_ += '\n';
+        if (text_.size() >= 1 << 16)
+            Flush();
+    }
+    void Flush()
+    {
+        out_ << text_;
+        out_.flush();
+        text_.clear();
+    }
+
+private:
+    std::string file_;
+    std::ostream &out_;
+    std::string text_;
+};
+
+std::string Plural(int count, std::string_view word)
+{
+    return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
+}
+
+// Opens a named input, or says why not. Standard input is borrowed, not
+// owned, so it stays open. A named pipe is waited for, as cat waits: its
+// writer may not have opened it yet.
+std::optional<FileDescriptor> OpenInput(const std::string &name, std::ostream &messages)
+{
+    if (name == StandardStream)
+        return FileDescriptor(::dup(STDIN_FILENO));
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0) {
+        Say(messages, name + ": " + (errno == ENOENT || errno == ENOTDIR ? "no such file" : std::strerror(errno)));
+        return std::nullopt;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        Say(messages, name + ": is a folder, not a file");
+        return std::nullopt;
+    }
+    FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.IsOpen()) {
+        Say(messages, "cannot read " + name + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    return fd;
+}
+
+// Where the output goes: standard output, a descriptor named like
+// /dev/stdout (written into, never replaced), or a file replaced whole.
+OutputFile OpenOutput(const ExchangeCommand &command)
+{
+    return command.Output ? OutputFile::Named(*command.Output) : OutputFile::ToStandardOutput();
+}
+
+// An output that replaces its own input would consume it: refused, however
+// the two are named (a hard or a symbolic link too).
+bool ReplacesItsInput(const ExchangeCommand &command, int input, const OutputFile &output, std::ostream &messages)
+{
+    struct stat status {};
+    if (!command.Output || ::fstat(input, &status) != 0 || !output.Reaches(status))
+        return false;
+    Say(messages, "cannot write " + *command.Output + ": it is the input file itself (" + command.Input +
+                      "), which the run would consume; write to another file, then move it into place");
+    return true;
+}
+
+std::string InputName(const ExchangeCommand &command)
+{
+    return command.Input == StandardStream ? std::string(StandardInputName) : command.Input;
+}
+
+// What import and export share: the input opened, the output made, the
+// findings printed as they come. run converts; finish decides on its totals
+// whether the output is committed.
+template <typename Totals>
+ExchangeOutcome RunConversion(const ExchangeCommand &command, std::ostream &messages,
+                              const std::function<Totals(int, OutputFile &, DiagnosticSink)> &run,
+                              const std::function<ExchangeOutcome(const Totals &, OutputFile &)> &finish)
+{
+    const std::string name = InputName(command);
+    try {
+        const std::optional<FileDescriptor> input = OpenInput(command.Input, messages);
+        if (!input)
+            return ExchangeOutcome::FileTrouble;
+        OutputFile output = OpenOutput(command);
+        if (ReplacesItsInput(command, input->Get(), output, messages))
+            return ExchangeOutcome::FileTrouble;
+        DiagnosticPrinter printer(name, messages);
+        Totals totals;
+        try {
+            totals = run(input->Get(), output, [&printer](const Diagnostic &diagnostic) { printer.Print(diagnostic); });
+        } catch (const ExchangeReadError &error) {
+            printer.Flush();
+            Say(messages, "cannot read " + name + ": " + error.what());
+            return ExchangeOutcome::FileTrouble;
+        }
+        printer.Flush();
+        return finish(totals, output);
+    } catch (const ExchangeFileError &error) {
+        Say(messages, error.what());
+        return ExchangeOutcome::FileTrouble;
+    } catch (const std::exception &error) {
+        // Such as running out of memory on an endless line.
+        Say(messages, command.Input + ": " + error.what());
+        return ExchangeOutcome::FileTrouble;
+    }
+}
+
+ByteSink WritingTo(OutputFile &output)
+{
+    return [&output](std::string_view bytes) { output.Write(bytes); };
+}
+
+} // namespace
+
+ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages)
+{
+    // Pictures are looked up beside a bank file; a bank sent down a stream
+    // has no folder.
+    std::optional<PictureFolder> pictures;
+    if (command.Output && !DescriptorNamed(*command.Output))
+        pictures.emplace(PicturesBesideBank(*command.Output));
+    const ImportSettings settings{command.Format, command.Level, pictures ? &*pictures : nullptr};
+
+    return RunConversion<ImportTotals>(
+        command, messages,
+        [&settings](int input, OutputFile &output, DiagnosticSink diagnostics) {
+            return ImportFromDescriptor(input, settings, WritingTo(output), std::move(diagnostics));
+        },
+        [&pictures, &messages](const ImportTotals &totals, OutputFile &output) {
+            if (totals.Errors > 0) {
+                Say(messages, Plural(totals.Errors, "error") + ", " + Plural(totals.Warnings, "warning") +
+                                  "; nothing written");
+                return ExchangeOutcome::ContentErrors;
+            }
+            if (!pictures && totals.SawPicture)
+                Say(messages, "note: pictures are not looked up when the bank goes to standard output; "
+                              "run 'vantor-bank check' on the bank in its folder");
+            output.Commit();
+            if (totals.Warnings > 0)
+                Say(messages, Plural(totals.Questions, "question") + " written, " + Plural(totals.Warnings, "warning"));
+            return ExchangeOutcome::Written;
+        });
+}
+
+ExchangeOutcome RunExport(const ExchangeCommand &command, std::ostream &messages)
+{
+    return RunConversion<ExportTotals>(
+        command, messages,
+        [&command](int input, OutputFile &output, DiagnosticSink diagnostics) {
+            return ExportFromDescriptor(input, command.Format, WritingTo(output), std::move(diagnostics));
+        },
+        [&messages](const ExportTotals &totals, OutputFile &output) {
+            if (totals.Errors > 0) {
+                Say(messages, "the program cannot load this bank; nothing written");
+                return ExchangeOutcome::ContentErrors;
+            }
+            output.Commit();
+            if (totals.Warnings > 0)
+                Say(messages, Plural(totals.Questions, "question") + " written, " + std::to_string(totals.Skipped) +
+                                  " left out, " + Plural(totals.Warnings, "warning"));
+            return ExchangeOutcome::Written;
+        });
+}

@@ -1,0 +1,53 @@
+#include "exchange/exchange.h"
+
+#include <algorithm>
+#include <utility>
+
+std::optional<ExchangeFormat> ExchangeFormatNamed(std::string_view name)
+{
+    if (name == "aiken")
+        return ExchangeFormat::Aiken;
+    if (name == "gift")
+        return ExchangeFormat::Gift;
+    if (name == "csv")
+        return ExchangeFormat::Csv;
+    return std::nullopt;
+}
+
+std::string_view ExchangeFormatTitle(ExchangeFormat format)
+{
+    switch (format) {
+    case ExchangeFormat::Aiken:
+        return "Aiken";
+    case ExchangeFormat::Gift:
+        return "GIFT";
+    case ExchangeFormat::Csv:
+        break;
+    }
+    return "CSV";
+}
+
+void Diagnostics::Error(SourcePosition at, std::string message)
+{
+    errors_ = SaturatingIncrement(errors_);
+    if (sink_)
+        sink_(Diagnostic{Severity::Error, at, std::move(message)});
+}
+
+void Diagnostics::Warning(SourcePosition at, std::string message)
+{
+    warnings_ = SaturatingIncrement(warnings_);
+    if (sink_)
+        sink_(Diagnostic{Severity::Warning, at, std::move(message)});
+}
+
+void Diagnostics::Skipped(SourcePosition at, QuestionKind kind, std::string message)
+{
+    skipped_ = SaturatingIncrement(skipped_);
+    auto counted = std::find_if(kinds_.begin(), kinds_.end(), [kind](const auto &entry) { return entry.first == kind; });
+    if (counted == kinds_.end())
+        kinds_.emplace_back(kind, 1);
+    else
+        counted->second = SaturatingIncrement(counted->second);
+    Warning(at, std::move(message));
+}

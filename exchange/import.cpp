@@ -1,0 +1,182 @@
+#include "exchange/import.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <unistd.h>
+
+#include "exchange/text.h"
+#include "base/encoding.h"
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t ReadBlockSize = 1 << 18;
+constexpr std::size_t OutputBlockSize = 1 << 18;
+
+std::string HexByte(unsigned char byte)
+{
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    return std::string("0x") + Digits[byte >> 4] + Digits[byte & 0xF];
+}
+
+// The line with every byte that is not part of a well-formed character
+// replaced by "?", so that the reader still sees its structure.
+void ReplaceBadBytes(std::string_view line, std::string &clean)
+{
+    clean.clear();
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t length = Utf8SequenceLength(line, at);
+        if (length == 0) {
+            clean += '?';
+            ++at;
+        } else {
+            clean.append(line, at, length);
+            at += length;
+        }
+    }
+}
+
+} // namespace
+
+BankImport::BankImport(const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)
+    : output_(std::move(output)), diagnostics_(std::move(diagnostics)),
+      encoder_(settings.Level, settings.Pictures, diagnostics_), format_(settings.Format),
+      reader_(MakeQuestionReader(settings.Format, [this](const ImportedQuestion &q) { TakeQuestion(q); }, diagnostics_))
+{
+}
+
+void BankImport::Feed(std::string_view bytes)
+{
+    sawBytes_ = sawBytes_ || !bytes.empty();
+    while (!bytes.empty()) {
+        const void *found = std::memchr(bytes.data(), '\n', bytes.size());
+        if (!found) {
+            partial_.append(bytes);
+            return;
+        }
+        const auto length = static_cast<std::size_t>(static_cast<const char *>(found) - bytes.data());
+        if (partial_.empty()) {
+            TakeLine(bytes.substr(0, length));
+        } else {
+            partial_.append(bytes.substr(0, length));
+            TakeLine(partial_);
+            partial_.clear();
+        }
+        line_ = SaturatingIncrement(line_);
+        bytes.remove_prefix(length + 1);
+    }
+}
+
+void BankImport::TakeLine(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    if (line_ == 1 && line.starts_with(ByteOrderMark))
+        line.remove_prefix(ByteOrderMark.size());
+    if (const std::size_t bad = FirstInvalidUtf8(line); bad != std::string_view::npos) {
+        const int column = 1 + static_cast<int>(Utf8Length(line.substr(0, bad)));
+        diagnostics_.Error({line_, column}, "not valid UTF-8 (byte " + HexByte(static_cast<unsigned char>(line[bad])) +
+                                                "); save the file as UTF-8");
+        ReplaceBadBytes(line, clean_);
+        line = clean_;
+    }
+    reader_->TakeLine(line, line_);
+}
+
+void BankImport::TakeQuestion(const ImportedQuestion &question)
+{
+    const BankLineEncoder::Outcome outcome = encoder_.Encode(question, encoded_);
+    if (outcome == BankLineEncoder::Outcome::Skipped)
+        return;
+    if (outcome == BankLineEncoder::Outcome::Faulty || diagnostics_.Errors() > 0) {
+        out_.clear();
+        return;
+    }
+    AppendBankLine(encoded_, out_);
+    questions_ = SaturatingIncrement(questions_);
+    if (out_.size() >= OutputBlockSize)
+        Flush();
+}
+
+void BankImport::Flush()
+{
+    if (!out_.empty() && diagnostics_.Errors() == 0)
+        output_(out_);
+    out_.clear();
+}
+
+ImportTotals BankImport::Finish()
+{
+    if (!partial_.empty()) {
+        // A whole file without a line feed but with carriage returns inside
+        // has lines ended the old Mac way: one error, not one per text.
+        std::string_view last = partial_;
+        if (last.ends_with('\r'))
+            last.remove_suffix(1);
+        if (line_ == 1 && last.find('\r') != std::string_view::npos)
+            diagnostics_.Error({1, 0}, "the lines end with carriage returns only, as old Mac files have them: save the "
+                                       "file with LF or CR LF line ends");
+        else
+            TakeLine(partial_);
+        partial_.clear();
+    }
+    reader_->Finish();
+    if (questions_ == 0 && diagnostics_.Errors() == 0)
+        diagnostics_.Error({}, NoQuestionMessage());
+    Flush();
+    return {diagnostics_.Errors() == 0 ? questions_ : 0, diagnostics_.Errors(), diagnostics_.Warnings(),
+            encoder_.SawPicture()};
+}
+
+std::string BankImport::NoQuestionMessage() const
+{
+    if (!sawBytes_)
+        return "the input is empty: there is no question to import";
+    const int skipped = diagnostics_.SkippedQuestions();
+    if (skipped == 0)
+        return "the input holds no question to import";
+    std::string message = "no question to import: " + std::to_string(skipped) + (skipped == 1 ? " question" : " questions") +
+                          " skipped (";
+    bool first = true;
+    bool unrecognised = true;
+    for (const auto &[kind, count] : diagnostics_.SkippedKinds()) {
+        message += (first ? "" : ", ") + std::to_string(count) + " " + std::string(count == 1 ? kind.One : kind.Many);
+        first = false;
+        unrecognised = unrecognised && kind.Unrecognised;
+    }
+    message += ")";
+    // Text in another format reads as text without answers, every line of
+    // it.
+    if (unrecognised)
+        message += "; nothing in it was read as a question, so it may not be " +
+                   std::string(ExchangeFormatTitle(format_)) + ": name its format (aiken, gift or csv)";
+    return message;
+}
+
+ImportTotals ImportFromDescriptor(int fd, const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)
+{
+    BankImport run(settings, std::move(output), std::move(diagnostics));
+    const auto block = std::make_unique_for_overwrite<char[]>(ReadBlockSize);
+    for (;;) {
+        const ssize_t got = ::read(fd, block.get(), ReadBlockSize);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw ExchangeReadError(std::strerror(errno));
+        }
+        if (got == 0)
+            break;
+        run.Feed({block.get(), static_cast<std::size_t>(got)});
+    }
+    return run.Finish();
+}
+
+ImportTotals ImportFromBytes(std::string_view input, const ImportSettings &settings, ByteSink output,
+                             DiagnosticSink diagnostics)
+{
+    BankImport run(settings, std::move(output), std::move(diagnostics));
+    run.Feed(input);
+    return run.Finish();
+}

@@ -1,0 +1,14 @@
+#include "exchange/reader.h"
+
+std::unique_ptr<QuestionReader> MakeQuestionReader(ExchangeFormat format, QuestionSink sink, Diagnostics &diagnostics)
+{
+    switch (format) {
+    case ExchangeFormat::Aiken:
+        return MakeAikenReader(std::move(sink), diagnostics);
+    case ExchangeFormat::Gift:
+        return MakeGiftReader(std::move(sink), diagnostics);
+    case ExchangeFormat::Csv:
+        break;
+    }
+    return MakeCsvReader(std::move(sink), diagnostics);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The readers of the exchange formats. Each takes the input one line at a
+// time (valid UTF-8, line end removed) and hands on each question whose
+// structure it could make out; structural faults go to the diagnostics.
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "exchange/exchange.h"
+#include "exchange/sourcetext.h"
+
+using QuestionSink = std::function<void(const ImportedQuestion &)>;
+
+class QuestionReader
+{
+public:
+    virtual ~QuestionReader() = default;
+    // number is the line's 1-based number in the input.
+    virtual void TakeLine(std::string_view line, int number) = 0;
+    // The input has ended: hands on or reports what is still open. The
+    // reader may then take the lines of a further input.
+    virtual void Finish() = 0;
+};
+
+std::unique_ptr<QuestionReader> MakeQuestionReader(ExchangeFormat format, QuestionSink sink, Diagnostics &diagnostics);
+
+std::unique_ptr<QuestionReader> MakeAikenReader(QuestionSink sink, Diagnostics &diagnostics);
+std::unique_ptr<QuestionReader> MakeGiftReader(QuestionSink sink, Diagnostics &diagnostics);
+std::unique_ptr<QuestionReader> MakeCsvReader(QuestionSink sink, Diagnostics &diagnostics);

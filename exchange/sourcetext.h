@@ -1,0 +1,89 @@
+#pragma once
+
+// Text taken from an input file, remembering where each part came from so
+// that a fault found in the finished text (a character the bank cannot
+// hold, a marker) is reported at its line and column in the input.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange/exchange.h"
+
+class SourceText
+{
+public:
+    void Clear();
+    bool Empty() const { return text_.empty(); }
+    std::string_view Text() const { return text_; }
+
+    // Where the text begins in the input, also when it is empty.
+    SourcePosition Start() const { return start_; }
+    void SetStart(SourcePosition at);
+
+    // Characters copied one for one from the input, the first at `at`.
+    void AppendCopied(std::string_view utf8, SourcePosition at);
+    // Text standing for the input at `at`, such as an escape or an entity:
+    // each of its characters is reported there.
+    void AppendStandIn(std::string_view utf8, SourcePosition at);
+
+    // The input position of the character at a byte offset of Text().
+    SourcePosition PositionOf(std::size_t offset) const;
+
+    // Appends other's bytes [from, to) with their positions.
+    void AppendFrom(const SourceText &other, std::size_t from, std::size_t to);
+
+    // Removes spaces and tabs from both ends.
+    void TrimBlanks();
+    // Removes spaces and tabs from the end.
+    void RemoveTrailingBlanks();
+    // Removes the first count bytes.
+    void RemovePrefix(std::size_t count);
+
+private:
+    struct Anchor
+    {
+        std::size_t Offset;
+        SourcePosition At;
+        bool Copied;
+    };
+    void Anchored(SourcePosition at, bool copied);
+
+    std::string text_;
+    std::vector<Anchor> anchors_;
+    SourcePosition start_;
+    bool started_ = false;
+};
+
+// One question as a reader found it, before any bank rule is applied.
+// Texts are UTF-8. Objects are reused from question to question, so that a
+// long input costs no allocation per question.
+class ImportedQuestion
+{
+public:
+    void Clear();
+
+    SourcePosition At;                // where the question begins
+    std::optional<std::int32_t> Level; // a level of its own (CSV)
+    SourcePosition LevelAt;
+    SourceText Picture;
+    // The picture came from the question's own markup (an <img>): a
+    // question whose picture is not in the pictures folder is left out.
+    bool PictureMustBeThere = false;
+    SourceText Question;
+
+    // The answers, the correct one first.
+    std::span<SourceText> Answers() { return {answers_.data(), count_}; }
+    std::span<const SourceText> Answers() const { return {answers_.data(), count_}; }
+    // A new empty answer at the end.
+    SourceText &AddAnswer();
+    void RemoveLastAnswer();
+
+private:
+    std::vector<SourceText> answers_;
+    std::size_t count_ = 0;
+};

@@ -1,0 +1,22 @@
+#include "exchange/writer.h"
+
+void WriteExchangeHeader(ExchangeFormat format, std::string &out)
+{
+    if (format == ExchangeFormat::Csv)
+        WriteCsvHeader(out);
+}
+
+void WriteExchangeQuestion(ExchangeFormat format, const ExportedQuestion &question, std::string &out)
+{
+    switch (format) {
+    case ExchangeFormat::Aiken:
+        WriteAikenQuestion(question, out);
+        return;
+    case ExchangeFormat::Gift:
+        WriteGiftQuestion(question, out);
+        return;
+    case ExchangeFormat::Csv:
+        WriteCsvRow(question, out);
+        return;
+    }
+}

@@ -1,0 +1,213 @@
+// vantor-bank check: what the program would complain about in a bank or
+// silently mishandle, its totals, and the quizzes it can serve.
+
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "bank/bank.h"
+#include "bank/pictures.h"
+#include "base/encoding.h"
+#include "commands.h"
+#include "quiz/quiz.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view CheckHelp = R"(Usage: vantor-bank check FILE
+Reports on the bank FILE: errors that stop the loading, warnings for what
+loads but would surprise (a question without answers, more than five answer
+markers, a level other than 1 or 2, an empty question or counted answer, a
+picture missing from the ../images/ folder beside the bank's folder, the same
+question twice), the totals, and which quiz lengths each difficulty can serve.
+
+Exit status: 0 when the bank has no errors, 1 when it has, 2 for usage errors
+and for a file that is missing or cannot be read.
+)";
+
+struct Totals
+{
+    int questions = 0;
+    int easy = 0;
+    int hard = 0;
+    int otherLevels = 0;
+    int withPictures = 0;
+    int drawableEasy = 0;
+    int drawableHard = 0;
+};
+
+class BankChecker
+{
+public:
+    explicit BankChecker(std::string file)
+        : file_(std::move(file)), pictureFolder_(PicturesBesideBank(file_))
+    {
+    }
+
+    void Take(const TQuestionObject &record, const BankRecordInfo &info)
+    {
+        Count(record);
+        WarnAboutAnswers(record, info);
+        WarnAboutLevel(record, info);
+        WarnAboutPicture(record, info);
+        WarnAboutQuestion(record, info);
+    }
+
+    const Totals &Counted() const { return totals_; }
+    int Warnings() const { return warnings_; }
+
+private:
+    void Warn(const BankRecordInfo &info, const std::string &text)
+    {
+        ++warnings_;
+        std::cout << Located(file_, info.Line) << "warning: " << text << '\n';
+    }
+
+    void Count(const TQuestionObject &record)
+    {
+        ++totals_.questions;
+        if (record.Level == EasyDifficulty)
+            ++totals_.easy;
+        else if (record.Level == HardDifficulty)
+            ++totals_.hard;
+        else
+            ++totals_.otherLevels;
+        if (!record.ImageName.empty())
+            ++totals_.withPictures;
+        if (IsDrawable(record, EasyDifficulty))
+            ++totals_.drawableEasy;
+        if (IsDrawable(record, HardDifficulty))
+            ++totals_.drawableHard;
+    }
+
+    void WarnAboutAnswers(const TQuestionObject &record, const BankRecordInfo &info)
+    {
+        const int kept = static_cast<int>(record.Answers.size());
+        if (info.AnswerMarkers > kept)
+            Warn(info, std::to_string(info.AnswerMarkers) + " answer markers: only the first " +
+                           std::to_string(kept) + " answers are kept");
+        if (record.AnswerCount == 0) {
+            Warn(info, "the question has no answers, so it is never drawn");
+            return;
+        }
+        std::vector<std::string> empty;
+        for (int i = 0; i < record.AnswerCount; ++i) {
+            if (record.Answers[static_cast<std::size_t>(i)].empty())
+                empty.push_back(std::to_string(i + 1));
+        }
+        if (empty.empty())
+            return;
+        std::string numbers;
+        for (const std::string &number : empty)
+            numbers += (numbers.empty() ? "" : ", ") + number;
+        Warn(info, (empty.size() == 1 ? "empty answer " + numbers + " is shown as a choice"
+                                      : "empty answers " + numbers + " are shown as choices") +
+                       " (end the answers with an empty field, \"**\", to leave the rest out)");
+    }
+
+    void WarnAboutLevel(const TQuestionObject &record, const BankRecordInfo &info)
+    {
+        if (record.Level == EasyDifficulty || record.Level == HardDifficulty)
+            return;
+        const std::string level = "level " + std::to_string(record.Level) + " is neither 1 (easy) nor 2 (hard): ";
+        Warn(info, level + (record.Level < EasyDifficulty ? "the question is drawn at both difficulties"
+                                                          : "the question is never drawn"));
+    }
+
+    void WarnAboutPicture(const TQuestionObject &record, const BankRecordInfo &info)
+    {
+        if (record.ImageName.empty())
+            return;
+        // Looked up exactly as the program looks it up.
+        const fs::path picture = PictureFileIn(pictureFolder_, std::string(record.ImageName));
+        auto known = pictureFound_.find(record.ImageName);
+        if (known == pictureFound_.end()) {
+            std::error_code error;
+            known = pictureFound_.emplace(record.ImageName, fs::is_regular_file(picture, error)).first;
+        }
+        if (!known->second)
+            Warn(info, "picture '" + BankTextForMessage(record.ImageName) + "' not found (" +
+                           PathForMessage(picture.string()) + ")");
+    }
+
+    void WarnAboutQuestion(const TQuestionObject &record, const BankRecordInfo &info)
+    {
+        if (record.Question.empty()) {
+            Warn(info, "the question text is empty");
+            return;
+        }
+        // The same text with another picture is a different question.
+        const auto [first, added] = firstLine_.emplace(std::pair(record.Question, record.ImageName), info.Line);
+        if (!added)
+            Warn(info, "the same question as line " + std::to_string(first->second));
+    }
+
+    std::string file_;
+    std::string pictureFolder_;
+    Totals totals_;
+    int warnings_ = 0;
+    std::map<std::string, bool, std::less<>> pictureFound_;
+    std::map<std::pair<std::string, std::string>, int> firstLine_;
+};
+
+void PrintServedLength(int length, int drawable)
+{
+    std::cout << ' ' << length << (drawable >= length ? " yes" : " no");
+}
+
+void PrintServedLengths(std::string_view difficulty, int drawable)
+{
+    std::cout << "  " << difficulty << ": " << Plural(drawable, "question") << " can be drawn;";
+    for (const int length : QuizTileLengths)
+        PrintServedLength(length, drawable);
+    PrintServedLength(LongestCustomQuiz, drawable);
+    std::cout << '\n';
+}
+
+void PrintTotals(const Totals &totals)
+{
+    std::cout << "\nTotals:\n"
+              << "  questions:      " << totals.questions << '\n'
+              << "  easy (level 1): " << totals.easy << '\n'
+              << "  hard (level 2): " << totals.hard << '\n'
+              << "  other levels:   " << totals.otherLevels << '\n'
+              << "  with pictures:  " << totals.withPictures << '\n'
+              << "\nQuiz lengths served:\n";
+    PrintServedLengths("Easy", totals.drawableEasy);
+    PrintServedLengths("Hard", totals.drawableHard);
+}
+
+int Check(const std::string &file)
+{
+    BankChecker checker(file);
+    int status = ExitClean;
+    int errors = 0;
+    try {
+        ReadBankFile(file, [&checker](TQuestionObject &&record, const BankRecordInfo &info) {
+            checker.Take(record, info);
+        });
+    } catch (const BankError &error) {
+        if (error.Line() == 0)
+            return ReportLoadFailure(file, error);
+        ++errors;
+        status = dynamic_cast<const BankFileError *>(&error) ? ExitTrouble : ExitErrors;
+        std::cout << Located(file, error.Line()) << "error: " << error.what() << '\n'
+                  << Located(file, error.Line()) << "note: loading stops here; the program keeps the "
+                  << Plural(checker.Counted().questions, "question") << " before this line\n";
+    }
+    PrintTotals(checker.Counted());
+    std::cout << '\n' << Plural(errors, "error") << ", " << Plural(checker.Warnings(), "warning") << '\n';
+    return status;
+}
+
+} // namespace
+
+int RunCheck(int argc, char **argv)
+{
+    return RunOnBankFile(argc, argv, "check", CheckHelp, Check);
+}

@@ -1,0 +1,62 @@
+// vantor-bank dump: every record of a bank as JSON, read by the program's
+// own loader.
+
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "bank/bank.h"
+#include "base/encoding.h"
+#include "commands.h"
+
+namespace {
+
+constexpr std::string_view DumpHelp = R"(Usage: vantor-bank dump FILE
+Prints every record of the bank FILE as one JSON object per line, in bank
+order, with the keys index (0-based), question, image, level, answers (all
+five) and answer_count. Texts are converted from Windows-1252 to UTF-8.
+
+When loading stops at an error, the records before it are printed and
+"FILE:LINE: MESSAGE" goes to standard error.
+
+Exit status: 0 when the whole bank loads, 1 when loading stops at an error,
+2 for usage errors and for a file that is missing or cannot be read.
+)";
+
+nlohmann::ordered_json RecordJson(int index, const TQuestionObject &record)
+{
+    nlohmann::ordered_json answers = nlohmann::ordered_json::array();
+    for (const std::string_view answer : record.Answers)
+        answers.push_back(Cp1252ToUtf8(answer));
+    nlohmann::ordered_json json;
+    json["index"] = index;
+    json["question"] = Cp1252ToUtf8(record.Question);
+    json["image"] = Cp1252ToUtf8(record.ImageName);
+    json["level"] = record.Level;
+    json["answers"] = std::move(answers);
+    json["answer_count"] = record.AnswerCount;
+    return json;
+}
+
+int Dump(const std::string &file)
+{
+    int index = 0;
+    try {
+        ReadBankFile(file, [&index](TQuestionObject &&record, const BankRecordInfo &) {
+            std::cout << RecordJson(index++, record).dump() << '\n';
+        });
+    } catch (const BankError &error) {
+        return ReportLoadFailure(file, error);
+    }
+    return ExitClean;
+}
+
+} // namespace
+
+int RunDump(int argc, char **argv)
+{
+    return RunOnBankFile(argc, argv, "dump", DumpHelp, Dump);
+}

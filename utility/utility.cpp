@@ -1,0 +1,80 @@
+#include "utility/utility.h"
+
+#include "bank/pictures.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+std::string ExePath;
+TQuestionList QuestionList;
+
+namespace {
+
+ShellOpener &CurrentOpener()
+{
+    static ShellOpener opener;
+    return opener;
+}
+
+std::string WithTrailingSlash(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+} // namespace
+
+std::string ExecutableFolder()
+{
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return WithTrailingSlash(std::filesystem::current_path().string());
+    return WithTrailingSlash(exe.parent_path().string());
+}
+
+std::string BankFilePath(const std::string &exePath)
+{
+    return exePath + "data/orvel/system/questions.dat";
+}
+
+std::string PicturePath(const std::string &exePath, const std::string &imageName)
+{
+    return PictureFileIn(exePath + "data/orvel/images/", imageName);
+}
+
+std::string ReportFilePath(const std::string &exePath)
+{
+    return exePath + "data/orvel/temp/orvel.txt";
+}
+
+void ShellOpen(const std::string &fileName)
+{
+    if (const auto &opener = CurrentOpener())
+        opener(fileName);
+}
+
+ShellOpener SetShellOpener(ShellOpener opener)
+{
+    return std::exchange(CurrentOpener(), std::move(opener));
+}
+
+std::string ErrorReportText(std::string_view message)
+{
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return text;
+}
+
+std::string ApplicationTitle(std::string_view executablePath)
+{
+    std::string name(executablePath.substr(executablePath.find_last_of('/') + 1));
+    name = name.substr(0, name.find('.'));
+    for (std::size_t i = 1; i < name.size(); ++i)
+        name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+    return name;
+}
