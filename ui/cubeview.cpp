@@ -132,9 +132,6 @@ void TCubeView::SetUp(TPaintBox &paintBox)
     frameBitmap = QImage(box->size() * density, QImage::Format_RGB888);
     frameBitmap.setDevicePixelRatio(density);
     FillWhite(frameBitmap);
-    shownFrame = QImage(frameBitmap.size(), QImage::Format_RGB32);
-    shownFrame.setDevicePixelRatio(density);
-    shownFrame.fill(box->palette().color(QPalette::Window));
     sprite = SpriteRuns(MaskedSprite(ArtworkImage(QStringLiteral("ball.png"))));
     // The box paints every pixel of itself, so nothing beneath it is
     // painted again on each step.
@@ -146,17 +143,21 @@ void TCubeView::SetUp(TPaintBox &paintBox)
         box->setAttribute(Qt::WA_NativeWindow);
 }
 
+// The shown frame is made on the first showing: most runs never show the
+// window, and start-up pays for every page it touches.
 void TCubeView::BeginShowing()
 {
-    if (!windowCopyChecked)
+    if (shownFrame.isNull()) {
+        shownFrame = QImage(frameBitmap.size(), QImage::Format_RGB32);
+        shownFrame.setDevicePixelRatio(frameBitmap.devicePixelRatio());
         UseWindowCopy();
+    }
     frameComposed = false;
     shownFrame.fill(box->palette().color(QPalette::Window));
 }
 
 void TCubeView::UseWindowCopy()
 {
-    windowCopyChecked = true;
     if (!box->testAttribute(Qt::WA_NativeWindow))
         return;
     windowCopy = TXWindowCopy::For(*box);
@@ -227,6 +228,10 @@ void TCubeView::Show(const Areas &areas)
 
 void TCubeView::Paint(QPainter &painter) const
 {
+    if (shownFrame.isNull()) {
+        painter.fillRect(box->rect(), box->palette().color(QPalette::Window));
+        return;
+    }
     // Only screens between the two densities scale the frame.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(0, 0, shownFrame);

@@ -102,7 +102,7 @@ private:
     QImage frameBitmap; // RGB888, 24 bits a pixel
     // What the box shows, in the pixel format of windows (RGB32), so that
     // showing it is a plain copy: the composed frame, or before the first
-    // step of a showing the background.
+    // step of a showing the background. Null until the first showing.
     QImage shownFrame;
     TSpriteRuns sprite; // the ball's drawn pixels, row by row
     // False from a showing until its first step.
@@ -110,5 +110,4 @@ private:
     // On an X server the steps put the frame straight into the box's window
     // (ui/xwindowcopy.h), decided at the first showing.
     std::unique_ptr<TXWindowCopy> windowCopy;
-    bool windowCopyChecked = false;
 };
