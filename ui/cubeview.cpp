@@ -59,14 +59,21 @@ TSpriteRuns SpriteRuns(const QImage &masked)
 void DrawRuns(QImage &frame, const QImage &pixels, const std::vector<TSpriteRuns::Run> &runs, int left, int top)
 {
     const int bytesPerPixel = frame.depth() / 8;
+    // The rows are found from the first, not through scanLine(), which
+    // checks for a shared copy on every call.
+    uchar *const target = frame.bits();
+    const uchar *const source = pixels.constBits();
+    const int width = frame.width();
+    const int height = frame.height();
     for (const TSpriteRuns::Run &run : runs) {
         const int y = top + run.row;
         const int from = std::max(left + run.start, 0);
-        const int to = std::min(left + run.start + run.length, frame.width());
-        if (y < 0 || y >= frame.height() || from >= to)
+        const int to = std::min(left + run.start + run.length, width);
+        if (y < 0 || y >= height || from >= to)
             continue;
-        const uchar *source = pixels.constScanLine(run.row) + (from - left) * bytesPerPixel;
-        std::memcpy(frame.scanLine(y) + from * bytesPerPixel, source, std::size_t(to - from) * bytesPerPixel);
+        std::memcpy(target + y * frame.bytesPerLine() + from * bytesPerPixel,
+                    source + run.row * pixels.bytesPerLine() + (from - left) * bytesPerPixel,
+                    std::size_t(to - from) * std::size_t(bytesPerPixel));
     }
 }
 
@@ -82,8 +89,9 @@ void FillWhite(QImage &frame, const QRect &pixels)
 {
     const QRect area = pixels & frame.rect();
     const int bytesPerPixel = frame.depth() / 8;
+    uchar *const bits = frame.bits();
     for (int y = area.top(); y <= area.bottom(); ++y)
-        std::memset(frame.scanLine(y) + area.left() * bytesPerPixel, 0xFF,
+        std::memset(bits + y * frame.bytesPerLine() + area.left() * bytesPerPixel, 0xFF,
                     std::size_t(area.width()) * std::size_t(bytesPerPixel));
 }
 
