@@ -11,6 +11,7 @@
 
 #include "bank/pictures.h"
 #include "base/encoding.h"
+#include "base/messagetext.h"
 #include "base/filedescriptor.h"
 #include "exchange/descriptorname.h"
 #include "exchange/export.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/encoding.h"
+#include "base/utf8.h"
 #include "exchange/htmlmarkup.h"
 #include "exchange/shiftedtext.h"
 
