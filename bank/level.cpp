@@ -3,6 +3,7 @@
 #include "bank/bank.h"
 
 #include "base/encoding.h"
+#include "base/messagetext.h"
 #include "base/error.h"
 
 #include <optional>

@@ -5,6 +5,7 @@
 #include "bank/bankformat.h"
 
 #include "base/encoding.h"
+#include "base/utf8.h"
 #include "base/error.h"
 
 #include <algorithm>

@@ -7,7 +7,9 @@
 
 #include "exchange/scan.h"
 #include "exchange/text.h"
+#include "base/cp1252.h"
 #include "base/encoding.h"
+#include "base/utf8.h"
 #include "bank/pictures.h"
 
 namespace {

@@ -10,6 +10,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "base/cp1252.h"
+#include "base/utf8.h"
+
 namespace {
 
 constexpr std::size_t CopyBlockSize = 1 << 18;

@@ -11,7 +11,9 @@
 
 #include "bank/pictures.h"
 #include "base/encoding.h"
+#include "base/messagetext.h"
 #include "base/filedescriptor.h"
+#include "exchange/descriptorname.h"
 #include "exchange/export.h"
 #include "exchange/import.h"
 #include "exchange/output.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8.h"
 #include "exchange/reader.h"
 #include "exchange/scan.h"
 #include "exchange/text.h"

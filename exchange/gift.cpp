@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/encoding.h"
+#include "base/utf8.h"
 #include "exchange/giftanswers.h"
 #include "exchange/giftblock.h"
 #include "exchange/giftformat.h"

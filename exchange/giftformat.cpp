@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "exchange/html.h"
+#include "exchange/htmlmarkup.h"
 
 std::size_t ReadGiftFormatTag(const GiftBlock &block, std::size_t at, std::size_t end, GiftTextFormat &format)
 {

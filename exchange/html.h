@@ -37,9 +37,3 @@ struct HtmlOutcome
 // HTML (a tag or comment not closed, an unknown character reference) is an
 // error at its place.
 HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnostics &diagnostics);
-
-// The offset of the first HTML tag in a text not marked [html] ("<br>",
-// "</p>", ...), or npos: such a text keeps the tag as written.
-std::size_t FindHtmlTag(std::string_view text);
-// The tag's name at text[at], as FindHtmlTag found it.
-std::string HtmlTagAt(std::string_view text, std::size_t at);

@@ -8,6 +8,7 @@
 
 #include "exchange/text.h"
 #include "base/encoding.h"
+#include "base/utf8.h"
 
 namespace {
 

@@ -1,21 +1,20 @@
 #include "exchange/output.h"
 
-#include <array>
-#include <atomic>
 #include <cerrno>
-#include <climits>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
+#include "exchange/descriptorname.h"
 #include "exchange/exchange.h"
+#include "exchange/fileattributes.h"
+#include "exchange/temporaries.h"
 
 namespace {
 
@@ -61,164 +60,7 @@ std::string TemporaryFolder()
     return folder && *folder ? folder : "/tmp";
 }
 
-std::optional<int> DescriptorNumber(std::string_view digits)
-{
-    if (digits.empty() || digits.size() > 9)
-        return std::nullopt;
-    int number = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        number = number * 10 + (c - '0');
-    }
-    return number;
-}
-
-// Named temporary files are removed when a signal ends the run, so that an
-// interrupted import leaves no copy of the bank behind. The handler may
-// only touch plain memory, so the names live in fixed slots for the whole
-// process; this is the one piece of state the output keeps outside its
-// objects.
-namespace temporaries {
-
-constexpr std::array Signals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
-
-struct Slot
-{
-    std::atomic<bool> Used{false};
-    char Path[PATH_MAX]{};
-};
-
-std::array<Slot, 8> slots;
-std::array<struct sigaction, Signals.size()> previous{};
-std::array<bool, Signals.size()> installed{};
-int inUse = 0;
-
-extern "C" void RemoveAndEnd(int signal)
-{
-    for (Slot &slot : slots) {
-        if (slot.Used.load())
-            ::unlink(slot.Path);
-    }
-    for (std::size_t i = 0; i < Signals.size(); ++i) {
-        if (Signals[i] == signal)
-            ::sigaction(signal, &previous[i], nullptr);
-    }
-    ::raise(signal);
-}
-
-// Handles only the signals that would end the run by default: one that is
-// ignored (nohup) or handled by someone else stays as it is.
-void Install()
-{
-    for (std::size_t i = 0; i < Signals.size(); ++i) {
-        struct sigaction current {};
-        ::sigaction(Signals[i], nullptr, &current);
-        installed[i] = current.sa_handler == SIG_DFL && !(current.sa_flags & SA_SIGINFO);
-        if (!installed[i])
-            continue;
-        previous[i] = current;
-        struct sigaction action {};
-        action.sa_handler = RemoveAndEnd;
-        sigemptyset(&action.sa_mask);
-        for (const int blocked : Signals)
-            sigaddset(&action.sa_mask, blocked);
-        ::sigaction(Signals[i], &action, nullptr);
-    }
-}
-
-void Uninstall()
-{
-    for (std::size_t i = 0; i < Signals.size(); ++i) {
-        if (installed[i])
-            ::sigaction(Signals[i], &previous[i], nullptr);
-        installed[i] = false;
-    }
-}
-
-// Returns the slot, or -1 when all are taken (the name is then not guarded).
-int Guard(const std::string &path)
-{
-    if (path.size() >= PATH_MAX)
-        return -1;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        Slot &slot = slots[i];
-        if (slot.Used.load())
-            continue;
-        std::memcpy(slot.Path, path.c_str(), path.size() + 1);
-        if (inUse++ == 0)
-            Install();
-        slot.Used.store(true);
-        return static_cast<int>(i);
-    }
-    return -1;
-}
-
-void Release(int index)
-{
-    if (index < 0)
-        return;
-    slots[static_cast<std::size_t>(index)].Used.store(false);
-    if (--inUse == 0)
-        Uninstall();
-}
-
-} // namespace temporaries
-
-// Extended attributes, among them the access control list
-// (system.posix_acl_access), copied from the file being replaced by name
-// onto its replacement by descriptor. Both lie in one folder, so in one
-// file system, and the list can be copied as it is stored. Best effort, as
-// ownership: attributes the file system or the user's rights refuse stay
-// behind.
-void CopyExtendedAttributes(const std::string &from, int to)
-{
-    std::string names;
-    for (;;) {
-        const ssize_t size = ::listxattr(from.c_str(), nullptr, 0);
-        if (size <= 0)
-            return;
-        names.resize(static_cast<std::size_t>(size));
-        const ssize_t got = ::listxattr(from.c_str(), names.data(), names.size());
-        if (got >= 0) {
-            names.resize(static_cast<std::size_t>(got));
-            break;
-        }
-        if (errno != ERANGE)
-            return;
-    }
-    std::string value;
-    for (std::size_t at = 0; at < names.size();) {
-        const char *name = names.c_str() + at;
-        at += std::strlen(name) + 1;
-        const ssize_t size = ::getxattr(from.c_str(), name, nullptr, 0);
-        if (size < 0)
-            continue;
-        value.resize(static_cast<std::size_t>(size));
-        const ssize_t got = ::getxattr(from.c_str(), name, value.data(), value.size());
-        if (got >= 0)
-            ::fsetxattr(to, name, value.data(), static_cast<std::size_t>(got), 0);
-    }
-}
-
 } // namespace
-
-std::optional<int> DescriptorNamed(std::string_view path)
-{
-    if (path == "/dev/stdin")
-        return 0;
-    if (path == "/dev/stdout")
-        return 1;
-    if (path == "/dev/stderr")
-        return 2;
-    const std::string own = "/proc/" + std::to_string(::getpid()) + "/fd/";
-    for (const std::string_view folder : {std::string_view("/dev/fd/"), std::string_view("/proc/self/fd/"),
-                                          std::string_view("/proc/thread-self/fd/"), std::string_view(own)}) {
-        if (path.starts_with(folder))
-            return DescriptorNumber(path.substr(folder.size()));
-    }
-    return std::nullopt;
-}
 
 OutputFile::OutputFile(OutputFile &&other) noexcept
     : finish_(other.finish_), fd_(std::exchange(other.fd_, -1)), target_(std::move(other.target_)),
@@ -355,23 +197,12 @@ void OutputFile::Write(std::string_view bytes)
     WriteAll(fd_, bytes, target_.empty() ? "a temporary file in " + TemporaryFolder() : target_);
 }
 
-// The replacement gets the replaced file's owner first (which may clear
-// set-user-ID bits), then its mode, then its attributes: setting the access
-// control list sets the group bits from its mask, as the file had them.
-void OutputFile::KeepWhatTheReplacedFileHad()
-{
-    // Best effort: only the owner or root may hand a file on.
-    [[maybe_unused]] const int owned = ::fchown(fd_, status_.st_uid, status_.st_gid);
-    ::fchmod(fd_, status_.st_mode & 07777);
-    CopyExtendedAttributes(target_, fd_);
-}
-
 void OutputFile::RenameIntoPlace()
 {
     if (::fsync(fd_) != 0)
         throw CannotWrite(name_);
     if (existed_)
-        KeepWhatTheReplacedFileHad();
+        KeepWhatTheReplacedFileHad(target_, status_, fd_);
     if (tempPath_.empty()) {
         const std::string self = "/proc/self/fd/" + std::to_string(fd_);
         for (int attempt = 0;; ++attempt) {

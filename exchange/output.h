@@ -5,17 +5,11 @@
 // destroyed without Commit leaves no trace (an existing file stays as it
 // was, byte for byte).
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include <sys/stat.h>
 #include <sys/types.h>
-
-// The open descriptor that a name such as /dev/stdout, /dev/fd/3 or
-// /proc/self/fd/3 stands for: such a name is the descriptor itself, not the
-// file it happens to lead to.
-std::optional<int> DescriptorNamed(std::string_view path);
 
 class OutputFile
 {
@@ -69,7 +63,6 @@ private:
     static OutputFile IntoDescriptor(int fd, const std::string &name);
     void OpenTemporary(const std::string &folder, bool readable, Temporary temporary);
     void RenameIntoPlace();
-    void KeepWhatTheReplacedFileHad();
     void CopyInto(int target, const std::string &name);
     void ForgetTemporaryName();
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "base/cp1252.h"
+#include "base/utf8.h"
 #include "exchange/text.h"
 
 namespace {

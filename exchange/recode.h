@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/encoding.h"
+#include "base/utf8.h"
 #include "exchange/exchange.h"
 
 struct RecodeTotals

@@ -1,5 +1,4 @@
 #include "exchange/text.h"
-#include "base/encoding.h"
 
 #include <array>
 #include <cstdint>

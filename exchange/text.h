@@ -1,14 +1,12 @@
 #pragma once
 
 // Character-level rules shared by the readers and writers, beside the
-// conversions of base/encoding.h.
+// conversions of base/utf8.h and base/cp1252.h.
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "base/encoding.h"
 
 // "U+00E9".
 std::string CodePointName(char32_t cp);

@@ -15,7 +15,7 @@
 #include <jerror.h>
 
 #include "base/error.h"
-#include "base/encoding.h"
+#include "base/messagetext.h"
 
 namespace {
 

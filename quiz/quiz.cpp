@@ -1,5 +1,5 @@
 #include "quiz/quiz.h"
-#include "base/encoding.h"
+#include "base/messagetext.h"
 
 #include <algorithm>
 #include <chrono>

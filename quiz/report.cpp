@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "base/error.h"
-#include "base/encoding.h"
+#include "base/messagetext.h"
 #include "utility/utility.h"
 #include "quiz/reportencoding.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/cp1252.h"
+
 namespace {
 
 bool FitsWindows1252(std::string_view utf8)

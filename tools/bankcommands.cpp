@@ -10,7 +10,7 @@
 
 #include <sys/stat.h>
 
-#include "base/encoding.h"
+#include "base/messagetext.h"
 #include "bank/bank.h"
 #include "commands.h"
 

@@ -13,6 +13,8 @@
 #include "bank/bank.h"
 #include "bank/pictures.h"
 #include "base/encoding.h"
+#include "base/messagetext.h"
+#include "base/utf8.h"
 #include "commands.h"
 #include "quiz/quiz.h"
 

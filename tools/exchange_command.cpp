@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/encoding.h"
+#include "base/messagetext.h"
 #include "commands.h"
 #include "exchange/command.h"
 

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "base/encoding.h"
+#include "base/messagetext.h"
 #include "commands.h"
 
 namespace {

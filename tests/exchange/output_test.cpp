@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 
+#include "exchange/descriptorname.h"
 #include "exchange/exchange.h"
 #include "exchange/output.h"
 

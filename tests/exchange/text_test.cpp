@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/encoding.h"
+#include "base/cp1252.h"
+#include "base/utf8.h"
 #include "exchange/sourcetext.h"
 #include "exchange/text.h"
 #include "exchange_support.h"

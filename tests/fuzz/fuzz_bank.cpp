@@ -5,6 +5,7 @@
 // valid UTF-8 only, whatever bytes the file has. Messages are UTF-8 always.
 #include "bank/bank.h"
 #include "base/encoding.h"
+#include "base/utf8.h"
 
 #include <cstddef>
 #include <cstdint>

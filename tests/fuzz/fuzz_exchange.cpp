@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "bank/bank.h"
-#include "base/encoding.h"
+#include "base/messagetext.h"
+#include "base/utf8.h"
 #include "exchange/export.h"
 #include "exchange/import.h"
 

@@ -2,7 +2,7 @@
 // spaces, an optional sign, then decimal digits within 32 bits, or a hex
 // prefix and hex digits spelling a 32-bit pattern; nothing after.
 #include "bank/bank.h"
-#include "base/encoding.h"
+#include "base/messagetext.h"
 #include "base/error.h"
 
 #include <cctype>

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "base/encoding.h"
+#include "base/messagetext.h"
+#include "base/utf8.h"
 #include "bank/pictures.h"
 #include "utility/utility.h"
 
