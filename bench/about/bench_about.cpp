@@ -64,6 +64,13 @@ struct WindowRequest
 
 std::chrono::milliseconds OpenFor = 10s;
 
+struct Moment
+{
+    double cpu;
+    double wall;
+    std::uint64_t steps;
+};
+
 double ClockSeconds(clockid_t clock)
 {
     timespec now{};
@@ -94,15 +101,20 @@ int OpenWindow(int argc, char **argv, WindowRequest request)
         QObject::connect(wakeUp.get(), &QTimer::timeout, [] {});
         wakeUp->start();
     }
-    const std::uint64_t stepsBefore = about ? about->SpriteCube().StepCount() : 0;
+    const auto stepCount = [about] { return about ? about->SpriteCube().StepCount() : 0; };
     QTimer::singleShot(request.openFor, window.get(), [&window] { window->close(); });
-    const double cpuBefore = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
-    const double wallBefore = ClockSeconds(CLOCK_MONOTONIC);
+    const Moment opened{ClockSeconds(CLOCK_PROCESS_CPUTIME_ID), ClockSeconds(CLOCK_MONOTONIC), stepCount()};
+    // The first showing (the window made on the screen, its pictures
+    // decoded) is paid once; a tenth of the time on, only the steps remain.
+    Moment settled = opened;
+    QTimer::singleShot(request.openFor / 10, window.get(), [&] {
+        settled = {ClockSeconds(CLOCK_PROCESS_CPUTIME_ID), ClockSeconds(CLOCK_MONOTONIC), stepCount()};
+    });
     window->exec();
-    const double cpu = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
-    const double wall = ClockSeconds(CLOCK_MONOTONIC) - wallBefore;
-    const std::uint64_t steps = about ? about->SpriteCube().StepCount() - stepsBefore : 0;
-    std::printf("%.6f %.6f %llu\n", cpu, wall, static_cast<unsigned long long>(steps));
+    const Moment closed{ClockSeconds(CLOCK_PROCESS_CPUTIME_ID), ClockSeconds(CLOCK_MONOTONIC), stepCount()};
+    std::printf("%.6f %.6f %llu %.6f %.6f\n", closed.cpu - opened.cpu, closed.wall - opened.wall,
+                static_cast<unsigned long long>(closed.steps - opened.steps), closed.cpu - settled.cpu,
+                closed.wall - settled.wall);
     return 0;
 }
 
@@ -111,6 +123,9 @@ struct WindowRun
     double cpuSeconds = 0;
     double wallSeconds = 0;
     unsigned long long steps = 0;
+    // From a tenth of the time on, past the first showing.
+    double settledCpuSeconds = 0;
+    double settledWallSeconds = 0;
 };
 
 WindowRun RunWindowProcess(const QProcessEnvironment &environment, WindowKind kind)
@@ -126,7 +141,8 @@ WindowRun RunWindowProcess(const QProcessEnvironment &environment, WindowKind ki
         throw std::runtime_error("the window process failed");
     WindowRun run;
     const QByteArray output = window.readAllStandardOutput();
-    if (std::sscanf(output.constData(), "%lf %lf %llu", &run.cpuSeconds, &run.wallSeconds, &run.steps) != 3)
+    if (std::sscanf(output.constData(), "%lf %lf %llu %lf %lf", &run.cpuSeconds, &run.wallSeconds, &run.steps,
+                    &run.settledCpuSeconds, &run.settledWallSeconds) != 5)
         throw std::runtime_error("the window process reported nothing");
     return run;
 }
@@ -206,6 +222,11 @@ double CorePercent(const WindowRun &run)
     return 100.0 * run.cpuSeconds / run.wallSeconds;
 }
 
+double SettledCorePercent(const WindowRun &run)
+{
+    return 100.0 * run.settledCpuSeconds / run.settledWallSeconds;
+}
+
 // The About window, then the bare window right after it, so that both meet
 // the machine alike; on an X server, that server's share too.
 void MeasureWindows(benchmark::State &state, const QProcessEnvironment &environment,
@@ -220,7 +241,9 @@ void MeasureWindows(benchmark::State &state, const QProcessEnvironment &environm
     state.counters["core_percent"] = CorePercent(about);
     state.counters["steps"] = double(about.steps);
     state.counters["cpu_us_per_step"] = 1e6 * about.cpuSeconds / double(std::max(1ULL, about.steps));
+    state.counters["settled_core_percent"] = SettledCorePercent(about);
     state.counters["bare_timer_core_percent"] = CorePercent(bare);
+    state.counters["bare_timer_settled_core_percent"] = SettledCorePercent(bare);
     if (server)
         state.counters["server_core_percent"] = 100.0 * serverSeconds / about.wallSeconds;
 }
