@@ -1,0 +1,325 @@
+// Runs the built vantor-bank binary's import, export and recode commands on
+// files made here: the banks and files they write, all or nothing, in
+// either of the bank's encodings, and banks that the tool's own check
+// accepts.
+
+#include "exchange_workspace.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(ToolImport, WritesTheBankToStandardOutput)
+{
+    Workspace space;
+    const ToolRun run = space.Tool({"import", "aiken", space.File("quiz.txt", AikenQuiz)});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, AikenBank);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(ToolImport, ReadsStandardInputAndNamesIt)
+{
+    Workspace space;
+    const ToolRun good = space.Tool({"import", "aiken", "-", "--level", "2"}, space.File("quiz.txt", AikenQuiz));
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_EQ(good.out.substr(0, 2), "2~");
+    const ToolRun bad = space.Tool({"import", "gift", "-"}, space.File("quiz.gift", "Q {~a ~b}\n"));
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_TRUE(Contains(bad.err, "<stdin>:1:3: a multiple-choice question needs one right answer")) << bad.err;
+}
+
+// An existing bank survives a failed import byte for byte, with no
+// temporary file left beside it, and every fault is listed.
+TEST(ToolImport, FailedImportLeavesTheOutputAsItWas)
+{
+    Workspace space;
+    const std::string existing = "1~Old question?$a*b**\r\n";
+    space.File("questions.dat", existing);
+    // More than one output block of good rows before the faults, so that
+    // some of the new bank has been written when they are found.
+    std::string csv = "level,picture,question,answer1,answer2\n";
+    for (int i = 0; i < 20000; ++i)
+        csv += "1,,Question number " + std::to_string(i) + "?,yes,no\n";
+    csv += "1,,Arrow \xE2\x86\x92,a,b\n1,,q,a#,b\n1,,q,,b\n";
+    space.File("quiz.csv", csv);
+    const std::set<std::string> before = space.SystemFiles();
+
+    const ToolRun run = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat", "--encoding", "windows-1252"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "quiz.csv:20002:10: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank\n"
+                       "quiz.csv:20003:7: \"#\" cannot be part of a text: the question bank uses it to end a field\n"
+                       "quiz.csv:20004:6: answer 1 is empty: the question bank ends the answers at an empty one; give it a text or leave it out\n"
+                       "vantor-bank: 3 errors, 0 warnings; nothing written\n");
+    EXPECT_EQ(space.Read("questions.dat"), existing);
+    EXPECT_EQ(space.SystemFiles(), before);
+}
+
+TEST(ToolImport, OutputPassesCheckWithPicturesBesideIt)
+{
+    Workspace space;
+    space.Picture("boil");
+    space.File("questions.dat", "old");
+    space.File("quiz.csv", "level,picture,question,answer1,answer2,answer3,answer4,answer5\r\n"
+                           "1,boil,\"At sea level, water boils at\",100 \xC2\xB0" "C,90 \xC2\xB0" "C,,,\r\n"
+                           "2,,Which is a unit of temperature?,kelvin,metre,second,,\r\n");
+    const ToolRun run = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const ToolRun check = space.Tool({"check", "questions.dat"});
+    EXPECT_EQ(check.status, 0);
+    EXPECT_TRUE(Contains(check.out, "\n0 errors, 0 warnings\n")) << check.out;
+    EXPECT_TRUE(Contains(check.out, "questions:      2\n")) << check.out;
+}
+
+TEST(ToolImport, MissingPictureWarnsBesideOutputAndIsNotLookedUpForStandardOutput)
+{
+    Workspace space;
+    space.File("quiz.csv", "level,picture,question,answer1,answer2\n1,absent,q,a,b\n");
+    const ToolRun toFile = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat"});
+    EXPECT_EQ(toFile.status, 0);
+    EXPECT_EQ(toFile.err, "quiz.csv:2:3: warning: picture 'absent' not found (./../images/absent.jpg)\n"
+                          "vantor-bank: 1 question written, 1 warning\n");
+    const ToolRun toOut = space.Tool({"import", "csv", "quiz.csv"});
+    EXPECT_EQ(toOut.status, 0);
+    EXPECT_EQ(toOut.out, "1~absent^q$a*b**\r\n");
+    EXPECT_TRUE(Contains(toOut.err, "pictures are not looked up when the bank goes to standard output")) << toOut.err;
+}
+
+// Each format out and back in through the binary: CSV gives every record
+// back exactly; Aiken and GIFT their questions and answers.
+TEST(ToolRoundTrip, ExportThenImportGivesTheSameDump)
+{
+    Workspace space;
+    const std::string bank = space.File("questions.dat",
+                                        "1~At sea level, water boils at$100?d?C*90?d?C*110?d?C*120?d?C*80?d?C*\r\n"
+                                        "1~Caf\xE9 for \x80" "5, \"cheap\"?$yes*no**\r\n"
+                                        "1~Which is written {x}: a = b?$a = b*\\ and :**\r\n");
+    const std::string dump = space.Tool({"dump", bank}).out;
+    for (const std::string format : {"csv", "aiken", "gift"}) {
+        const ToolRun exported = space.Tool({"export", format, bank, "-o", "out." + format});
+        EXPECT_EQ(exported.status, 0) << format << exported.err;
+        EXPECT_EQ(exported.err, "") << format;
+        const ToolRun imported = space.Tool({"import", format, "out." + format, "-o", "back.dat"});
+        EXPECT_EQ(imported.status, 0) << format << imported.err;
+        EXPECT_EQ(space.Tool({"dump", "back.dat"}).out, dump) << format;
+    }
+}
+
+TEST(ToolExport, WarningsNameTheBankLineAndTheRestIsWritten)
+{
+    Workspace space;
+    const std::string bank = space.File("questions.dat", "1~q1$a*b**\r\n\r\n2~pic^q2$c*d**\r\n1~q3$*\r\n");
+    const ToolRun run = space.Tool({"export", "aiken", bank});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "q1\nA. a\nB. b\nANSWER: A\n\nq2\nA. c\nB. d\nANSWER: A\n\n");
+    EXPECT_EQ(run.err, bank + ":3: warning: the picture 'pic' is left out: Aiken has no pictures\n" + bank +
+                           ":3: warning: level 2 is left out: Aiken has no levels\n" + bank +
+                           ":4: warning: not written: the question has no answers\n"
+                           "vantor-bank: 2 questions written, 1 left out, 3 warnings\n");
+}
+
+TEST(ToolExport, BankThatCannotLoadWritesNothing)
+{
+    Workspace space;
+    space.File("out.csv", "kept");
+    const std::string bank = space.File("questions.dat", "1~a$x*y**\r\nx~b$x*y**\r\n");
+    const ToolRun run = space.Tool({"export", "csv", bank, "-o", "out.csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, bank + ":2: 'x' is not a valid integer value\n"
+                              "vantor-bank: the program cannot load this bank; nothing written\n");
+    EXPECT_EQ(space.Read("out.csv"), "kept");
+    EXPECT_EQ(space.SystemFiles(), (std::set<std::string>{"out.csv", "questions.dat"}));
+}
+
+struct RealExportCase
+{
+    std::string name;
+    std::string format;
+    std::string file; // the export as a platform or spreadsheet writes it
+    std::string bank;
+    std::string messages;
+};
+
+void PrintTo(const RealExportCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ToolRealExports : public ::testing::TestWithParam<RealExportCase>
+{
+};
+
+// Files of the kinds learning platforms and spreadsheets write, through
+// the tool into a bank beside the sample pictures folder.
+TEST_P(ToolRealExports, BecomeTheBank)
+{
+    Workspace space;
+    space.Picture("boil point");
+    space.File("export." + GetParam().format, GetParam().file);
+    const ToolRun run = space.Tool({"import", GetParam().format, "export." + GetParam().format, "-o", "questions.dat"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, GetParam().messages);
+    EXPECT_EQ(space.Read("questions.dat"), GetParam().bank);
+    EXPECT_EQ(space.Tool({"check", "questions.dat"}).status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ToolRealExports,
+    ::testing::Values(
+        RealExportCase{"GiftFromALearningPlatform", "gift",
+                       "// question: 101  name: Capital\n$CATEGORY: $course$/top/Geography\n\n"
+                       "::Capital::[html]<p>Which city is the capital of Italy?</p>{\n"
+                       "\t=%100%Roma#Right.\n\t~%50%Rome#In English.\n\t~%0%Milano\n}\n\n"
+                       "::Boil::[html]<p><img src\\=\"@@PLUGINFILE@@/boil%20point.jpg\" alt\\=\"\" /></p>"
+                       "<p>Water boils at 10<sup>2</sup> \u00B0C.<br>True?</p>{TRUE}\n\n"
+                       "::Old::[html]<p>The <s>old</s> answer?</p>{=a ~b}\n",
+                       "1~Which city is the capital of Italy?$Roma*Rome*Milano**\r\n"
+                       "1~boil point^Water boils at 10\xB2 \xB0" "C. True?$True*False**\r\n",
+                       "export.gift:6:3: warning: partial credit 50% is dropped: the question bank holds one right "
+                       "answer, so this one counts as wrong\n"
+                       "export.gift:12:21: warning: skipped the question: the question bank cannot show struck-out text "
+                       "(<s>)\n"
+                       "vantor-bank: 2 questions written, 2 warnings\n"},
+        RealExportCase{"CsvFromASpreadsheetInAEuropeanLocale", "csv",
+                       "\xEF\xBB\xBFlevel;picture;question;answer1;answer2;answer3\r\n"
+                       "1;boil point;\"At sea level,\r\nwater boils at\";100 \u00B0C;90 \u00B0C;\r\n"
+                       "2;;Pi?;3,14;3,41;\"2;72\"\r\n;;;;;\r\n",
+                       "1~boil point^At sea level, water boils at$100 \xB0" "C*90 \xB0" "C**\r\n"
+                       "2~Pi?$3,14*3,41*2;72**\r\n",
+                       ""},
+        RealExportCase{"AikenAsPlatformsReadIt", "aiken",
+                       "Which city is the capital of Italy?\r\nA)Roma\r\nB)Milano\r\nC)Napoli\r\nANSWER: a\r\n",
+                       "1~Which city is the capital of Italy?$Roma*Milano*Napoli**\r\n", ""}));
+
+// ---------------------------------------------------------------------------
+// UTF-8 banks
+
+const std::string Mark = "\xEF\xBB\xBF";
+constexpr std::string_view PolishQuiz = "Gdzie le\xC5\xBCy \xC5\x81\xC3\xB3\x64\xC5\xBA?\nA. W Polsce\nB. 100 \xC2\xB0" "C\n"
+                                        "ANSWER: A\n";
+const std::string PolishBank = Mark + "1~Gdzie le\xC5\xBCy \xC5\x81\xC3\xB3\x64\xC5\xBA?$W Polsce*100 \xC2\xB0" "C**\r\n";
+
+// A bank whose texts all fit Windows-1252 is written as it always was
+// (WritesTheBankToStandardOutput); one text that does not makes the whole
+// bank UTF-8 with its mark, which the tool's own loader reads back.
+TEST(ToolImport, TextBeyondWindows1252GivesAMarkedUtf8Bank)
+{
+    Workspace space;
+    const ToolRun wider = space.Tool({"import", "aiken", space.File("polish.txt", PolishQuiz), "-o", "polish.dat"});
+    EXPECT_EQ(wider.status, 0) << wider.err;
+    EXPECT_EQ(space.Read("polish.dat"), PolishBank);
+    EXPECT_EQ(wider.err, "vantor-bank: note: some texts need more than Windows-1252 holds, so the bank is UTF-8 "
+                         "(marked as such at its start)\n");
+    const ToolRun dump = space.Tool({"dump", "polish.dat"});
+    EXPECT_TRUE(Contains(dump.out, "\"question\":\"Gdzie le\u017Cy \u0141\u00F3d\u017A?\"")) << dump.out;
+}
+
+TEST(ToolImport, EncodingAsAsked)
+{
+    Workspace space;
+    const std::string quiz = space.File("quiz.txt", AikenQuiz);
+    const ToolRun utf8 = space.Tool({"import", "aiken", quiz, "--encoding", "UTF-8"});
+    EXPECT_EQ(utf8.status, 0) << utf8.err;
+    EXPECT_EQ(utf8.out, Mark + "1~Which planet is largest?$Jupiter*Mars*Venus**\r\n"
+                               "1~Water boils at sea level at$100 \xC2\xB0" "C*90 \xC2\xB0" "C**\r\n");
+    EXPECT_EQ(utf8.err, "");
+
+    const ToolRun cp1252 = space.Tool({"import", "aiken", quiz, "--encoding=windows-1252"});
+    EXPECT_EQ(cp1252.out, AikenBank);
+
+    space.File("out.dat", "kept");
+    const ToolRun refused =
+        space.Tool({"import", "aiken", space.File("polish.txt", PolishQuiz), "--encoding", "windows-1252", "-o", "out.dat"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(Contains(refused.err, "polish.txt:1:9: \"\u017C\" cannot be stored in a Windows-1252 question bank"))
+        << refused.err;
+    EXPECT_EQ(space.Read("out.dat"), "kept");
+}
+
+TEST(ToolExport, ReadsAUtf8Bank)
+{
+    Workspace space;
+    const std::string bank = space.File("questions.dat", PolishBank + "2~\xD7\x9E\xD7\x94?$\xD7\x9B\xD7\x9F*\xD7\x9C\xD7\x90**\r\n");
+    const ToolRun run = space.Tool({"export", "csv", bank});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(Contains(run.out, "1,,Gdzie le\u017Cy \u0141\u00F3d\u017A?,W Polsce,100 \u00B0C")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "2,,\u05DE\u05D4?,\u05DB\u05DF,\u05DC\u05D0")) << run.out;
+
+    // Out and back in: the same bank, byte for byte.
+    ASSERT_EQ(space.Tool({"export", "csv", bank, "-o", "out.csv"}).status, 0);
+    const ToolRun back = space.Tool({"import", "csv", "out.csv", "-o", "back.dat"});
+    EXPECT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(space.Read("back.dat"), space.Read("questions.dat"));
+}
+
+// Both ways without loss: notes, lone carriage returns, line ends and what
+// follows a control-Z come back as they were.
+TEST(ToolRecode, ConvertsBothWaysWithoutLoss)
+{
+    Workspace space;
+    const std::string cp1252 = "note \xA7#1~Caf\xE9 \x80" "5?$100?d?C*\x81\r*\x96**\r\n\n2~q$a*b**\n\x1A\xFF\xC3";
+    space.File("questions.dat", cp1252);
+    const ToolRun toUtf8 = space.Tool({"recode", "--encoding", "utf-8", "questions.dat", "-o", "utf8.dat"});
+    EXPECT_EQ(toUtf8.status, 0) << toUtf8.err;
+    EXPECT_EQ(toUtf8.err, "");
+    EXPECT_EQ(space.Read("utf8.dat"), Mark + "note \u00A7#1~Caf\u00E9 \u20AC" "5?$100?d?C*\xC2\x81\r*\u2013**\r\n\n"
+                                             "2~q$a*b**\n\x1A\xFF\xC3");
+    EXPECT_EQ(space.Tool({"dump", "utf8.dat"}).out, space.Tool({"dump", "questions.dat"}).out);
+
+    const ToolRun back = space.Tool({"recode", "utf8.dat", "--encoding", "windows-1252"});
+    EXPECT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(back.out, cp1252);
+
+    // In place, and a second time to the same encoding changes nothing.
+    ASSERT_EQ(space.Tool({"recode", "--encoding", "utf-8", "questions.dat", "-o", "questions.dat"}).status, 0);
+    EXPECT_EQ(space.Read("questions.dat"), space.Read("utf8.dat"));
+    const ToolRun again = space.Tool({"recode", "--encoding", "utf-8", "questions.dat"});
+    EXPECT_EQ(again.out, space.Read("utf8.dat"));
+    EXPECT_EQ(again.err, "vantor-bank: note: the bank was UTF-8 already; written unchanged\n");
+}
+
+TEST(ToolRecode, AllOrNothing)
+{
+    Workspace space;
+    space.File("out.dat", "kept");
+    std::string bank = Mark;
+    for (int i = 0; i < 20000; ++i)
+        bank += "1~Question " + std::to_string(i) + "?$yes*no**\r\n";
+    bank += "1~\xC5\x81\xC3\xB3\x64\xC5\xBA$a*b**\r\n1~q$\xE2\x80\x8B*\xFF**\r\n";
+    space.File("questions.dat", bank);
+    const ToolRun run = space.Tool({"recode", "--encoding", "windows-1252", "questions.dat", "-o", "out.dat"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "questions.dat:20001:3: \"\u0141\" cannot be stored in a Windows-1252 question bank\n"
+                       "questions.dat:20002:5: invisible character U+200B cannot be stored in a Windows-1252 question "
+                       "bank\n"
+                       "vantor-bank: the bank cannot be converted to Windows-1252; nothing written\n");
+    EXPECT_EQ(space.Read("out.dat"), "kept");
+    EXPECT_EQ(space.SystemFiles(), (std::set<std::string>{"out.dat", "questions.dat"}));
+
+    const ToolRun invalid = space.Tool({"recode", "--encoding", "windows-1252", space.File("bad.dat", Mark + "1~\xFF$a*\r\n")});
+    EXPECT_EQ(invalid.status, 1);
+    EXPECT_TRUE(Contains(invalid.err, "bad.dat:1:3: not valid UTF-8 (byte 0xFF)\n")) << invalid.err;
+}
+
+// Recoding a file that is UTF-8 already but has no mark would garble it;
+// the author is told, and what to do instead.
+TEST(ToolRecode, WarnsWhenTheWindows1252BankLooksLikeUtf8)
+{
+    Workspace space;
+    const ToolRun run = space.Tool({"recode", "--encoding", "utf-8", space.File("questions.dat", "1~\xC5\x82$a*b**\r\n")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(Contains(run.err, "warning: the bank has no UTF-8 mark, but its bytes look like UTF-8 already: "
+                                  "converted as Windows-1252, \"\u0142\" becomes \"\u00C5\u201A\""))
+        << run.err;
+}
+
+} // namespace

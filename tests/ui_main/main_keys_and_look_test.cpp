@@ -1,0 +1,390 @@
+// The main window's keys, keyboard focus and look: real keys and mouse moves
+// on the offscreen platform, what the controls show read from their pixels.
+
+#include "ui/about.h"
+#include "ui/common.h"
+#include "tests/support/captures.h"
+#include "tests/support/ink.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QList>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Controls that can hold the keyboard focus on the panel shown now.
+QList<QWidget *> TabStops(QWidget *window)
+{
+    QList<QWidget *> stops;
+    for (QWidget *control : window->findChildren<QWidget *>())
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isVisibleTo(window) && control->isEnabled())
+            stops << control;
+    return stops;
+}
+
+// The rows of a picture that carry ink, as runs [first, last].
+std::vector<std::pair<int, int>> InkedBands(const QImage &picture)
+{
+    std::vector<std::pair<int, int>> bands;
+    bool inBand = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < picture.width() && !inked; ++x)
+            inked = qGray(picture.pixel(x, y)) < 160;
+        if (inked && !inBand)
+            bands.emplace_back(y, y);
+        if (inked)
+            bands.back().second = y;
+        inBand = inked;
+    }
+    return bands;
+}
+
+} // namespace
+
+class MainWindowKeysAndLookTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterProgramFonts(); }
+
+    void wholeQuizByKeyboard();
+    void threeAnswerQuestionIgnoresKeysFourAndFive();
+    void enterPressesTheFocusedButton();
+    void aboutDuringQuizLeavesTheQuestion();
+    void coveredPanelTakesNoFocusOrKeys();
+    void everyFocusableControlShowsItsFocus();
+    void tileHighlightFollowsTheMouse();
+    void chosenAnswerIsVisiblyBold();
+    void captionsFitTheirTextsOnEveryPanel();
+    void questionLinesStandApart();
+};
+
+void MainWindowKeysAndLookTest::wholeQuizByKeyboard()
+{
+    DataFolder data;
+    data.WriteBank(Joined(Questions(2), Questions(6, 2, "Hard")));
+    MessageCapture boxes;
+    Window w(data);
+    w.Show();
+    auto *easy = w.Get<QRadioButton>(QStringLiteral("rbEasy"));
+    auto *hard = w.Get<QRadioButton>(QStringLiteral("rbHard"));
+    QLabel *status = w.Label(QStringLiteral("lStatus"));
+    auto *trackBar = w.Get<QSlider>(QStringLiteral("tbCustom"));
+
+    // Letters act only while their control is shown and enabled.
+    w.Type(Qt::Key_H);
+    QVERIFY(easy->isChecked());
+    w.Type(Qt::Key_N); // bare letter of "&New Quiz"
+    QVERIFY(w.Panel(QStringLiteral("pNewQuiz"))->isVisible());
+    w.Type(Qt::Key_H);
+    QVERIFY(hard->isChecked());
+    QCOMPARE(w->Engine().Difficulty, 2);
+    w.Type(Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(easy->isChecked());
+    QCOMPARE(w->Engine().Difficulty, 1);
+    w.Type(Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(hard->isChecked());
+    QCOMPARE(w->Engine().Difficulty, 2);
+
+    // The tiles are pictures; the custom length is set from the keyboard.
+    w.Click(QStringLiteral("iCustom"));
+    trackBar->setFocus();
+    for (int i = 0; i < 5; ++i)
+        w.Type(Qt::Key_Left);
+    QCOMPARE(trackBar->value(), 5);
+    QCOMPARE(w.Label(QStringLiteral("lCustomCount"))->text(), QStringLiteral("5"));
+    w.Type(Qt::Key_Tab, Qt::ShiftModifier); // "Start Quiz" comes before the track bar
+    QCOMPARE(QApplication::focusWidget(), w.Get(QStringLiteral("bCustomStart")));
+    w.Type(Qt::Key_Space);
+
+    bool sawHard = false;
+    for (int question = 1; question <= 5; ++question) {
+        QCOMPARE(status->text(), QStringLiteral("Question %1 of 5").arg(question));
+        w.Type(Qt::Key_Return); // nothing chosen yet: Enter does nothing
+        QCOMPARE(status->text(), QStringLiteral("Question %1 of 5").arg(question));
+        w.Type(Qt::Key_E); // pNewQuiz is away: no effect
+        w.Type(Qt::Key_N); // disabled during the quiz
+        QVERIFY(hard->isChecked());
+        QVERIFY(w.Panel(QStringLiteral("pQuiz"))->isVisible());
+
+        sawHard = sawHard || w.Label(QStringLiteral("lQuestion"))->text().startsWith("Hard");
+        const int wrong = w.WrongSlot();
+        w.Type(Qt::Key(Qt::Key_1 + wrong));
+        QCOMPARE(w.HighlightedRows(), std::vector<int>{wrong});
+        const int right = w.RightSlot();
+        w.Type(Qt::Key(Qt::Key_1 + right));
+        QCOMPARE(w.HighlightedRows(), std::vector<int>{right});
+        QVERIFY(w.Button(QStringLiteral("bNext"))->isEnabled());
+        if (question == 3) {
+            // With the focus moved onto the button, digits stay there and
+            // Enter presses the button.
+            w.Type(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), w.Get(QStringLiteral("bNext")));
+            w.Type(Qt::Key(Qt::Key_1 + wrong));
+            QCOMPARE(w.HighlightedRows(), std::vector<int>{right});
+        }
+        w.Type(question % 2 ? Qt::Key_Return : Qt::Key_Enter);
+    }
+    QVERIFY(sawHard);
+    QVERIFY(w.Panel(QStringLiteral("pFinished"))->isVisible());
+    QCOMPARE(w.Label(QStringLiteral("lScore"))->text(), QStringLiteral("100%"));
+    QCOMPARE(w.ScoreRightEdge(), w.OuterWidth() - 5);
+    QVERIFY(Shown(w.Label(QStringLiteral("iAward"))) == Cup(1));
+    QCOMPARE(w.Label(QStringLiteral("lCorrect"))->text(), QStringLiteral("5"));
+    QCOMPARE(w.Label(QStringLiteral("lIncorrect"))->text(), QStringLiteral("0"));
+
+    // After the quiz "&New Quiz" works again, by Alt and its letter.
+    w.Type(Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(w.Panel(QStringLiteral("pNewQuiz"))->isVisible());
+    QVERIFY(w.Panel(QStringLiteral("pFinished"))->isHidden());
+    QVERIFY(boxes.messages.empty());
+}
+
+void MainWindowKeysAndLookTest::threeAnswerQuestionIgnoresKeysFourAndFive()
+{
+    DataFolder data;
+    data.WriteBank({"1~Three$Right*Wrong 1*Wrong 2**"});
+    Window w(data);
+    w.Show();
+    w.StartCustomQuiz(1);
+
+    for (int slot = 0; slot < 5; ++slot) {
+        QCOMPARE(w.AnswerLabel(slot)->isHidden(), slot >= 3);
+        QCOMPARE(w.AnswerStar(slot)->isHidden(), slot >= 3);
+    }
+    for (Qt::Key key : {Qt::Key_4, Qt::Key_5, Qt::Key_0, Qt::Key_6, Qt::Key_9}) {
+        w.Type(key);
+        QVERIFY(w.HighlightedRows().empty());
+        QVERIFY(!w.Button(QStringLiteral("bNext"))->isEnabled());
+    }
+    w.Type(Qt::Key_3);
+    QCOMPARE(w.HighlightedRows(), std::vector<int>{2});
+    w.Type(Qt::Key_5);
+    QCOMPARE(w.HighlightedRows(), std::vector<int>{2});
+    w.Type(Qt::Key_Return);
+    QVERIFY(w.Panel(QStringLiteral("pFinished"))->isVisible());
+}
+
+void MainWindowKeysAndLookTest::enterPressesTheFocusedButton()
+{
+    DataFolder data;
+    data.WriteBank(Questions(5));
+    MessageCapture boxes;
+    Window w(data);
+    w.Show();
+    w.Click(QStringLiteral("sbNewQuiz"));
+    w.Click(QStringLiteral("iCustom"));
+    w.Get<QSlider>(QStringLiteral("tbCustom"))->setValue(2);
+
+    // As if the user had tabbed to the button.
+    w.Button(QStringLiteral("bCustomBack"))->setFocus(Qt::TabFocusReason);
+    w.Type(Qt::Key_Return);
+    QVERIFY(w.Panel(QStringLiteral("pNewQuiz"))->isVisible());
+    QVERIFY(w.Panel(QStringLiteral("pCustom"))->isHidden());
+
+    w.Click(QStringLiteral("iCustom"));
+    w.Button(QStringLiteral("bCustomStart"))->setFocus(Qt::TabFocusReason);
+    w.Type(Qt::Key_Enter);
+    QVERIFY(w.Panel(QStringLiteral("pQuiz"))->isVisible());
+    QCOMPARE(w.Label(QStringLiteral("lStatus"))->text(), QStringLiteral("Question 1 of 2"));
+    QVERIFY(boxes.messages.empty());
+}
+
+void MainWindowKeysAndLookTest::aboutDuringQuizLeavesTheQuestion()
+{
+    DataFolder data;
+    data.WriteBank(Questions(5));
+    Window w(data);
+    w.Show();
+    TfrmAbout about;
+    frmAbout = &about;
+    int aboutShown = 0;
+    auto closeWhenShown = [&] {
+        QTimer::singleShot(0, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                ++aboutShown;
+                modal->close();
+            }
+        });
+    };
+
+    w.StartCustomQuiz(2);
+    const QString question = w.Label(QStringLiteral("lQuestion"))->text();
+    const int chosen = w.WrongSlot();
+    w.Type(Qt::Key(Qt::Key_1 + chosen));
+    closeWhenShown();
+    w.Click(QStringLiteral("SpeedButton2"));
+    closeWhenShown();
+    w.Type(Qt::Key_A); // the bare letter of "&about"
+    frmAbout = nullptr;
+
+    QCOMPARE(aboutShown, 2);
+    QCOMPARE(w.Label(QStringLiteral("lQuestion"))->text(), question);
+    QCOMPARE(w.HighlightedRows(), std::vector<int>{chosen});
+    QVERIFY(w.Button(QStringLiteral("bNext"))->isEnabled());
+    QVERIFY(w.Panel(QStringLiteral("pQuiz"))->isVisible());
+}
+
+void MainWindowKeysAndLookTest::coveredPanelTakesNoFocusOrKeys()
+{
+    DataFolder data;
+    data.WriteBank(Questions(20));
+    MessageCapture boxes;
+    Window w(data);
+    w.Show();
+    w.Click(QStringLiteral("sbNewQuiz"));
+    w.Click(QStringLiteral("iCustom"));
+    // "&New Quiz" on the custom panel puts the mode choice over it.
+    w.Click(QStringLiteral("sbNewQuiz"));
+    QWidget *custom = w.Panel(QStringLiteral("pCustom"));
+    for (int press = 0; press < 12; ++press) {
+        w.Type(Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(!focus || !custom->isAncestorOf(focus), qPrintable(focus->objectName()));
+        w.Type(Qt::Key_Return);
+        QVERIFY(w.Panel(QStringLiteral("pQuiz"))->isHidden());
+    }
+    QVERIFY(w.Panel(QStringLiteral("pNewQuiz"))->isVisible());
+    QVERIFY(boxes.messages.empty());
+}
+
+void MainWindowKeysAndLookTest::everyFocusableControlShowsItsFocus()
+{
+    DataFolder data;
+    data.WriteBank(Questions(3));
+    MessageCapture boxes;
+    Window w(data);
+    w.Show();
+    const auto checkPanel = [&](const char *panel) {
+        const QList<QWidget *> stops = TabStops(w.operator->());
+        QVERIFY2(!stops.isEmpty(), panel);
+        for (QWidget *control : stops) {
+            w->setFocus();
+            const QImage plain = control->grab().toImage();
+            control->setFocus(Qt::TabFocusReason);
+            QVERIFY(control->hasFocus());
+            const QImage focused = control->grab().toImage();
+            QVERIFY2(plain != focused, qPrintable(QString::fromLatin1(panel) + QLatin1Char(' ') + control->objectName()));
+        }
+    };
+    w.Click(QStringLiteral("sbNewQuiz"));
+    checkPanel("pNewQuiz");
+    w.Click(QStringLiteral("iCustom"));
+    checkPanel("pCustom");
+    w.Get<QSlider>(QStringLiteral("tbCustom"))->setValue(1);
+    w.Click(QStringLiteral("bCustomStart"));
+    w.Click(w.AnswerLabel(w.RightSlot()));
+    checkPanel("pQuiz");
+}
+
+void MainWindowKeysAndLookTest::tileHighlightFollowsTheMouse()
+{
+    DataFolder data;
+    Window w(data);
+    w.Show();
+    w.Click(QStringLiteral("sbNewQuiz"));
+    QLabel *quick = w.Label(QStringLiteral("iQuick"));
+    QLabel *medium = w.Label(QStringLiteral("iMedium"));
+
+    QVERIFY(quick->hasMouseTracking());
+    w.HoverOver(quick); // the very first visit highlights Quick too
+    QVERIFY(Shown(quick) == Tile(0));
+    w.HoverOver(medium);
+    QVERIFY(Shown(quick) == Tile(4));
+    QVERIFY(Shown(medium) == Tile(1));
+    w.HoverOver(w.Panel(QStringLiteral("pNewQuiz"))); // leaving changes nothing
+    w.HoverOver(w.Label(QStringLiteral("iCustom")));
+    w.HoverOver(w.Label(QStringLiteral("iCustom")));
+    QVERIFY(Shown(medium) == Tile(5));
+    QVERIFY(Shown(w.Label(QStringLiteral("iCustom"))) == Tile(3));
+
+    // Still highlighted after the panel was away and came back.
+    w.Click(QStringLiteral("iCustom"));
+    w.Click(QStringLiteral("bCustomBack"));
+    QVERIFY(Shown(w.Label(QStringLiteral("iCustom"))) == Tile(3));
+}
+
+void MainWindowKeysAndLookTest::chosenAnswerIsVisiblyBold()
+{
+    DataFolder data;
+    data.WriteBank(Questions(1));
+    Window w(data);
+    w.Show();
+    w.StartCustomQuiz(1);
+    const int slot = w.WrongSlot();
+    QLabel *answer = w.AnswerLabel(slot);
+    const QFont regular = answer->font();
+    QVERIFY(!LooksBolder(regular, regular, answer->text()));
+    w.Click(answer);
+    QCOMPARE(w.HighlightedRows(), std::vector<int>{slot});
+    QVERIFY(LooksBolder(answer->font(), regular, answer->text()));
+}
+
+// Every panel is hidden at start; its labels fit their texts once it shows,
+// whichever way it was reached.
+void MainWindowKeysAndLookTest::captionsFitTheirTextsOnEveryPanel()
+{
+    DataFolder data;
+    data.WriteBank(Questions(1));
+    Window w(data);
+    w.Show();
+    const auto verifyFitted = [&](std::initializer_list<const char *> names) {
+        for (const char *name : names) {
+            QLabel *label = w.Label(QLatin1String(name));
+            QVERIFY2(label->isVisible(), name);
+            QVERIFY2(!label->text().isEmpty(), name);
+            QVERIFY2(label->size() == label->sizeHint(), name);
+        }
+    };
+    w.Click(QStringLiteral("sbNewQuiz"));
+    w.Click(QStringLiteral("iCustom"));
+    verifyFitted({"Label1", "lCustomCount"});
+    w.Get<QSlider>(QStringLiteral("tbCustom"))->setValue(1);
+    w.Click(QStringLiteral("bCustomStart"));
+    verifyFitted({"lStatus"});
+    w.AnswerAndGoOn(true);
+    verifyFitted({"Label2", "Label3", "lCorrect", "lIncorrect", "lScore"});
+}
+
+// Descenders of one line must not touch the next, and the box still holds
+// three whole lines of a question that runs on.
+void MainWindowKeysAndLookTest::questionLinesStandApart()
+{
+    DataFolder data;
+    std::string longQuestion;
+    for (int word = 0; word < 80; ++word)
+        longQuestion += "Xyjg ";
+    data.WriteBank({"1~" + longQuestion + "$Right*Wrong**"});
+    Window w(data);
+    w.Show();
+    w.StartCustomQuiz(1);
+    QLabel *question = w.Label(QStringLiteral("lQuestion"));
+    QCOMPARE(question->pos(), QPoint(8, 2));
+    QCOMPARE(question->width(), 745);
+    QCOMPARE(question->textFormat(), Qt::PlainText);
+
+    const auto bands = InkedBands(question->grab().toImage());
+    QCOMPARE(bands.size(), std::size_t(3));
+    for (std::size_t line = 1; line < bands.size(); ++line) {
+        QVERIFY2(bands[line].first - bands[line - 1].first >= 22, "lines closer than 22 pixels");
+        QVERIFY(bands[line].first > bands[line - 1].second + 1);
+    }
+    // The third line is whole: as tall in ink as the first.
+    QCOMPARE(bands.back().second - bands.back().first, bands.front().second - bands.front().first);
+}
+
+QTEST_MAIN(MainWindowKeysAndLookTest)
+#include "main_keys_and_look_test.moc"

@@ -1,0 +1,366 @@
+// The main window as it opens and lays itself out, and the bank's texts and
+// pictures as it shows them: real widgets on the offscreen platform, fixture
+// banks and pictures in temp folders.
+
+#include "utility/utility.h"
+#include "ui/common.h"
+#include "tests/support/captures.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMap>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+bool IsReddish(QRgb c) { return qRed(c) > 180 && qBlue(c) < 90; }
+bool IsBluish(QRgb c) { return qBlue(c) > 180 && qRed(c) < 90; }
+
+} // namespace
+
+class MainWindowLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterProgramFonts(); }
+
+    void startUpState();
+    void layoutAndStacking();
+    void badBankLevelAtStartUp();
+    void bankTextsShowAsPlainUnicode();
+    void bankBytesInMessagesKeepTheirEncoding_data();
+    void bankBytesInMessagesKeepTheirEncoding();
+    void pictureNamedInWindows1252IsFoundByItsUtf8Name();
+    void picturePlacementAndVisibility();
+    void pictureFailureKeepsThePreviousPicture_data();
+    void pictureFailureKeepsThePreviousPicture();
+};
+
+void MainWindowLayoutTest::startUpState()
+{
+    DataFolder data;
+    data.WriteBank(Questions(3));
+    MessageCapture boxes;
+    Window w(data);
+    w.Show();
+
+    QVERIFY(boxes.messages.empty());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Vantor 1.0 beta / October 6th 2007"));
+    QCOMPARE(ExePath, data.Root());
+    QCOMPARE(QuestionList.size(), std::size_t(3));
+    for (const QString &name : PanelNames) {
+        QVERIFY2(w.Panel(name)->isHidden(), qPrintable(name));
+        QCOMPARE(w.Panel(name)->pos(), QPoint(0, 58));
+    }
+    QVERIFY(w.Label(QStringLiteral("Image3"))->isVisible());
+    QVERIFY(w.Label(QStringLiteral("lStatus"))->isHidden());
+    QVERIFY(w.Button(QStringLiteral("sbNewQuiz"))->isEnabled());
+    QVERIFY(w.Get<QRadioButton>(QStringLiteral("rbEasy"))->isChecked());
+    QCOMPARE(w->Engine().Difficulty, 1);
+    QCOMPARE(w.Get<QSlider>(QStringLiteral("tbCustom"))->value(), 10);
+    QCOMPARE(w.Label(QStringLiteral("lCustomCount"))->text(), QStringLiteral("10"));
+    QVERIFY(!w.Button(QStringLiteral("bNext"))->isEnabled());
+    // The tiles and stars are decoded when their panel is first shown, and
+    // then show their normal look.
+    const QStringList tiles{"iQuick", "iMedium", "iHard", "iCustom"};
+    for (const QString &tile : tiles)
+        QVERIFY2(w.Label(tile)->pixmap().isNull(), qPrintable(tile));
+    for (int slot = 0; slot < 5; ++slot)
+        QVERIFY(w.AnswerStar(slot)->pixmap().isNull());
+    w.Click(QStringLiteral("sbNewQuiz"));
+    for (int t = 0; t < 4; ++t)
+        QVERIFY2(Shown(w.Label(tiles[t])) == Tile(t + 4), qPrintable(tiles[t]));
+    w.StartCustomQuiz(1);
+    for (int slot = 0; slot < 5; ++slot)
+        QVERIFY(Shown(w.AnswerStar(slot)) == Star(0));
+}
+
+void MainWindowLayoutTest::layoutAndStacking()
+{
+    DataFolder data;
+    Window w(data);
+    w.Show();
+
+    QCOMPARE(w->size(), QSize(784, 374));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint) && !(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w->palette().color(QPalette::Window), QColor(Qt::white));
+
+    struct Place { const char *name; QRect geometry; int tag; };
+    const Place places[] = {
+        {"Image1", {0, 0, 790, 52}, 0},      {"sbNewQuiz", {568, 8, 94, 27}, 0},
+        {"SpeedButton2", {668, 8, 65, 27}, 0}, {"SpeedButton3", {739, 8, 37, 27}, 0},
+        {"Image2", {0, 294, 790, 80}, 0},    {"Image3", {32, 61, 667, 227}, 0},
+        {"iQuick", {9, 26, 180, 156}, 0},    {"iMedium", {198, 26, 180, 156}, 1},
+        {"iHard", {387, 26, 180, 156}, 2},   {"iCustom", {580, 25, 180, 156}, 3},
+        {"rbEasy", {345, 200, 44, 17}, 1},   {"rbHard", {395, 200, 46, 17}, 2},
+        {"tbCustom", {56, 50, 537, 53}, 0},  {"bCustomStart", {537, 205, 105, 25}, 0},
+        {"bCustomBack", {648, 205, 105, 25}, 0},
+        {"iQuestion", {8, 59, 281, 176}, 0}, {"iA1", {307, 72, 19, 18}, 0},
+        {"iA3", {307, 125, 19, 18}, 2},      {"iA5", {307, 176, 19, 18}, 4},
+        {"bNext", {648, 207, 105, 25}, 0},   {"iAward", {224, 6, 203, 230}, 0},
+        {"bClose", {692, 205, 88, 25}, 0},   {"bShowResults", {603, 205, 83, 25}, 0},
+    };
+    for (const Place &place : places) {
+        QWidget *control = w.Get(QString::fromLatin1(place.name));
+        QCOMPARE(control->geometry(), place.geometry);
+        QCOMPARE(control->property("tag").toInt(), place.tag);
+    }
+    QCOMPARE(w.AnswerLabel(3)->pos(), QPoint(336, 149));
+    QCOMPARE(w.AnswerLabel(4)->property("tag").toInt(), 4);
+    for (const char *name : {"sbNewQuiz", "SpeedButton2", "SpeedButton3"})
+        QCOMPARE(w.Button(QString::fromLatin1(name))->focusPolicy(), Qt::NoFocus);
+
+    // Panels above every direct control; among them pQuiz on top, then
+    // pNewQuiz, pFinished, pCustom (later siblings are drawn over earlier).
+    const QObjectList stack = w->children();
+    auto depth = [&](const char *name) { return stack.indexOf(w.Get(QString::fromLatin1(name))); };
+    QVERIFY(depth("SpeedButton3") < depth("pCustom"));
+    QVERIFY(depth("lStatus") < depth("pCustom"));
+    QVERIFY(depth("pCustom") < depth("pFinished"));
+    QVERIFY(depth("pFinished") < depth("pNewQuiz"));
+    QVERIFY(depth("pNewQuiz") < depth("pQuiz"));
+    QVERIFY(depth("Image1") < depth("sbNewQuiz"));
+    QVERIFY(depth("Image2") < depth("lStatus"));
+
+    // Tab order: panel by panel, each panel's own order.
+    QStringList chain;
+    QWidget *start = w.Get(QStringLiteral("rbEasy"));
+    for (QWidget *at = start; chain.size() < 8; at = at->nextInFocusChain())
+        if ((at->focusPolicy() & Qt::TabFocus) && at != w.operator->())
+            chain << at->objectName();
+    QCOMPARE(chain, QStringList({"rbEasy", "rbHard", "bNext", "bCustomStart", "tbCustom",
+                                 "bCustomBack", "bClose", "bShowResults"}));
+
+    QCOMPARE(w->font().pixelSize(), 11);
+    QCOMPARE(w.Label(QStringLiteral("lQuestion"))->font().pixelSize(), 19);
+    QCOMPARE(w.Label(QStringLiteral("lStatus"))->font().pixelSize(), 19);
+    QCOMPARE(w.Label(QStringLiteral("lCustomCount"))->font().pixelSize(), 16);
+    QCOMPARE(w.AnswerLabel(2)->font().pixelSize(), 16);
+    QCOMPARE(w.Label(QStringLiteral("lScore"))->font().pixelSize(), 133);
+}
+
+void MainWindowLayoutTest::badBankLevelAtStartUp()
+{
+    DataFolder data;
+    data.WriteBank({"1~First$a*b**", "1~Second$a*b**", "x~Third$a*b**", "1~Fourth$a*b**"});
+    MessageCapture boxes;
+    bool windowOpenAtMessage = true;
+    SetMessagePresenter([&](MessageKind kind, const QString &text) {
+        windowOpenAtMessage = false;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            windowOpenAtMessage = windowOpenAtMessage || top->isVisible();
+        boxes.messages.push_back({kind, text});
+    });
+    Window w(data);
+
+    QCOMPARE(boxes.messages.size(), std::size_t(1));
+    QCOMPARE(boxes.messages[0].kind, MessageKind::Error);
+    QCOMPARE(boxes.messages[0].text, QStringLiteral("'x' is not a valid integer value."));
+    QVERIFY(!windowOpenAtMessage);
+    QCOMPARE(QuestionList.size(), std::size_t(2));
+    // The layout does not depend on the bank: the panels are in their
+    // working places although loading stopped.
+    for (const QString &name : PanelNames)
+        QCOMPARE(w.Panel(name)->pos(), QPoint(0, 58));
+
+    // The records loaded before the bad line still make a quiz.
+    w.Show();
+    w.Click(QStringLiteral("sbNewQuiz"));
+    QVERIFY(Shown(w.Label(QStringLiteral("iHard"))) == Tile(6));
+    w.StartCustomQuiz(2);
+    QCOMPARE(w.Label(QStringLiteral("lStatus"))->text(), QStringLiteral("Question 1 of 2"));
+    QCOMPARE(boxes.messages.size(), std::size_t(1));
+}
+
+void MainWindowLayoutTest::bankTextsShowAsPlainUnicode()
+{
+    DataFolder data;
+    // Windows-1252 bytes: e acute 0xE9, the euro sign 0x80.
+    data.WriteBank({"1~Caf\xE9 & cr\xE8me <b>bold</b>?$100?d?C*Salt & pepper*\x80 5**"});
+    Window w(data);
+    w.Show();
+    w.StartCustomQuiz(1);
+
+    QLabel *question = w.Label(QStringLiteral("lQuestion"));
+    QCOMPARE(question->text(), QStringLiteral("Caf\u00E9 & cr\u00E8me <b>bold</b>?"));
+    QCOMPARE(question->textFormat(), Qt::PlainText);
+    QStringList answers;
+    for (int slot = 0; slot < 3; ++slot) {
+        answers << w.AnswerLabel(slot)->text();
+        QCOMPARE(w.AnswerLabel(slot)->textFormat(), Qt::PlainText);
+    }
+    answers.sort();
+    QCOMPARE(answers, QStringList({QStringLiteral("100\u00B0C"), QStringLiteral("Salt & pepper"),
+                                   QStringLiteral("\u20AC 5")}));
+}
+
+void MainWindowLayoutTest::bankBytesInMessagesKeepTheirEncoding_data()
+{
+    QTest::addColumn<QByteArray>("level");
+    QTest::addColumn<QString>("message");
+    // Bytes C3 A9 are "\u00C3\u00A9" in Windows-1252, though they would
+    // also pass for UTF-8 "\u00E9".
+    QTest::newRow("UTF-8 look-alike") << QByteArray("\xC3\xA9")
+                                      << QStringLiteral("'\u00C3\u00A9' is not a valid integer value.");
+    QTest::newRow("Windows-1252") << QByteArray("\xE9") << QStringLiteral("'\u00E9' is not a valid integer value.");
+    QTest::newRow("NUL inside") << QByteArray("1\0x", 3)
+                                << QStringLiteral("'1\u2400x' is not a valid integer value.");
+}
+
+void MainWindowLayoutTest::bankBytesInMessagesKeepTheirEncoding()
+{
+    QFETCH(QByteArray, level);
+    QFETCH(QString, message);
+    DataFolder data;
+    data.WriteBank({"1~First$a*b**", level.toStdString() + "~Second$a*b**"});
+    MessageCapture boxes;
+    Window w(data);
+    QCOMPARE(boxes.Errors(), QStringList{message});
+}
+
+void MainWindowLayoutTest::pictureNamedInWindows1252IsFoundByItsUtf8Name()
+{
+    DataFolder data;
+    data.WriteBank({"1~caf\xE9^Caf\xE9$Right*Wrong**"});
+    const QString unicodeFile = QString::fromStdString(data.Root()) + QStringLiteral("data/orvel/images/caf\u00E9.jpg");
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(unicodeFile, "JPG"));
+    MessageCapture boxes;
+    Window w(data);
+    w.Show();
+    w.StartCustomQuiz(1);
+    QVERIFY2(boxes.messages.empty(), qPrintable(boxes.Errors().join(QLatin1Char('\n'))));
+    QLabel *shown = w.Label(QStringLiteral("iQuestion"));
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->pixmap().size(), QSize(120, 80));
+}
+
+void MainWindowLayoutTest::picturePlacementAndVisibility()
+{
+    DataFolder data;
+    data.WriteBank({"1~exact^Exact$Right*Wrong**", "1~narrow^Narrow$Right*Wrong**",
+                    "1~wide^Wide$Right*Wrong**", "1~None$Right*Wrong**"});
+    data.WritePicture("exact", 281, 120);
+    data.WritePicture("narrow", 200, 100);
+    data.WritePicture("wide", 300, 200);
+    struct Expected { int x; QSize size; };
+    const QMap<QString, Expected> expected{
+        {"Exact", {8, {281, 120}}}, {"Narrow", {89, {200, 100}}}, {"Wide", {-11, {281, 176}}}};
+
+    MessageCapture boxes;
+    Window w(data);
+    w.Show();
+    QLabel *picture = w.Label(QStringLiteral("iQuestion"));
+    bool hiddenAfterShown = false;
+    bool shownAfterHidden = false;
+    for (int quiz = 0; quiz < 8 && !(hiddenAfterShown && shownAfterHidden); ++quiz) {
+        w.StartCustomQuiz(4);
+        bool wasShown = !picture->isHidden();
+        for (int question = 0; question < 4; ++question) {
+            const QString text = w.Label(QStringLiteral("lQuestion"))->text();
+            if (text == QLatin1String("None")) {
+                QVERIFY(picture->isHidden());
+                hiddenAfterShown = hiddenAfterShown || wasShown;
+            } else {
+                const Expected place = expected.value(text);
+                QVERIFY(picture->isVisible());
+                shownAfterHidden = shownAfterHidden || !wasShown;
+                QCOMPARE(picture->geometry(), QRect(place.x, 59, 281, 176));
+                // Natural size from the box's top-left corner, cut to the box.
+                const QImage shown = Shown(picture);
+                QCOMPARE(shown.size(), place.size);
+                QVERIFY(IsReddish(shown.pixel(2, 2)));
+                QVERIFY(IsBluish(shown.pixel(shown.width() - 3, shown.height() - 3)));
+                QCOMPARE(picture->alignment(), Qt::AlignLeft | Qt::AlignTop);
+            }
+            wasShown = !picture->isHidden();
+            w.AnswerAndGoOn(true);
+        }
+    }
+    QVERIFY(hiddenAfterShown && shownAfterHidden);
+    QVERIFY(boxes.messages.empty());
+}
+
+void MainWindowLayoutTest::pictureFailureKeepsThePreviousPicture_data()
+{
+    QTest::addColumn<QByteArray>("badFile");
+    QTest::addColumn<QString>("messagePattern");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral(
+        R"(^Cannot open file "%1"\. No such file or directory\.$)");
+    QTest::newRow("corrupt") << QByteArray("this is not a picture, only some text")
+                             << QStringLiteral(R"(^JPEG error #\d+\.$)");
+}
+
+void MainWindowLayoutTest::pictureFailureKeepsThePreviousPicture()
+{
+    QFETCH(QByteArray, badFile);
+    QFETCH(QString, messagePattern);
+    DataFolder data;
+    data.WriteBank({"1~good^Good$Right*Wrong 1*Wrong 2**", "1~bad^Bad$Right*Wrong 1*Wrong 2**"});
+    data.WritePicture("good", 200, 100);
+    const std::string badPath = PicturePath(data.Root(), "bad");
+    if (!badFile.isEmpty())
+        data.WriteFile(badPath, badFile);
+    const QRegularExpression expected(messagePattern.replace(
+        QLatin1String("%1"), QRegularExpression::escape(QString::fromStdString(badPath))));
+
+    MessageCapture boxes;
+    Window w(data);
+    w.Show();
+    QLabel *question = w.Label(QStringLiteral("lQuestion"));
+    QLabel *picture = w.Label(QStringLiteral("iQuestion"));
+    // Draws are random: take quizzes until the good picture comes first.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        w.StartCustomQuiz(2);
+        if (question->text() == QLatin1String("Good"))
+            break;
+        w.AnswerAndGoOn(true);
+        w.AnswerAndGoOn(true);
+    }
+    QCOMPARE(question->text(), QStringLiteral("Good"));
+    boxes.messages.clear();
+    const QImage goodPicture = Shown(picture);
+    const int chosen = w.WrongSlot();
+    w.Click(w.AnswerLabel(chosen));
+    w.Click(QStringLiteral("bNext"));
+
+    QCOMPARE(boxes.messages.size(), std::size_t(1));
+    QCOMPARE(boxes.messages[0].kind, MessageKind::Error);
+    QVERIFY2(expected.match(boxes.messages[0].text).hasMatch(), qPrintable(boxes.messages[0].text));
+    // Text, answers and status are shown; the picture and the row chosen for
+    // the previous question stay; nothing is chosen, so no going on.
+    QCOMPARE(question->text(), QStringLiteral("Bad"));
+    QCOMPARE(w.Label(QStringLiteral("lStatus"))->text(), QStringLiteral("Question 2 of 2"));
+    QCOMPARE(w.SlotStartingWith(QStringLiteral("Right")) >= 0, true);
+    QVERIFY(!w.Button(QStringLiteral("bNext"))->isEnabled());
+    QVERIFY(picture->isVisible());
+    QCOMPARE(picture->pos(), QPoint(89, 59));
+    QVERIFY(Shown(picture) == goodPicture);
+    QCOMPARE(w.HighlightedRows(), std::vector<int>{chosen});
+
+    // The quiz goes on: a choice clears the old highlight.
+    const int right = w.RightSlot();
+    w.Type(Qt::Key(Qt::Key_1 + right));
+    QCOMPARE(w.HighlightedRows(), std::vector<int>{right});
+    QVERIFY(w.Button(QStringLiteral("bNext"))->isEnabled());
+    w.Type(Qt::Key_Return);
+    QVERIFY(w.Panel(QStringLiteral("pFinished"))->isVisible());
+    QCOMPARE(w.Label(QStringLiteral("lCorrect"))->text(), QStringLiteral("1"));
+    QCOMPARE(boxes.messages.size(), std::size_t(1));
+}
+
+QTEST_MAIN(MainWindowLayoutTest)
+#include "main_layout_test.moc"
