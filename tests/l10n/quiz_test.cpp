@@ -14,6 +14,7 @@
 #include "tests/support/captures.h"
 #include "tests/support/mainwindow_driver.h"
 #include "tests/support/tsfile.h"
+#include "tests/ui_checkversion/httpserver.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -24,7 +25,6 @@
 #include <QTranslator>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTcpServer>
 #include <QTest>
 
 #include <cerrno>
@@ -88,13 +88,6 @@ public:
     const TsFile &texts;
 };
 
-// The version check without a network: nothing listens on the port.
-quint16 FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
 
 QStringList Languages() { return {QStringLiteral("de"), QStringLiteral("ru")}; }
 
@@ -266,7 +259,7 @@ private slots:
         TfrmCheckVersion dialog;
         UpdateSite site;
         site.mainHost = site.bareDomain = QStringLiteral("127.0.0.1");
-        site.port = FreePort();
+        site.port = UnusedLoopbackPort();
         dialog.SetUpdateSite(site);
         VersionFile = "orv.dat";
         dialog.SetInstalled(std::string(AppVersion), std::string(AppDate));

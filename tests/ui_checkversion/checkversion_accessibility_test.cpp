@@ -4,10 +4,10 @@
 #include "utility/utility.h"
 #include "ui/checkversion.h"
 #include "tests/support/accessible.h"
+#include "checkversion_support.h"
 #include "httpserver.h"
 
 #include <QPushButton>
-#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -16,23 +16,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-UpdateSite LocalSite(quint16 port)
-{
-    UpdateSite site;
-    site.mainHost = QStringLiteral("127.0.0.1");
-    site.bareDomain = QStringLiteral("127.0.0.1");
-    site.port = port;
-    site.timeout = 10s;
-    return site;
-}
-
-// A port on which nothing listens: bound once, then released.
-quint16 FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
 
 } // namespace
 
@@ -72,7 +55,7 @@ private slots:
         server.serve("/versions/orv.dat", HttpServer::ok(versionFile));
         server.serve("/versions/historyorv.dat", HttpServer::ok("1.1 - more questions\r\n"));
         TfrmCheckVersion dialog;
-        dialog.SetUpdateSite(LocalSite(versionFile.isEmpty() ? FreePort() : server.port()));
+        dialog.SetUpdateSite(LocalSite(versionFile.isEmpty() ? UnusedLoopbackPort() : server.port()));
         VersionFile = "orv.dat";
         dialog.SetInstalled(std::string(AppVersion), std::string(AppDate));
         dialog.show();

@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QPlainTextEdit>
-#include <QTcpServer>
 #include <QTest>
 
 #include <string>
@@ -17,14 +16,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// A port on which nothing listens: bound once, then released.
-quint16 FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
 
 QString HistoryText(QWidget *dialog) { return Child<QPlainTextEdit>(dialog, "mHistory")->toPlainText(); }
 
@@ -167,7 +158,7 @@ private slots:
 
     void connectionRefused()
     {
-        const auto dialog = CheckedDialog(LocalSite(FreePort()));
+        const auto dialog = CheckedDialog(LocalSite(UnusedLoopbackPort()));
         ExpectErrorOutcome(dialog.get(), QStringLiteral("127.0.0.1"), false);
     }
 

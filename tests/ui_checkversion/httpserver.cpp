@@ -77,3 +77,10 @@ void HttpServer::answer(QTcpSocket *socket, const QByteArray &head)
     if (route.closeAfter)
         socket->disconnectFromHost();
 }
+
+quint16 UnusedLoopbackPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}

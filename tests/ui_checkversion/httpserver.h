@@ -14,6 +14,9 @@
 
 #include <functional>
 
+// A loopback port on which nothing listens: bound once, then released.
+quint16 UnusedLoopbackPort();
+
 class HttpServer : public QObject
 {
 public:
