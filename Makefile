@@ -10,7 +10,7 @@ PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev 
             libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
             nlohmann-json3-dev libsimdjson-dev fonts-wine fonts-dejavu-core fonts-wqy-microhei \
             desktop-file-utils appstream qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
-            libxcb1-dev xvfb xauth ninja-build
+            libxcb1-dev xvfb xauth
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -42,13 +42,8 @@ install-packages:
 	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-# Ninja for a new build folder: it compiles a target's sources while the
-# libraries it links are still building, which make's generator does not.
-# A folder configured before keeps the generator it has.
-generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
-
 configure: deps
-	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -78,7 +73,7 @@ bench: build
 
 # The whole test suite under AddressSanitizer and UBSan, in its own folder.
 sanitize: deps
-	cmake -S . -B build-sanitize $(call generator,build-sanitize) -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BENCHMARKS=OFF
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BENCHMARKS=OFF
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && QT_QPA_PLATFORM=offscreen \
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -89,7 +84,7 @@ sanitize: deps
 # libFuzzer over every input parser; new inputs land in build-fuzz/corpus,
 # the seeds in tests/fuzz/corpus stay as they are.
 fuzz: fuzz-deps
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz $(call generator,build-fuzz) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_FUZZ=ON
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_FUZZ=ON
 	cmake --build build-fuzz --target $(FUZZERS) -j $(JOBS)
 	@for f in $(FUZZERS); do \
 	    mkdir -p build-fuzz/corpus/$$f build-fuzz/crashes/$$f; \
