@@ -95,8 +95,6 @@ public:
     int Line() const { return line_; }
     // A control-Z has ended the file.
     bool Ended() const { return ended_; }
-    // Known from the first line on.
-    TextEncoding Encoding() const { return encoding_; }
 
 private:
     void TakeLines(std::span<char> lines);

@@ -61,8 +61,6 @@ std::optional<std::uint32_t> ReadDecimalMagnitude(std::string_view digits, std::
     return static_cast<std::uint32_t>(magnitude);
 }
 
-// Replaces each "?d?" by the degree sign, left to right without overlap,
-
 } // namespace
 
 std::int32_t ReadLevel(std::string_view field, TextEncoding encoding)

@@ -5,11 +5,11 @@
 #include "bank/bankformat.h"
 
 #include "base/encoding.h"
+#include "base/messagetext.h"
 #include "base/utf8.h"
 #include "base/error.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -119,8 +119,7 @@ void BankParser::CheckUtf8(std::span<const char> line) const
     const std::size_t bad = FirstInvalidUtf8(text);
     if (bad == std::string_view::npos)
         return;
-    char byte[8];
-    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[bad]));
+    const std::string byte = HexByte(static_cast<unsigned char>(text[bad]));
     const std::size_t column = Utf8Length(text.substr(0, bad)) + 1;
     throw BankError("Line " + std::to_string(line_) + " of the question bank is not valid UTF-8: byte " + byte +
                         " at column " + std::to_string(column),

@@ -80,3 +80,9 @@ std::string TextForMessage(std::string_view text)
     }
     return out;
 }
+
+std::string HexByte(unsigned char byte)
+{
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    return std::string("0x") + Digits[byte >> 4] + Digits[byte & 0xF];
+}

@@ -22,3 +22,6 @@ std::string PathForMessage(std::string_view path);
 // no escape sequence in a bank or a file name ever reaches a terminal. The
 // windows show messages as they are; the bank tool prints them through this.
 std::string TextForMessage(std::string_view text);
+
+// A byte as messages name it: "0xE9".
+std::string HexByte(unsigned char byte);

@@ -60,15 +60,6 @@ std::string ControlMessage(char32_t cp)
     return "control character " + CodePointName(cp) + " cannot be part of a text in a question bank";
 }
 
-std::string UnstorableMessage(char32_t cp)
-{
-    if (IsInvisible(cp))
-        return "invisible character " + CodePointName(cp) + " cannot be stored in a Windows-1252 question bank";
-    std::string shown;
-    AppendUtf8(shown, cp);
-    return Quoted(shown) + " cannot be stored in a Windows-1252 question bank";
-}
-
 // Characters a file name cannot hold on the system the bank was made for.
 constexpr std::string_view ReservedInFileNames = "<>:\"|?";
 
@@ -237,7 +228,7 @@ bool BankLineEncoder::PictureIsThere(const ImportedQuestion &question, std::stri
                              "to standard output; give -o OUTPUT, with the picture in the ../images/ folder beside it");
         return false;
     }
-    if (!pictures_->Has(encoded)) {
+    if (!pictures_->Has(encoded, encoding_)) {
         diagnostics_.Skipped(question.Picture.Start(), QuestionWithoutItsPicture,
                              "skipped the question: its picture '" + name + ".jpg' is not in the pictures folder (" +
                                  pictures_->PathOf(name) + "); put it there and import again");

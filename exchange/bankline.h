@@ -27,7 +27,7 @@ public:
     explicit PictureFolder(std::string folder) : folder_(std::move(folder)) {}
     // Whether the picture the program would show for the bank's name
     // (bytes in the bank's encoding) is there, found as the program finds it.
-    bool Has(std::string_view bankName, TextEncoding encoding = TextEncoding::Windows1252) const;
+    bool Has(std::string_view bankName, TextEncoding encoding) const;
     std::string PathOf(std::string_view utf8Name) const;
 
 private:

@@ -239,12 +239,12 @@ ExchangeOutcome RunRecode(const ExchangeCommand &command, std::ostream &messages
         },
         [to, &messages](const RecodeTotals &totals, OutputFile &output) {
             if (totals.Errors > 0) {
-                messages << Tool << "the bank cannot be converted to " << EncodingTitle(to) << "; nothing written\n";
+                Say(messages, "the bank cannot be converted to " + std::string(EncodingTitle(to)) + "; nothing written");
                 return ExchangeOutcome::ContentErrors;
             }
             output.Commit();
             if (totals.From == to)
-                messages << Tool << "note: the bank was " << EncodingTitle(to) << " already; written unchanged\n";
+                Say(messages, "note: the bank was " + std::string(EncodingTitle(to)) + " already; written unchanged");
             return ExchangeOutcome::Written;
         },
         OwnInput::Replaceable);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "base/encoding.h"
 #include "base/utf8.h"
 
 namespace {
@@ -222,9 +223,9 @@ Reference ReadReference(std::string_view text, std::size_t at)
             ++i;
         const std::size_t digits = i;
         std::uint64_t value = 0;
-        while (i < text.size() && (hex ? std::isxdigit(static_cast<unsigned char>(text[i])) : IsAsciiDigit(text[i]))) {
+        while (i < text.size() && (hex ? HexDigitValue(text[i]) >= 0 : IsAsciiDigit(text[i]))) {
             const char c = text[i++];
-            const unsigned digit = IsAsciiDigit(c) ? static_cast<unsigned>(c - '0') : static_cast<unsigned>(Lower(c) - 'a' + 10);
+            const auto digit = static_cast<unsigned>(hex ? HexDigitValue(c) : c - '0');
             value = std::min<std::uint64_t>(value * (hex ? 16 : 10) + digit, 0x110000);
         }
         if (i == digits || i >= text.size() || text[i] != ';')
@@ -273,11 +274,7 @@ std::size_t FindHtmlTag(std::string_view text)
         const std::string name = HtmlTagAt(text, at);
         if (name.empty())
             continue;
-        const bool known = name == "sup" || name == "sub" || name == "img" || name == "a" || name == "span" ||
-                           std::find(std::begin(InlineTags), std::end(InlineTags), name) != std::end(InlineTags) ||
-                           std::find(std::begin(BlockTags), std::end(BlockTags), name) != std::end(BlockTags) ||
-                           MeaningOf(name) != "markup";
-        if (known)
+        if (KindOfTag(name) != TagKind::Other || MeaningOf(name) != "markup")
             return at;
     }
     return std::string_view::npos;

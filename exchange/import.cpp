@@ -8,18 +8,12 @@
 
 #include "exchange/text.h"
 #include "base/encoding.h"
+#include "base/messagetext.h"
 #include "base/utf8.h"
 
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t OutputBlockSize = 1 << 18;
-
-std::string HexByte(unsigned char byte)
-{
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    return std::string("0x") + Digits[byte >> 4] + Digits[byte & 0xF];
-}
 
 // The line with every byte that is not part of a well-formed character
 // replaced by "?", so that the reader still sees its structure.
@@ -74,8 +68,8 @@ void BankImport::TakeLine(std::string_view line)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    if (line_ == 1 && line.starts_with(ByteOrderMark))
-        line.remove_prefix(ByteOrderMark.size());
+    if (line_ == 1 && line.starts_with(Utf8ByteOrderMark))
+        line.remove_prefix(Utf8ByteOrderMark.size());
     if (const std::size_t bad = FirstInvalidUtf8(line); bad != std::string_view::npos) {
         const int column = 1 + static_cast<int>(Utf8Length(line.substr(0, bad)));
         diagnostics_.Error({line_, column}, "not valid UTF-8 (byte " + HexByte(static_cast<unsigned char>(line[bad])) +

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/cp1252.h"
+#include "base/messagetext.h"
 #include "base/utf8.h"
 #include "exchange/text.h"
 
@@ -11,12 +12,6 @@ namespace {
 
 constexpr char EndOfFile = '\x1A';
 constexpr std::size_t OutputBlockSize = 1 << 18;
-
-std::string HexByte(unsigned char byte)
-{
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    return std::string("0x") + Digits[byte >> 4] + Digits[byte & 0xF];
-}
 
 } // namespace
 
@@ -108,9 +103,7 @@ void BankRecode::ToWindows1252(std::string_view line)
         const char32_t cp = DecodeUtf8(line, next);
         const auto byte = Cp1252Byte(cp);
         if (!byte) {
-            const std::string shown = IsInvisible(cp) ? "invisible character " + CodePointName(cp)
-                                                      : "\"" + std::string(line.substr(at, next - at)) + "\"";
-            diagnostics_.Error({line_, column()}, shown + " cannot be stored in a Windows-1252 question bank");
+            diagnostics_.Error({line_, column()}, UnstorableMessage(cp));
             return;
         }
         at = next;
@@ -166,9 +159,3 @@ RecodeTotals RecodeFromDescriptor(int fd, TextEncoding to, ByteSink output, Diag
     return run.Finish();
 }
 
-RecodeTotals RecodeFromBytes(std::string_view bank, TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
-{
-    BankRecode run(to, std::move(output), std::move(diagnostics));
-    run.Feed(bank);
-    return run.Finish();
-}

@@ -55,4 +55,3 @@ private:
 // Reads the bank from fd to its end; throws ExchangeReadError when it cannot
 // be read, and whatever output throws.
 RecodeTotals RecodeFromDescriptor(int fd, TextEncoding to, ByteSink output, DiagnosticSink diagnostics);
-RecodeTotals RecodeFromBytes(std::string_view bank, TextEncoding to, ByteSink output, DiagnosticSink diagnostics);

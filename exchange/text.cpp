@@ -1,5 +1,7 @@
 #include "exchange/text.h"
 
+#include "base/utf8.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -31,4 +33,13 @@ std::string_view TrimBlanks(std::string_view text)
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+std::string UnstorableMessage(char32_t cp)
+{
+    if (IsInvisible(cp))
+        return "invisible character " + CodePointName(cp) + " cannot be stored in a Windows-1252 question bank";
+    std::string shown;
+    AppendUtf8(shown, cp);
+    return "\"" + shown + "\"" + " cannot be stored in a Windows-1252 question bank";
 }

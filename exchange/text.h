@@ -27,3 +27,7 @@ constexpr bool IsBlank(char c)
 }
 
 std::string_view TrimBlanks(std::string_view text);
+
+// Why a character cannot go into a Windows-1252 bank: the character
+// quoted, or an invisible one by number.
+std::string UnstorableMessage(char32_t cp);

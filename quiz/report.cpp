@@ -84,7 +84,7 @@ public:
                 if (errno == EINTR)
                     continue;
                 const int error = errno;
-                PutInPlaceAnyway();
+                PutInPlace(); // what was written still takes the old report's place
                 ThrowFileError(error);
             }
             rest.remove_prefix(static_cast<std::size_t>(written));
@@ -145,8 +145,6 @@ private:
         tempPath_.clear();
         return 0;
     }
-
-    void PutInPlaceAnyway() { PutInPlace(); }
 
     std::string path_;
     std::string folder_;

@@ -34,7 +34,6 @@ QImage MaskedSprite(const QImage &artwork)
 TSpriteRuns SpriteRuns(const QImage &masked)
 {
     TSpriteRuns runs;
-    runs.size = masked.size();
     runs.pixels = masked.convertToFormat(QImage::Format_RGB888);
     runs.shownPixels = masked.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < masked.height(); ++y) {
@@ -190,7 +189,7 @@ void TCubeView::Step()
 TCubeView::Areas TCubeView::SpriteSquares() const
 {
     Areas squares;
-    const QSize size = sprite.size / int(frameBitmap.devicePixelRatio());
+    const QSize size = sprite.pixels.size() / int(frameBitmap.devicePixelRatio());
     for (int k = 1; k <= TSpriteCube::SpriteCount; ++k) {
         const TSpritePoint at = cube.SpritePoints()[k];
         squares.emplace_back(QPoint(at.X, at.Y), size);
@@ -256,13 +255,16 @@ void TCubeView::PutOnScreen(const Areas &areas)
         }
     } else {
         // On a screen of another density the box shows the frame scaled,
-        // as painting it would.
-        QImage scaled(box->size() * ratio, QImage::Format_RGB32);
-        scaled.setDevicePixelRatio(ratio);
-        QPainter painter(&scaled);
+        // as painting it would, whole, so that no seams show.
+        const QSize size = box->size() * ratio;
+        if (scaledFrame.size() != size || scaledFrame.devicePixelRatio() != ratio) {
+            scaledFrame = QImage(size, QImage::Format_RGB32);
+            scaledFrame.setDevicePixelRatio(ratio);
+        }
+        QPainter painter(&scaledFrame);
         Paint(painter);
         painter.end();
-        windowCopy->Put(scaled, scaled.rect(), QPoint(0, 0));
+        windowCopy->Put(scaledFrame, scaledFrame.rect(), QPoint(0, 0));
     }
     windowCopy->Send();
 }

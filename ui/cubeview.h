@@ -53,7 +53,6 @@ struct TSpriteRuns
         int start;
         int length;
     };
-    QSize size;
     QImage pixels;      // RGB888, as the frame
     QImage shownPixels; // RGB32, as the shown frame
     std::vector<Run> runs;
@@ -104,6 +103,9 @@ private:
     // showing it is a plain copy: the composed frame, or before the first
     // step of a showing the background. Null until the first showing.
     QImage shownFrame;
+    // The shown frame scaled for a screen between the two densities, kept
+    // from step to step.
+    QImage scaledFrame;
     TSpriteRuns sprite; // the ball's drawn pixels, row by row
     // False from a showing until its first step.
     bool frameComposed = false;

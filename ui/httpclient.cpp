@@ -1,8 +1,8 @@
 #include "ui/httpclient.h"
 
 #include "base/error.h"
+#include "utility/utility.h"
 
-#include <QCoreApplication>
 #include <QPluginLoader>
 
 #include <cstdio>
@@ -10,10 +10,8 @@
 
 QString HttpClientModulePath()
 {
-    // The folder of the program's real file, also when it was started
-    // through a link: the module is installed and packed beside it.
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/')
-        + QLatin1String(HttpClientModuleName);
+    // The module is installed and packed beside the program's real file.
+    return QString::fromStdString(ExecutableFolder()) + QLatin1String(HttpClientModuleName);
 }
 
 std::unique_ptr<HttpClient> NewHttpClient()

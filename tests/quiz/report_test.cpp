@@ -296,7 +296,7 @@ TEST(FileErrorMessageTest, MapsErrnoValuesWithoutARealFaultHere)
         {EACCES, "File access denied"}, {EPERM, "File access denied"},
         {EROFS, "File access denied"},  {ENFILE, "Too many open files"},
         {EDQUOT, "Disk full"},          {EIO, "I/O error 5"},
-        {ETXTBSY, "I/O error 26"},
+        {ETXTBSY, "I/O error 26"},     {ENOSPC, "Disk full"},
     };
     for (const auto &[error, message] : cases)
         EXPECT_EQ(FileErrorMessage(error), message) << error;

@@ -15,11 +15,6 @@
 #include <string_view>
 #include <vector>
 
-inline bool Contains(const std::string &text, const std::string &part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 // A data folder like the program's: bank/system/ for banks, bank/images/
 // for pictures; the tool runs in bank/system/.
 class Workspace

@@ -16,6 +16,11 @@
 #include <string>
 #include <vector>
 
+inline bool Contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
 extern char **environ;
 
 struct ToolRun

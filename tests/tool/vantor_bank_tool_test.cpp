@@ -172,11 +172,6 @@ TEST(ToolOutput, FailedWriteOfStandardOutputIsReported)
 // ---------------------------------------------------------------------------
 // check
 
-bool Contains(const std::string &text, const std::string &part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 TEST(ToolCheck, CleanBankHasNoFindingsAndExitsZero)
 {
     Workspace space;
