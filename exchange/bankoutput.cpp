@@ -11,17 +11,12 @@
 #include <unistd.h>
 
 #include "base/cp1252.h"
+#include "base/filewrite.h"
 #include "base/utf8.h"
 
 namespace {
 
 constexpr std::size_t CopyBlockSize = 1 << 18;
-
-std::string TemporaryFolder()
-{
-    const char *folder = std::getenv("TMPDIR");
-    return folder && *folder ? folder : "/tmp";
-}
 
 ExchangeFileError TemporaryTrouble()
 {
@@ -44,19 +39,6 @@ FileDescriptor OpenUnnamedFile()
     return fd;
 }
 
-void WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
-        if (wrote < 0) {
-            if (errno == EINTR)
-                continue;
-            throw TemporaryTrouble();
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(wrote));
-    }
-}
-
 } // namespace
 
 BankOutput::BankOutput(std::optional<TextEncoding> encoding, ByteSink sink)
@@ -76,7 +58,8 @@ void BankOutput::MarkOnce()
 void BankOutput::Write(std::string_view lines)
 {
     if (waiting_.IsOpen()) {
-        WriteAll(waiting_.Get(), lines);
+        if (!WriteAll(waiting_.Get(), lines))
+            throw TemporaryTrouble();
         return;
     }
     if (asked_ == TextEncoding::Utf8)

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "base/filewrite.h"
 #include "exchange/descriptorname.h"
 #include "exchange/exchange.h"
 #include "exchange/fileattributes.h"
@@ -34,30 +35,10 @@ ExchangeFileError CannotWrite(const std::string &name)
     return ExchangeFileError("cannot write " + name + ": " + Reason());
 }
 
-void WriteAll(int fd, std::string_view bytes, const std::string &name)
+void WriteAllOrThrow(int fd, std::string_view bytes, const std::string &name)
 {
-    while (!bytes.empty()) {
-        const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
-        if (wrote < 0) {
-            if (errno == EINTR)
-                continue;
-            throw CannotWrite(name);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(wrote));
-    }
-}
-
-mode_t CurrentUmask()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
-
-std::string TemporaryFolder()
-{
-    const char *folder = std::getenv("TMPDIR");
-    return folder && *folder ? folder : "/tmp";
+    if (!WriteAll(fd, bytes))
+        throw CannotWrite(name);
 }
 
 } // namespace
@@ -194,7 +175,7 @@ bool OutputFile::Reaches(const struct stat &file) const
 
 void OutputFile::Write(std::string_view bytes)
 {
-    WriteAll(fd_, bytes, target_.empty() ? "a temporary file in " + TemporaryFolder() : target_);
+    WriteAllOrThrow(fd_, bytes, target_.empty() ? "a temporary file in " + TemporaryFolder() : target_);
 }
 
 void OutputFile::RenameIntoPlace()
@@ -241,7 +222,7 @@ void OutputFile::CopyInto(int target, const std::string &name)
         }
         if (got == 0)
             return;
-        WriteAll(target, {block.get(), static_cast<std::size_t>(got)}, name);
+        WriteAllOrThrow(target, {block.get(), static_cast<std::size_t>(got)}, name);
     }
 }
 

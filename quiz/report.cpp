@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "base/error.h"
+#include "base/filewrite.h"
 #include "base/messagetext.h"
 #include "utility/utility.h"
 #include "quiz/reportencoding.h"
@@ -28,13 +29,6 @@ constexpr std::string_view TemporaryPrefix = ".vantor-report-";
 [[noreturn]] void ThrowFileError(int errorNumber)
 {
     throw VantorError(FileErrorMessage(errorNumber));
-}
-
-mode_t CurrentUmask()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
 }
 
 // The report is written to a new file in its folder and renamed over the
@@ -77,17 +71,10 @@ public:
     {
         std::string line(text);
         line += LineEnd;
-        std::string_view rest = line;
-        while (!rest.empty()) {
-            const ssize_t written = ::write(fd_, rest.data(), rest.size());
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                const int error = errno;
-                PutInPlace(); // what was written still takes the old report's place
-                ThrowFileError(error);
-            }
-            rest.remove_prefix(static_cast<std::size_t>(written));
+        if (!WriteAll(fd_, line)) {
+            const int error = errno;
+            PutInPlace(); // what was written still takes the old report's place
+            ThrowFileError(error);
         }
     }
 
