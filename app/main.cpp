@@ -1,8 +1,9 @@
 #include "app/startup.h"
 #include "utility/utility.h"
-#include "ui/common.h"
+#include "ui/desktop.h"
 #include "ui/main.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -21,10 +22,11 @@ void OpenOnDesktop(const std::string &target)
 
 int main(int argc, char *argv[])
 {
-    VantorApplication app(argc, argv);
+    QApplication app(argc, argv);
     // Lets the desktop match the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOR_DESKTOP_ID));
-    ProgramWindows windows(ExecutableFolder(), OpenOnDesktop);
+    const TDesktop desktop(OpenOnDesktop);
+    ProgramWindows windows(desktop, ExecutableFolder());
     windows.Main().show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bank/question.h"
+#include "utility/utility.h"
 
 // The report's fixed labels, UTF-8, each ending where its line's text
 // begins; a window passes them in its own language.
@@ -28,8 +29,8 @@ void WriteAnswerReport(const std::string &path, const std::vector<std::string> &
 // The user's message for a failed file operation with this errno value.
 std::string FileErrorMessage(int errorNumber);
 
-// Writes the report to its place below exePath and hands it to ShellOpen;
-// a report that failed to write is not opened.
+// Writes the report to its place below exePath and hands it to open; a
+// report that failed to write is not opened.
 void ProduceUserQuestionKey(const std::string &exePath,
                             const std::vector<std::string> &userAnswers,
-                            const TQuestionList &bank, const ReportLabels &labels = {});
+                            const TQuestionList &bank, const ReportLabels &labels, const ShellOpener &open);

@@ -13,6 +13,7 @@
 #include <vector>
 
 class HttpClient;
+class TDesktop;
 
 namespace Ui { class TfrmCheckVersion; }
 
@@ -42,12 +43,13 @@ class TfrmCheckVersion : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmCheckVersion(QWidget *parent = nullptr);
+    // The desktop outlives the dialog.
+    explicit TfrmCheckVersion(const TDesktop &desktop, QWidget *parent = nullptr);
     // A window whose controls are made only when it is first shown: the one
     // start-up creates is never shown, and making its controls was a fifth
     // of the start's work.
     enum class Controls { OnFirstShow };
-    explicit TfrmCheckVersion(Controls, QWidget *parent = nullptr);
+    TfrmCheckVersion(const TDesktop &desktop, Controls, QWidget *parent = nullptr);
     ~TfrmCheckVersion() override;
 
     void SetUpdateSite(const UpdateSite &site);
@@ -70,12 +72,14 @@ private:
 
     void MakeControls();
     void DescribeControls();
+    void NameFigures();
     void RunCheck();
     void ShowConnectionError();
     std::string Fetch(const QUrl &url);
     QUrl SiteUrl(const QString &host, const QString &path) const;
     void SetClientHeight(int height);
 
+    const TDesktop &desktop;
     std::unique_ptr<Ui::TfrmCheckVersion> ui;
     // Made on the first request and kept with its cookies while the dialog
     // lives; a dialog that never checks never loads the client.
@@ -90,7 +94,6 @@ private:
 extern TfrmCheckVersion *frmCheckVersion;
 
 // Runs one check in a dialog of its own, shown modally and destroyed after.
-void ShowVersionCheck(const std::string &installedVersion, const std::string &installedDate,
-                      const std::string &versionFileName);
-void ShowVersionCheck(const std::string &installedVersion, const std::string &installedDate,
-                      const std::string &versionFileName, const UpdateSite &site);
+void ShowVersionCheck(const TDesktop &desktop, const std::string &installedVersion,
+                      const std::string &installedDate, const std::string &versionFileName,
+                      const UpdateSite &site = {});

@@ -1,7 +1,6 @@
 #include "ui/cubeview.h"
 
 #include "ui/artwork.h"
-#include "ui/common.h"
 #include "ui/xwindowcopy.h"
 
 #include <QGuiApplication>
@@ -143,7 +142,7 @@ void TCubeView::SetUp(TPaintBox &paintBox)
     // The box paints every pixel of itself, so nothing beneath it is
     // painted again on each step.
     box->setAttribute(Qt::WA_OpaquePaintEvent);
-    box->SetOnPaint([this](QPainter &painter) { Guarded([&] { Paint(painter); }); });
+    box->SetOnPaint([this](QPainter &painter) { Paint(painter); });
     // On an X server the box gets a window of its own, made along with the
     // About window's, for the steps to put their frames into.
     if (QGuiApplication::platformName() == QStringLiteral("xcb"))
@@ -169,7 +168,7 @@ void TCubeView::UseWindowCopy()
         return;
     windowCopy = TXWindowCopy::For(*box);
     if (windowCopy)
-        box->PaintOnScreen([this](const QRect &area) { Guarded([&] { PutOnScreen({area}); }); });
+        box->PaintOnScreen([this](const QRect &area) { PutOnScreen({area}); });
 }
 
 void TCubeView::Step()

@@ -6,6 +6,7 @@
 // would. The window's pixels are read back from the server.
 
 #include "ui/about.h"
+#include "tests/support/captures.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -151,7 +152,8 @@ private slots:
 
     void eachStepShowsItsFrameWithoutRepainting()
     {
-        TfrmAbout window;
+        TestDesktop desktop;
+        TfrmAbout window(desktop);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(StepsRun(window, 3));
@@ -167,7 +169,8 @@ private slots:
 
     void backgroundBeforeTheFirstStepOfEachShowing()
     {
-        TfrmAbout window;
+        TestDesktop desktop;
+        TfrmAbout window(desktop);
         window.show();
         Timer(window)->stop();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -188,7 +191,8 @@ private slots:
     // server asks for it.
     void exposedBoxIsDrawnAgain()
     {
-        TfrmAbout window;
+        TestDesktop desktop;
+        TfrmAbout window(desktop);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(StepsRun(window, 3));

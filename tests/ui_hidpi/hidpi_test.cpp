@@ -5,7 +5,7 @@
 
 #include "ui/about.h"
 #include "ui/checkversion.h"
-#include "ui/common.h"
+#include "ui/fonts.h"
 #include "ui/main.h"
 #include "tests/support/captures.h"
 #include "tests/support/drawn_artwork.h"
@@ -33,11 +33,12 @@ std::vector<std::string> Questions(int count)
     return lines;
 }
 
-// A picture label's pixmap is the artwork drawn at twice the density: twice
-// as many device pixels, the same logical size.
-void VerifyDoubleDensity(const QLabel *label, QSize logical)
+// A picture label's or picture button's pixmap is the artwork drawn at twice
+// the density: twice as many device pixels, the same logical size.
+template <typename Picture>
+void VerifyDoubleDensity(const Picture *picture, QSize logical)
 {
-    const QPixmap shown = label->pixmap();
+    const QPixmap shown = picture->pixmap();
     QCOMPARE(shown.devicePixelRatio(), 2.0);
     QCOMPARE(shown.size(), logical * 2);
     QCOMPARE(shown.deviceIndependentSize().toSize(), logical);
@@ -95,8 +96,8 @@ private slots:
     {
         DataFolder data;
         data.WriteBank(Questions(30));
-        MessageCapture messages;
-        MainWindowDriver w(data, 3);
+        TestDesktop messages;
+        MainWindowDriver w(data, 3, messages);
         w.Show();
 
         QCOMPARE(w->size(), QSize(784, 374));
@@ -107,7 +108,7 @@ private slots:
         VerifyIconHasDoubleSize(w->windowIcon(), {32, 32});
         w.Click(QStringLiteral("sbNewQuiz"));
         for (const char *tile : {"iQuick", "iMedium", "iHard", "iCustom"})
-            VerifyDoubleDensity(w.Label(QLatin1String(tile)), {180, 156});
+            VerifyDoubleDensity(w.PictureButton(QLatin1String(tile)), {180, 156});
 
         // Clicks at logical places reach the same controls at any factor.
         w.StartCustomQuiz(5);
@@ -143,7 +144,8 @@ private slots:
         QImage header;
         if (source == QLatin1String("window")) {
             DataFolder data;
-            MainWindowDriver w(data, 1);
+            TestDesktop desktop;
+            MainWindowDriver w(data, 1, desktop);
             header = w.Label(QStringLiteral("Image1"))->pixmap().toImage();
         } else {
             const QImage single = DrawnArtwork(QStringLiteral("header.png"));
@@ -164,7 +166,8 @@ private slots:
     void windowIsDrawnAtTheScreensDensity()
     {
         DataFolder data;
-        MainWindowDriver w(data, 1);
+        TestDesktop desktop;
+        MainWindowDriver w(data, 1, desktop);
         w.Show();
         const qreal factor = w->devicePixelRatio();
         const QImage screen = w->grab().toImage();
@@ -179,7 +182,8 @@ private slots:
 
     void aboutCubeComposesAtDoubleDensity()
     {
-        TfrmAbout window;
+        TestDesktop desktop;
+        TfrmAbout window(desktop);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const quint64 target = window.SpriteCube().StepCount() + 4;
@@ -223,7 +227,8 @@ private slots:
 
     void aboutAndVersionCheckArtworkAndText()
     {
-        TfrmAbout about;
+        TestDesktop desktop;
+        TfrmAbout about(desktop);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         VerifyDoubleDensity(about.findChild<QLabel *>(QStringLiteral("Image1")), {600, 152});
@@ -239,7 +244,7 @@ private slots:
         QCOMPARE(QFontInfo(copyright->font()).family(), QStringLiteral("Tahoma"));
         about.hide();
 
-        TfrmCheckVersion check;
+        TfrmCheckVersion check(desktop);
         VerifyDoubleDensity(check.findChild<QLabel *>(QStringLiteral("Image1")), {48, 48});
         VerifyIconHasDoubleSize(check.findChild<QPushButton *>(QStringLiteral("bDownload"))->icon(), {16, 16});
         QCOMPARE(QFontInfo(check.font()).family(), QStringLiteral("Tahoma"));
