@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -334,6 +335,12 @@ private slots:
             QTest::mouseClick(link, Qt::LeftButton);
             QTest::mousePress(link, Qt::LeftButton);
             QTest::mouseDClick(link, Qt::LeftButton);
+            // Dragged off the link and back before it ends, it stays no click.
+            for (const QPoint at : {QPoint(-5, -5), link->rect().center()}) {
+                QMouseEvent move(QEvent::MouseMove, at, link->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(link, &move);
+            }
             QTest::mouseRelease(link, Qt::LeftButton);
         }
         QCOMPARE(desktop.opened.size(), 2u);
