@@ -7,8 +7,6 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include <utility>
-
 namespace {
 
 std::size_t Index(TPictureButton::Look look)
