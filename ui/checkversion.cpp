@@ -96,8 +96,10 @@ void TfrmCheckVersion::MakeControls()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint
                    | Qt::WindowStaysOnTopHint);
-    for (QLabel *heading : {ui->Label1, ui->Label2})
+    for (QLabel *heading : {ui->Label1, ui->Label2}) {
         heading->setFont(VisiblyBold(heading->font()));
+        KeepBoldOnDenseScreens(*heading);
+    }
     ShowFocusAlways(*this);
     ui->Image1->setPixmap(ArtworkPixmap(QStringLiteral("package.png")));
     ui->bDownload->setIcon(ArtworkIcon(QStringLiteral("floppy.png")));

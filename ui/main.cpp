@@ -214,6 +214,8 @@ void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)
         engine->Difficulty = EasyDifficulty;
 
         AnswerLabels = {ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5};
+        for (QLabel *label : AnswerLabels)
+            KeepBoldOnDenseScreens(*label); // the chosen answer
         AnswerStars = {ui->iA1, ui->iA2, ui->iA3, ui->iA4, ui->iA5};
         rowStarLeft = ui->iA1->x();
         rowLabelLeft = ui->lAnswer1->x();
