@@ -6,6 +6,7 @@
 #include "ui/artwork.h"
 #include "ui/clickguard.h"
 #include "ui/common.h"
+#include "ui/language.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -100,7 +101,7 @@ void TfrmAbout::FormCreate()
 
         // The address shown is the one the handler opens.
         ui->Label12->setText(QString::fromStdString(MakerEmail));
-        ui->lDate->setText(QString::fromLatin1(AppDate.data(), qsizetype(AppDate.size())));
+        ui->lDate->setText(ShownDate(QString::fromLatin1(AppDate.data(), qsizetype(AppDate.size()))));
         ui->lVersion->setText(QString::fromLatin1(AppVersion.data(), qsizetype(AppVersion.size())));
         ShowStatistics();
         SizeLabelsToText();
@@ -129,9 +130,16 @@ void TfrmAbout::ShowStatistics()
 // texts; the counts and the font face may differ at run time.
 void TfrmAbout::SizeLabelsToText()
 {
-    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->lDate, ui->lVersion, ui->Label11,
-                          ui->Label12, ui->Label13, ui->lNumQuestions, ui->lQuestions})
+    for (QLabel *label : {ui->Label3, ui->lDate, ui->lVersion, ui->Label11, ui->Label12, ui->Label13,
+                          ui->lNumQuestions, ui->lQuestions})
         label->adjustSize();
+    // The links' captions end where the layout ends them, one column before
+    // the links: a longer word in another language grows to the left.
+    for (QLabel *caption : {ui->Label1, ui->Label2}) {
+        const int end = caption->x() + caption->width();
+        caption->adjustSize();
+        caption->move(end - caption->width(), caption->y());
+    }
 }
 
 void TfrmAbout::ShowArtwork()
