@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <string>
 
 TfrmAbout *frmAbout = nullptr;
@@ -133,12 +134,13 @@ void TfrmAbout::SizeLabelsToText()
     for (QLabel *label : {ui->Label3, ui->lDate, ui->lVersion, ui->Label11, ui->Label12, ui->Label13,
                           ui->lNumQuestions, ui->lQuestions})
         label->adjustSize();
-    // The links' captions end where the layout ends them, one column before
-    // the links: a longer word in another language grows to the left.
+    // The links' captions stand where the layout puts them; one longer than
+    // its place there (a word in another language) grows to the left, so
+    // that it still ends before its link.
     for (QLabel *caption : {ui->Label1, ui->Label2}) {
         const int end = caption->x() + caption->width();
         caption->adjustSize();
-        caption->move(end - caption->width(), caption->y());
+        caption->move(std::min(caption->x(), end - caption->width()), caption->y());
     }
 }
 
