@@ -2,9 +2,13 @@
 
 #include "ui/artwork.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
 
 #include <string_view>
 
@@ -45,4 +49,54 @@ QFont VisiblyBold(QFont font)
     QFont outline = ProgramFont(shown.pixelSize());
     outline.setBold(true);
     return outline;
+}
+
+bool DrawnAtScreenPixels(const QWidget &widget)
+{
+    return widget.devicePixelRatio() > 1 && widget.font().bold() && widget.font().pixelSize() > 0;
+}
+
+void DrawTextAtScreenPixels(QPainter &painter, const QWidget &widget, const QRect &box, Qt::Alignment alignment,
+                            const QString &text, QPalette::ColorRole role)
+{
+    const qreal ratio = widget.devicePixelRatio();
+    // The size in device pixels, which at 150 % lies between two whole
+    // pixel sizes: a point size gives it exactly.
+    QFont font = widget.font();
+    font.setPointSizeF(widget.font().pixelSize() * ratio * 72 / widget.logicalDpiY());
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.setFont(font);
+    const int flags = int(QStyle::visualAlignment(widget.layoutDirection(), alignment))
+        | (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    widget.style()->drawItemText(&painter, QRect(box.topLeft() * ratio, box.size() * ratio), flags, widget.palette(),
+                                 widget.isEnabled(), text, role);
+    painter.restore();
+}
+
+namespace {
+
+class TDenseScreenBold : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto &label = static_cast<QLabel &>(*watched);
+        if (event->type() != QEvent::Paint || !DrawnAtScreenPixels(label))
+            return false;
+        QPainter painter(&label);
+        DrawTextAtScreenPixels(painter, label, label.contentsRect(), label.alignment(), label.text(),
+                               label.foregroundRole());
+        return true;
+    }
+};
+
+} // namespace
+
+void KeepBoldOnDenseScreens(QLabel &label)
+{
+    label.installEventFilter(new TDenseScreenBold(&label));
 }

@@ -4,6 +4,13 @@
 // the nearest the system has.
 
 #include <QFont>
+#include <QPalette>
+
+class QLabel;
+class QPainter;
+class QRect;
+class QString;
+class QWidget;
 
 // Makes the Windows faces that Debian's fonts-wine ships (Tahoma, MS Sans
 // Serif) known to Qt; fontconfig does not scan their folder. Missing files
@@ -17,3 +24,19 @@ QFont ProgramFont(int pixelSize);
 // but not one made of bitmaps only (MS Sans Serif): bold text in such a face
 // is drawn in the program's outline face at the same size.
 QFont VisiblyBold(QFont font);
+
+// Qt thickens a face by an amount it takes from the size asked for in
+// logical pixels, and scales the thickened glyphs to the screen: at 200 %
+// they were half as thick as they should be, and bold text looked regular.
+// So on screens of more than one device pixel per logical pixel, bold text
+// is drawn at the screen's own pixel size; regular text, and text at 100 %,
+// as Qt draws it.
+bool DrawnAtScreenPixels(const QWidget &widget);
+
+// Draws a widget's plain text in box at the screen's own pixel size, as
+// QStyle::drawItemText would, in the text's reading direction.
+void DrawTextAtScreenPixels(QPainter &painter, const QWidget &widget, const QRect &box, Qt::Alignment alignment,
+                            const QString &text, QPalette::ColorRole role);
+
+// Keeps the label's bold text bold on such screens.
+void KeepBoldOnDenseScreens(QLabel &label);

@@ -13,6 +13,7 @@
 #include "ui/desktop.h"
 #include "ui/firstshow.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/picturebutton.h"
 #include "ui/windowsetup.h"
 
@@ -176,7 +177,7 @@ void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)
     desktop.Run([&] {
         setWindowTitle(QStringLiteral("Vantor %1 / %2")
                            .arg(QLatin1String(AppVersion.data(), qsizetype(AppVersion.size())),
-                                QLatin1String(AppDate.data(), qsizetype(AppDate.size()))));
+                                ShownDate(QString::fromLatin1(AppDate.data(), qsizetype(AppDate.size())))));
         ExePath = std::move(exePath);
         QuestionList = TQuestionList{};
         engine = std::make_unique<TQuizEngine>(QuestionList, ExePath, BankFilePath(ExePath),

@@ -1,5 +1,7 @@
 #include "ui/picturebutton.h"
 
+#include "ui/fonts.h"
+
 #include <QButtonGroup>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -111,7 +113,11 @@ void TPictureButton::paintEvent(QPaintEvent *)
         style()->drawItemPixmap(&painter, rect(), int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop)),
                                 AtScreenDensity(picture));
     // In the window's text colour, as on a label: a button's own is for text
-    // on a button face.
+    // on a button face. The chosen answer's bold stays bold on dense screens.
+    if (DrawnAtScreenPixels(*this)) {
+        DrawTextAtScreenPixels(painter, *this, rect(), Qt::AlignLeft | Qt::AlignVCenter, text(), QPalette::WindowText);
+        return;
+    }
     const int flags = int(TextAlignment())
         | (TextDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
     style()->drawItemText(&painter, rect(), flags, option.palette, isEnabled(), text(), QPalette::WindowText);
