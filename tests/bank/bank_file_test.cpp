@@ -79,7 +79,8 @@ TEST(BankFile, PipeGivesWhatTheBytesGive)
     feeder.join();
 
     TQuestionList expected;
-    ParseBank(bytes, [&expected](TQuestionObject &&record, const BankRecordInfo &) { expected.push_back(std::move(record)); });
+    ParseBank(bytes,
+              [&expected](TQuestionObject &&record, const BankRecordInfo &) { expected.push_back(std::move(record)); });
     ASSERT_EQ(list.size(), 40'002u);
     EXPECT_EQ(list[20'001].Question.size(), 5'000'000u);
     EXPECT_EQ(Describe(list), Describe(expected));
