@@ -14,9 +14,10 @@ struct TQuestionObject
 {
     std::string Question;
     std::string ImageName;
-    std::int32_t Level = 0;
     // The file's answers in order; Answers[0] is the correct one.
     std::array<std::string, 5> Answers;
+    // Beside AnswerCount, so that the two share one word of the record.
+    std::int32_t Level = 0;
     // Answers[0 .. AnswerCount-1] are in use; 0..5.
     std::int32_t AnswerCount = 5;
 };
