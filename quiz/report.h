@@ -31,6 +31,5 @@ std::string FileErrorMessage(int errorNumber);
 
 // Writes the report to its place below exePath and hands it to open; a
 // report that failed to write is not opened.
-void ProduceUserQuestionKey(const std::string &exePath,
-                            const std::vector<std::string> &userAnswers,
+void ProduceUserQuestionKey(const std::string &exePath, const std::vector<std::string> &userAnswers,
                             const TQuestionList &bank, const ReportLabels &labels, const ShellOpener &open);

@@ -45,8 +45,7 @@ void PlaceLinkIcon(QLabel &icon, const QWidget &link)
 } // namespace
 
 TfrmAbout::TfrmAbout(const TDesktop &desktop, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), desktop(desktop),
-      ui(std::make_unique<Ui::TfrmAbout>())
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), desktop(desktop), ui(std::make_unique<Ui::TfrmAbout>())
 {
     Q_INIT_RESOURCE(artwork_about_packed);
     Q_INIT_RESOURCE(artwork_about);
@@ -111,8 +110,7 @@ void TfrmAbout::ShowStatistics()
 void TfrmAbout::SizeLabelsToText()
 {
     for (QWidget *label : std::initializer_list<QWidget *>{ui->Label3, ui->lDate, ui->lVersion, ui->Label11,
-                                                           ui->Label12, ui->Label13, ui->lNumQuestions,
-                                                           ui->lQuestions})
+                                                           ui->Label12, ui->Label13, ui->lNumQuestions, ui->lQuestions})
         label->adjustSize();
     // The links' captions stand where the layout puts them; one longer than
     // its place there (a word in another language) grows to the left, so

@@ -285,9 +285,8 @@ void TfrmCheckVersion::bDownloadClick()
     desktop.ShellOpen(InstallerUrl().toString().toStdString());
 }
 
-void ShowVersionCheck(const TDesktop &desktop, const std::string &installedVersion,
-                      const std::string &installedDate, const std::string &versionFileName,
-                      const UpdateSite &site)
+void ShowVersionCheck(const TDesktop &desktop, const std::string &installedVersion, const std::string &installedDate,
+                      const std::string &versionFileName, const UpdateSite &site)
 {
     // A dialog of its own each time, destroyed on every way out.
     TfrmCheckVersion dialog(desktop);

@@ -94,6 +94,5 @@ private:
 extern TfrmCheckVersion *frmCheckVersion;
 
 // Runs one check in a dialog of its own, shown modally and destroyed after.
-void ShowVersionCheck(const TDesktop &desktop, const std::string &installedVersion,
-                      const std::string &installedDate, const std::string &versionFileName,
-                      const UpdateSite &site = {});
+void ShowVersionCheck(const TDesktop &desktop, const std::string &installedVersion, const std::string &installedDate,
+                      const std::string &versionFileName, const UpdateSite &site = {});

@@ -7,10 +7,10 @@
 
 void ShowMessageBox(MessageKind kind, const QString &text)
 {
-    const QString title = QString::fromStdString(
-        ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
-    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    title, text, QMessageBox::Ok);
+    const QString title =
+        QString::fromStdString(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information, title, text,
+                    QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

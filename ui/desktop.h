@@ -18,7 +18,11 @@
 
 #include "utility/utility.h"
 
-enum class MessageKind { Error, Information };
+enum class MessageKind
+{
+    Error,
+    Information
+};
 
 using MessagePresenter = std::function<void(MessageKind kind, const QString &text)>;
 
@@ -59,9 +63,11 @@ public:
     template <typename Handler>
     auto Guarded(Handler handler) const
     {
+        // clang-format off: it takes the lambda's requires-clause apart.
         return [this, handler = std::move(handler)]<typename... Args>(Args &&...args)
                    requires std::invocable<const Handler &, Args...>
         { Run(handler, std::forward<Args>(args)...); };
+        // clang-format on
     }
 
 private:

@@ -34,8 +34,7 @@ void RegisterProgramFonts()
 QFont ProgramFont(int pixelSize)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Sans Serif")});
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     font.setPixelSize(pixelSize);
     return font;
 }
@@ -67,8 +66,8 @@ void DrawTextAtScreenPixels(QPainter &painter, const QWidget &widget, const QRec
     painter.save();
     painter.scale(1 / ratio, 1 / ratio);
     painter.setFont(font);
-    const int flags = int(QStyle::visualAlignment(widget.layoutDirection(), alignment))
-        | (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    const int flags = int(QStyle::visualAlignment(widget.layoutDirection(), alignment)) |
+                      (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     widget.style()->drawItemText(&painter, QRect(box.topLeft() * ratio, box.size() * ratio), flags, widget.palette(),
                                  widget.isEnabled(), text, role);
     painter.restore();

@@ -29,8 +29,7 @@ constexpr QPoint PanelPlace{0, 58};
 } // namespace
 
 TfrmMain::TfrmMain(const TDesktop &desktop, std::string exePath, SeedSource seeds, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       desktop(desktop), ui(std::make_unique<Ui::TfrmMain>())
 {
     Q_INIT_RESOURCE(artwork_main_packed);
@@ -180,8 +179,7 @@ void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)
                                 ShownDate(QString::fromLatin1(AppDate.data(), qsizetype(AppDate.size())))));
         ExePath = std::move(exePath);
         QuestionList = TQuestionList{};
-        engine = std::make_unique<TQuizEngine>(QuestionList, ExePath, BankFilePath(ExePath),
-                                               std::move(seeds));
+        engine = std::make_unique<TQuizEngine>(QuestionList, ExePath, BankFilePath(ExePath), std::move(seeds));
         engine->Difficulty = EasyDifficulty;
 
         int slot = 0;

@@ -25,8 +25,7 @@ public:
     // exePath is the folder that holds data/ (ending with "/"); seeds feeds
     // the quiz engine's draws, so tests can make them repeatable. The
     // desktop outlives the window.
-    TfrmMain(const TDesktop &desktop, std::string exePath, SeedSource seeds = ClockSeed,
-             QWidget *parent = nullptr);
+    TfrmMain(const TDesktop &desktop, std::string exePath, SeedSource seeds = ClockSeed, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     const TQuizEngine &Engine() const { return *engine; }

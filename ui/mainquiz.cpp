@@ -184,8 +184,7 @@ void TfrmMain::bNextClick()
 
 void TfrmMain::bShowResultsClick()
 {
-    ProduceUserQuestionKey(ExePath, engine->UserAnswers(), QuestionList, TranslatedReportLabels(),
-                           desktop.Opener());
+    ProduceUserQuestionKey(ExePath, engine->UserAnswers(), QuestionList, TranslatedReportLabels(), desktop.Opener());
 }
 
 void TfrmMain::bCloseClick()

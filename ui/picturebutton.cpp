@@ -110,7 +110,8 @@ void TPictureButton::paintEvent(QPaintEvent *)
     QStyleOption option;
     option.initFrom(this);
     if (const QPixmap picture = pixmap(); !picture.isNull())
-        style()->drawItemPixmap(&painter, rect(), int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop)),
+        style()->drawItemPixmap(&painter, rect(),
+                                int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop)),
                                 AtScreenDensity(picture));
     // In the window's text colour, as on a label: a button's own is for text
     // on a button face. The chosen answer's bold stays bold on dense screens.
@@ -118,8 +119,8 @@ void TPictureButton::paintEvent(QPaintEvent *)
         DrawTextAtScreenPixels(painter, *this, rect(), Qt::AlignLeft | Qt::AlignVCenter, text(), QPalette::WindowText);
         return;
     }
-    const int flags = int(TextAlignment())
-        | (TextDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    const int flags = int(TextAlignment()) |
+                      (TextDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
     style()->drawItemText(&painter, rect(), flags, option.palette, isEnabled(), text(), QPalette::WindowText);
 }
 

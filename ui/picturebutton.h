@@ -21,7 +21,12 @@ class TPictureButton : public QAbstractButton
 {
     Q_OBJECT
 public:
-    enum class Look { Normal, Hover, Chosen };
+    enum class Look
+    {
+        Normal,
+        Hover,
+        Chosen
+    };
 
     explicit TPictureButton(QWidget *parent = nullptr);
 

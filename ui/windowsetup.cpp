@@ -13,8 +13,8 @@ void CentreOnScreen(QWidget &window)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
-                                           screen->availableGeometry()));
+    window.setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen->availableGeometry()));
 }
 
 void ShowFocusAlways(QWidget &window)

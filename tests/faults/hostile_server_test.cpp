@@ -185,7 +185,11 @@ private slots:
         QCOMPARE(check.Text("lWhat"), QStringLiteral("No new version is available!"));
     }
     // The check reports in its own texts, never in a message box.
-    void cleanup() { QCOMPARE(desktop.Errors(), QStringList()); QVERIFY(desktop.messages.empty()); }
+    void cleanup()
+    {
+        QCOMPARE(desktop.Errors(), QStringList());
+        QVERIFY(desktop.messages.empty());
+    }
 
     // The body ends early: what did arrive holds two good lines, but a
     // reply cut short is a failed request.

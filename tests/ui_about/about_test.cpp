@@ -82,10 +82,7 @@ private slots:
             QFontDatabase::addApplicationFont(face);
     }
 
-    void cleanupTestCase()
-    {
-        QuestionList.clear();
-    }
+    void cleanupTestCase() { QuestionList.clear(); }
 
     void init()
     {
@@ -314,8 +311,8 @@ private slots:
 
         QTest::mouseClick(email, Qt::LeftButton);
         QTest::mouseClick(web, Qt::LeftButton);
-        QCOMPARE(desktop.opened, (std::vector<std::string>{"mailto:" + email->text().toStdString(),
-                                                    web->text().toStdString()}));
+        QCOMPARE(desktop.opened,
+                 (std::vector<std::string>{"mailto:" + email->text().toStdString(), web->text().toStdString()}));
 
         // Only the links open anything; a right click opens nothing.
         QTest::mouseClick(Child<QLabel>(window, "Label1"), Qt::LeftButton);

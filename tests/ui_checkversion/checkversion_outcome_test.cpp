@@ -288,8 +288,8 @@ private slots:
         server.serve("/versions/orv.dat", HttpServer::ok("June 1st 2008\r\n1.1\r\n"));
         const auto dialog = CheckedDialog(desktop, LocalSite(server.port()));
         Button(dialog.get(), "bDownload")->click();   // hidden from users, still wired
-        QCOMPARE(desktop.opened, std::vector<std::string>{"http://127.0.0.1:" + std::to_string(server.port())
-                                                   + "/education/orv/orvinstaller_mini.exe"});
+        QCOMPARE(desktop.opened, std::vector<std::string>{"http://127.0.0.1:" + std::to_string(server.port()) +
+                                                          "/education/orv/orvinstaller_mini.exe"});
     }
 
     // A huge line is compared whole but only its start is laid out, which

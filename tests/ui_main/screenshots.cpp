@@ -87,9 +87,9 @@ int main(int argc, char *argv[])
     // A panel takes no clicks for a double-click interval after it is shown;
     // these clicks come far faster than a user's.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-    const TDesktop desktop([](const std::string &) {}, [](MessageKind, const QString &text) {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    });
+    const TDesktop desktop(
+        [](const std::string &) {},
+        [](MessageKind, const QString &text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });
     QString dataRoot = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + '/';
     const QString output = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(output);
