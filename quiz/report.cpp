@@ -28,7 +28,7 @@ constexpr std::string_view TemporaryPrefix = ".vantor-report-";
 
 [[noreturn]] void ThrowFileError(int errorNumber)
 {
-    throw VantorError(FileErrorMessage(errorNumber));
+    throw SystemFileError(errorNumber, FileUse::Writing);
 }
 
 // The report is written to a new file in its folder and renamed over the
@@ -153,36 +153,15 @@ Entry SplitEntry(std::string_view entry, std::size_t bankSize)
     Entry result;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), result.index);
     if (number.empty() || error != std::errc() || end != number.data() + number.size())
-        throw VantorError("'" + BankTextForMessage(number) + "' is not a valid integer value");
+        throw VantorError(ErrorKind::InvalidInteger, {BankTextForMessage(number)});
     if (result.index >= bankSize)
-        throw VantorError("List index out of bounds (" + BankTextForMessage(number) + ")");
+        throw VantorError(ErrorKind::ListIndex, {BankTextForMessage(number)});
     if (colon != std::string_view::npos)
         result.answer = entry.substr(colon + 1);
     return result;
 }
 
 } // namespace
-
-std::string FileErrorMessage(int errorNumber)
-{
-    switch (errorNumber) {
-    case ENOENT:
-    case ENOTDIR:
-        return "Invalid filename";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return "File access denied";
-    case EMFILE:
-    case ENFILE:
-        return "Too many open files";
-    case ENOSPC:
-    case EDQUOT:
-        return "Disk full";
-    default:
-        return "I/O error " + std::to_string(errorNumber);
-    }
-}
 
 void WriteAnswerReport(const std::string &path, const std::vector<std::string> &userAnswers,
                        const TQuestionList &bank, const ReportLabels &labels)

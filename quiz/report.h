@@ -16,17 +16,14 @@ struct ReportLabels
 // Writes the answer review report for userAnswers ("index:answer" entries)
 // to path: four CR LF lines per entry. The report is a new file renamed
 // over whatever stood at path, so a link there is replaced, never written
-// through. Throws VantorError with the user's message ("Invalid filename",
-// "Disk full", ...) on any failed write or close; what was written before
-// the failure is then the report.
+// through. Throws the VantorError of the failure (SystemFileError) on any
+// failed write or close; what was written before the failure is then the
+// report.
 // The bank's texts are Windows-1252 and go in byte for byte, and so does the
 // report when both labels have Windows-1252 bytes; when a label needs more
 // (Polish, Russian), the report is UTF-8 and the bank's texts are converted.
 void WriteAnswerReport(const std::string &path, const std::vector<std::string> &userAnswers,
                        const TQuestionList &bank, const ReportLabels &labels = {});
-
-// The user's message for a failed file operation with this errno value.
-std::string FileErrorMessage(int errorNumber);
 
 // Writes the report to its place below exePath and hands it to ShellOpen;
 // a report that failed to write is not opened.
