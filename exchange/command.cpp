@@ -13,10 +13,9 @@
 #include "base/encoding.h"
 #include "base/messagetext.h"
 #include "base/filedescriptor.h"
-#include "exchange/descriptorname.h"
+#include "base/output.h"
 #include "exchange/export.h"
 #include "exchange/import.h"
-#include "exchange/output.h"
 #include "exchange/recode.h"
 
 namespace {
@@ -159,7 +158,7 @@ ExchangeOutcome RunConversion(const ExchangeCommand &command, std::ostream &mess
         }
         printer.Flush();
         return finish(totals, output);
-    } catch (const ExchangeFileError &error) {
+    } catch (const OutputError &error) {
         Say(messages, error.what());
         return ExchangeOutcome::FileTrouble;
     } catch (const std::exception &error) {

@@ -1,13 +1,8 @@
 #include "exchange/exchange.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <utility>
-
-#include <unistd.h>
 
 std::optional<ExchangeFormat> ExchangeFormatNamed(std::string_view name)
 {
@@ -68,21 +63,4 @@ void Diagnostics::Skipped(SourcePosition at, QuestionKind kind, std::string mess
     else
         counted->second = SaturatingIncrement(counted->second);
     Warning(at, std::move(message));
-}
-
-void ReadInBlocks(int fd, const ByteSink &take)
-{
-    constexpr std::size_t ReadBlockSize = 1 << 18;
-    const auto block = std::make_unique_for_overwrite<char[]>(ReadBlockSize);
-    for (;;) {
-        const ssize_t got = ::read(fd, block.get(), ReadBlockSize);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw ExchangeReadError(std::strerror(errno));
-        }
-        if (got == 0)
-            return;
-        take({block.get(), static_cast<std::size_t>(got)});
-    }
 }

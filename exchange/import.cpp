@@ -8,12 +8,11 @@
 
 #include "exchange/text.h"
 #include "base/encoding.h"
+#include "base/fileio.h"
 #include "base/messagetext.h"
 #include "base/utf8.h"
 
 namespace {
-
-constexpr std::size_t OutputBlockSize = 1 << 18;
 
 // The line with every byte that is not part of a well-formed character
 // replaced by "?", so that the reader still sees its structure.
@@ -91,7 +90,7 @@ void BankImport::TakeQuestion(const ImportedQuestion &question)
     }
     AppendBankLine(encoded_, out_);
     questions_ = SaturatingIncrement(questions_);
-    if (out_.size() >= OutputBlockSize)
+    if (out_.size() >= FileBlockSize)
         Flush();
 }
 
@@ -155,7 +154,8 @@ std::string BankImport::NoQuestionMessage() const
 ImportTotals ImportFromDescriptor(int fd, const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)
 {
     BankImport run(settings, std::move(output), std::move(diagnostics));
-    ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); });
+    if (!ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); }))
+        throw ExchangeReadError(std::strerror(errno));
     return run.Finish();
 }
 

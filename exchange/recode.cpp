@@ -1,9 +1,12 @@
 #include "exchange/recode.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <utility>
 
 #include "base/cp1252.h"
+#include "base/fileio.h"
 #include "base/messagetext.h"
 #include "base/utf8.h"
 #include "exchange/text.h"
@@ -11,7 +14,6 @@
 namespace {
 
 constexpr char EndOfFile = '\x1A';
-constexpr std::size_t OutputBlockSize = 1 << 18;
 
 } // namespace
 
@@ -117,7 +119,7 @@ void BankRecode::Emit(std::string_view bytes)
     if (diagnostics_.Errors() > 0)
         return;
     out_.append(bytes);
-    if (out_.size() >= OutputBlockSize)
+    if (out_.size() >= FileBlockSize)
         Flush();
 }
 
@@ -155,7 +157,8 @@ RecodeTotals BankRecode::Finish()
 RecodeTotals RecodeFromDescriptor(int fd, TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
 {
     BankRecode run(to, std::move(output), std::move(diagnostics));
-    ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); });
+    if (!ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); }))
+        throw ExchangeReadError(std::strerror(errno));
     return run.Finish();
 }
 
