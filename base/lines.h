@@ -1,6 +1,6 @@
 #pragma once
 
-// The version file's text rules, without Qt (the fuzzer uses them alone).
+// Texts cut into lines.
 
 #include <string>
 #include <string_view>
