@@ -8,6 +8,7 @@
 
 #include "base/cp1252.h"
 #include "base/fileio.h"
+#include "base/lines.h"
 #include "base/output.h"
 #include "base/utf8.h"
 
@@ -64,28 +65,26 @@ TextEncoding BankOutput::Finish(bool allFitWindows1252)
     return chosen;
 }
 
-// The waiting lines, read back block by block. Blocks are cut after their
-// last line end, so that no character is cut in two.
+// The waiting lines, read back block by block and converted a line at a
+// time, so that no character is cut in two. Every text was found to fit,
+// and the rest of a line is ASCII.
 void BankOutput::CopyWaiting(bool toWindows1252)
 {
     if (::lseek(waiting_.Get(), 0, SEEK_SET) != 0)
         throw TemporaryTrouble();
-    std::string held;
+    LineSplitter lines;
+    std::string converted;
+    const auto convert = [&converted](std::string_view line) { converted += Utf8ToCp1252(line).value(); };
     const bool read = ReadInBlocks(waiting_.Get(), [&](std::string_view block) {
-        if (!toWindows1252) {
-            sink_(block);
-            return;
-        }
-        held.append(block);
-        const std::size_t end = held.rfind('\n') + 1;
-        if (end > 0) {
-            // Every text was found to fit, and the rest of a line is ASCII.
-            sink_(Utf8ToCp1252(std::string_view(held).substr(0, end)).value());
-            held.erase(0, end);
-        }
+        if (!toWindows1252)
+            return sink_(block);
+        converted.clear();
+        lines.Feed(block, convert);
+        sink_(converted);
     });
     if (!read)
         throw TemporaryTrouble();
-    if (!held.empty())
-        sink_(Utf8ToCp1252(held).value());
+    converted.clear();
+    convert(lines.TakeRest());
+    sink_(converted);
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "bank/pictures.h"
+#include "base/counting.h"
 #include "base/encoding.h"
 #include "base/messagetext.h"
 #include "base/filedescriptor.h"
@@ -67,11 +68,6 @@ private:
     std::ostream &out_;
     std::string text_;
 };
-
-std::string Plural(int count, std::string_view word)
-{
-    return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
-}
 
 // Opens a named input, or says why not. Standard input is borrowed, not
 // owned, so it stays open. A named pipe is waited for, as cat waits: its

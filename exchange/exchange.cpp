@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "base/ascii.h"
+
 std::optional<ExchangeFormat> ExchangeFormatNamed(std::string_view name)
 {
     if (name == "aiken")
@@ -30,12 +32,9 @@ std::string_view ExchangeFormatTitle(ExchangeFormat format)
 
 std::optional<TextEncoding> EncodingNamed(std::string_view name)
 {
-    std::string lower(name);
-    for (char &c : lower)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (lower == "utf-8")
+    if (EqualsCaseless(name, "utf-8"))
         return TextEncoding::Utf8;
-    if (lower == "windows-1252")
+    if (EqualsCaseless(name, "windows-1252"))
         return TextEncoding::Windows1252;
     return std::nullopt;
 }

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/counting.h"
 #include "base/encoding.h"
 
 enum class ExchangeFormat
@@ -111,9 +111,3 @@ public:
 // Receives output bytes in order; throws OutputError (base/output.h) when
 // they cannot be written.
 using ByteSink = std::function<void(std::string_view)>;
-
-// Counts stay within int however long the input.
-inline int SaturatingIncrement(int count)
-{
-    return count < std::numeric_limits<int>::max() ? count + 1 : count;
-}
