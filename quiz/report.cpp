@@ -1,5 +1,6 @@
 #include "quiz/report.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <string_view>
@@ -10,11 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/cp1252.h"
 #include "base/error.h"
 #include "base/replacefile.h"
 #include "base/messagetext.h"
 #include "utility/utility.h"
-#include "quiz/reportencoding.h"
 
 namespace {
 
@@ -87,6 +88,11 @@ private:
     FileReplacement file_;
 };
 
+bool FitsWindows1252(std::string_view utf8)
+{
+    return Utf8ToCp1252(utf8).has_value();
+}
+
 struct Entry
 {
     std::size_t index = 0;
@@ -110,6 +116,27 @@ Entry SplitEntry(std::string_view entry, std::size_t bankSize)
 }
 
 } // namespace
+
+ReportEncoder::ReportEncoder(TextEncoding bank, std::initializer_list<std::string_view> labels)
+    : bank_(bank), report_(bank)
+{
+    if (bank == TextEncoding::Windows1252 && !std::all_of(labels.begin(), labels.end(), FitsWindows1252))
+        report_ = TextEncoding::Utf8;
+}
+
+std::string ReportEncoder::BankText(std::string_view text) const
+{
+    if (report_ == bank_)
+        return std::string(text);
+    return BankTextToUtf8(text, bank_);
+}
+
+std::string ReportEncoder::Label(std::string_view utf8) const
+{
+    if (report_ == TextEncoding::Utf8)
+        return std::string(utf8);
+    return Utf8ToCp1252(utf8).value_or(std::string(utf8));
+}
 
 void WriteAnswerReport(const std::string &path, const std::vector<std::string> &userAnswers,
                        const TQuestionList &bank, const ReportLabels &labels)

@@ -14,7 +14,6 @@
 #include "tests/support/fullfilesystem.h"
 #include "utility/utility.h"
 #include "quiz/report.h"
-#include "quiz/reportencoding.h"
 
 namespace fs = std::filesystem;
 
