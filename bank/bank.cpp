@@ -19,23 +19,6 @@ namespace {
 
 constexpr std::size_t ReadBlockSize = 1 << 16;
 
-std::string SystemErrorText(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return "File access denied";
-    case EMFILE:
-    case ENFILE:
-        return "Too many open files";
-    case ENOENT:
-    case ENOTDIR:
-        return "File not found";
-    default:
-        return "I/O error " + std::to_string(error);
-    }
-}
-
 bool IsMissing(const std::string &path)
 {
     struct stat status {};
@@ -50,7 +33,7 @@ int OpenForReading(const std::string &path)
     // reads block again afterwards, as for any file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        throw BankFileError(SystemErrorText(errno), 0);
+        throw BankFileError(SystemFileError(errno, FileUse::Reading), 0);
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -85,7 +68,7 @@ void ReadBank(int fd, const BankRecordSink &sink)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            throw BankFileError(SystemErrorText(errno), parser.Line());
+            throw BankFileError(SystemFileError(errno, FileUse::Reading), parser.Line());
         }
         if (got == 0)
             break;

@@ -9,13 +9,13 @@
 #include "base/error.h"
 #include "bank/question.h"
 
-// A failure while loading the bank. what() is the user's message exactly as
-// the program shows it; Line() is the 1-based line of the file it arose on
-// (0 when it concerns the file as a whole), for the bank tool.
+// A failure while loading the bank: the error, and the 1-based line of the
+// file it arose on (0 when it concerns the file as a whole), for the bank
+// tool.
 class BankError : public VantorError
 {
 public:
-    BankError(const std::string &message, int line) : VantorError(message), line_(line) {}
+    BankError(const VantorError &error, int line) : VantorError(error), line_(line) {}
     int Line() const { return line_; }
 
 private:

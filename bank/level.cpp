@@ -13,7 +13,7 @@ namespace {
 
 VantorError InvalidInteger(std::string_view field, TextEncoding encoding)
 {
-    return VantorError("'" + BankTextForMessage(field, encoding) + "' is not a valid integer value");
+    return VantorError(ErrorKind::InvalidInteger, {BankTextForMessage(field, encoding)});
 }
 
 std::size_t HexPrefixLength(std::string_view digits)

@@ -63,7 +63,7 @@ void BankParser::TakeLine()
         try {
             record = ParseQuestionLine(pending_, &answerMarkers, encoding_);
         } catch (const VantorError &error) {
-            throw BankError(error.what(), line_);
+            throw BankError(error, line_);
         }
         sink_(std::move(record), BankRecordInfo{line_, answerMarkers, encoding_});
     }
@@ -79,9 +79,7 @@ void BankParser::CheckUtf8() const
         return;
     const std::string byte = HexByte(static_cast<unsigned char>(pending_[bad]));
     const std::size_t column = Utf8Length(std::string_view(pending_).substr(0, bad)) + 1;
-    throw BankError("Line " + std::to_string(line_) + " of the question bank is not valid UTF-8: byte " + byte +
-                        " at column " + std::to_string(column),
-                    line_);
+    throw BankError(VantorError(ErrorKind::NotUtf8, {std::to_string(line_), byte, std::to_string(column)}), line_);
 }
 
 void ParseBank(std::string_view bytes, const BankRecordSink &sink)

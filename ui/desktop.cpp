@@ -33,7 +33,7 @@ void TDesktop::ReportError(const std::exception &error) const
 
 void TDesktop::ReportUnknownError() const
 {
-    ReportShownError(TranslatedMessage(QStringLiteral("Unknown error")));
+    ReportShownError(UnknownErrorMessage());
 }
 
 void TDesktop::ReportShownError(const QString &message) const
