@@ -3,6 +3,7 @@
 #include "bank/bank.h"
 
 #include "base/filedescriptor.h"
+#include "base/fileio.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -16,8 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr std::size_t ReadBlockSize = 1 << 16;
 
 bool IsMissing(const std::string &path)
 {
@@ -62,18 +61,8 @@ void ReserveRoom(const std::string &path, TQuestionList &list)
 void ReadBank(int fd, const BankRecordSink &sink)
 {
     BankParser parser(sink);
-    std::string block(ReadBlockSize, '\0');
-    while (!parser.Ended()) {
-        const ssize_t got = ::read(fd, block.data(), block.size());
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw BankFileError(SystemFileError(errno, FileUse::Reading), parser.Line());
-        }
-        if (got == 0)
-            break;
-        parser.Feed(std::string_view(block).substr(0, static_cast<std::size_t>(got)));
-    }
+    if (!ReadInBlocks(fd, [&parser](std::string_view block) { parser.Feed(block); }))
+        throw BankFileError(SystemFileError(errno, FileUse::Reading), parser.Line());
     parser.Finish();
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/encoding.h"
 #include "base/error.h"
+#include "base/lines.h"
 #include "bank/question.h"
 
 // A failure while loading the bank: the error, and the 1-based line of the
@@ -84,11 +85,12 @@ public:
     bool Ended() const { return ended_; }
 
 private:
-    void TakeLine();
+    void TakeLine(std::string_view line);
     void CheckUtf8() const;
 
     BankRecordSink sink_;
-    std::string pending_; // the line being read, as far as the bytes fed have come
+    LineSplitter lines_;
+    std::string pending_; // the line being parsed
     int line_ = 1;
     bool ended_ = false;
     bool started_ = false; // the start of the file, where a mark may be, was seen

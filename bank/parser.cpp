@@ -4,6 +4,7 @@
 #include "bank/bank.h"
 #include "bank/bankformat.h"
 
+#include "base/counting.h"
 #include "base/encoding.h"
 #include "base/messagetext.h"
 #include "base/utf8.h"
@@ -24,27 +25,26 @@ bool BankParser::Feed(std::string_view bytes)
         ended_ = true;
         bytes = bytes.substr(0, end);
     }
-    for (std::size_t lineEnd; (lineEnd = bytes.find('\n')) != std::string_view::npos;) {
-        pending_.append(bytes.substr(0, lineEnd));
-        TakeLine();
+    lines_.Feed(bytes, [this](std::string_view line) {
+        line.remove_suffix(1); // its line feed
+        TakeLine(line);
         line_ = SaturatingIncrement(line_);
-        bytes.remove_prefix(lineEnd + 1);
-    }
-    pending_.append(bytes);
+    });
     // The line that the control-Z cut is the file's last.
     if (ended_)
-        TakeLine();
+        TakeLine(lines_.TakeRest());
     return !ended_;
 }
 
 void BankParser::Finish()
 {
     if (!ended_)
-        TakeLine();
+        TakeLine(lines_.TakeRest());
 }
 
-void BankParser::TakeLine()
+void BankParser::TakeLine(std::string_view line)
 {
+    pending_.assign(line);
     if (!started_) {
         started_ = true;
         if (pending_.starts_with(Utf8ByteOrderMark)) {
