@@ -71,8 +71,8 @@ Qt::LayoutDirection ReadingDirection(const QString &text, Qt::LayoutDirection ot
 }
 
 // A picture that fits its box is shown as it is. A larger one is scaled
-// down into the box, smoothly from the pixels decoded a little larger, to
-// as many device pixels as the screen has for it.
+// down into the box, smoothly from the pixels decoded for it, to as many
+// device pixels as the screen has for it.
 QPixmap QuestionPixmap(const JpegPicture &picture, PictureSize shown, qreal pixelRatio)
 {
     const QImage decoded(picture.Rgb.data(), picture.Decoded.Width, picture.Decoded.Height,
