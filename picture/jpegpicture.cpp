@@ -34,11 +34,12 @@ constexpr long MaxDecoderMemory = 320L * 1024 * 1024;
 // so a small file of many scans could hold the window for seconds. Encoders
 // write about ten scans and rarely more than a few dozen: a file may have
 // up to 100, as libjpeg-turbo's tools allow, and no more passes in all than
-// fifteen over 100 megapixels (a baseline file is one pass), which ends a
-// hostile file within about half a second. Past either bound the file is
+// twelve over 100 megapixels (a baseline file is one pass), so a 100-
+// megapixel photo may have eleven scans, a 50-megapixel one 24, and a
+// hostile file ends within about 0.4 s. Past either bound the file is
 // refused as a JPEG error of bad progression.
 constexpr int MaxScans = 100;
-constexpr long long MaxScannedPixels = 15LL * 100'000'000;
+constexpr long long MaxScannedPixels = 12LL * 100'000'000;
 
 // Everything libjpeg touches lives here, outside the functions that call
 // setjmp, so a longjmp out of the library skips no C++ destructors and the

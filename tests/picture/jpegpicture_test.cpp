@@ -416,7 +416,7 @@ TEST_F(JpegPictureTest, ProgressiveFilesPastTheBoundsAreRefused)
          {.Width = 14000, .Height = 14000, .Colour = JpegColour::Grey},
          100,
          JERR_NO_BACKING_STORE},
-        {"64 megapixels, 100 scans: more than fifteen passes over 100 megapixels",
+        {"64 megapixels, 100 scans: more than twelve passes over 100 megapixels",
          {.Width = 8000, .Height = 8000, .Colour = JpegColour::Grey},
          100,
          JERR_BAD_PROGRESSION},
