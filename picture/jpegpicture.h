@@ -24,9 +24,9 @@ PictureSize FitInto(PictureSize picture, PictureSize box);
 
 struct JpegPicture
 {
-    PictureSize Size;    // the whole picture, upright
-    PictureSize Decoded; // the pixels below: Size, or the smallest of libjpeg's
-                         // scales (1/8 to 8/8) that covers FitInto(Size, box)
+    PictureSize Size;              // the whole picture, upright
+    PictureSize Decoded;           // the pixels below: Size, or the smallest of libjpeg's
+                                   // scales (1/8 to 8/8) that covers FitInto(Size, box)
     std::vector<std::uint8_t> Rgb; // Decoded.Height rows of Decoded.Width RGB888 pixels, upright
 };
 

@@ -202,13 +202,28 @@ void BM_HugeProgressive(benchmark::State &state)
     }
     state.SetLabel(refused ? "refused" : "shown");
 }
-void BM_WholeHugeProgressive(benchmark::State &state) { WholeOf(state, HugeProgressive()); }
+void BM_WholeHugeProgressive(benchmark::State &state)
+{
+    WholeOf(state, HugeProgressive());
+}
 
-void BM_ShownLargeBaseline(benchmark::State &state) { Shown(state, LargeBaseline()); }
-void BM_ShownLargeBaselineAt2x(benchmark::State &state) { ShownIn(state, LargeBaseline(), {562, 352}); }
+void BM_ShownLargeBaseline(benchmark::State &state)
+{
+    Shown(state, LargeBaseline());
+}
+void BM_ShownLargeBaselineAt2x(benchmark::State &state)
+{
+    ShownIn(state, LargeBaseline(), {562, 352});
+}
 void BM_WholeLargeBaseline(benchmark::State &state) { WholeOf(state, LargeBaseline()); }
-void BM_ShownBoxSizedPicture(benchmark::State &state) { Shown(state, BoxSized()); }
-void BM_ShownLargeProgressive(benchmark::State &state) { Shown(state, LargeProgressive()); }
+void BM_ShownBoxSizedPicture(benchmark::State &state)
+{
+    Shown(state, BoxSized());
+}
+void BM_ShownLargeProgressive(benchmark::State &state)
+{
+    Shown(state, LargeProgressive());
+}
 void BM_WholeLargeProgressive(benchmark::State &state) { WholeOf(state, LargeProgressive()); }
 
 BENCHMARK(BM_ShownLargeBaseline)->Unit(benchmark::kMillisecond);

@@ -140,9 +140,9 @@ TEST(FitInto, PicturesThatFitKeepTheirSizeLargerOnesMeetTheBox)
     const Case cases[] = {
         {{281, 176}, {281, 176}},   // exactly the box
         {{200, 100}, {200, 100}},   // smaller: as it is
-        {{1, 1}, {1, 1}},
+        {{1, 1}, {1, 1}},           // the smallest
         {{4000, 3000}, {235, 176}}, // 234.67 rounded, meeting top and bottom
-        {{3000, 4000}, {132, 176}},
+        {{3000, 4000}, {132, 176}}, // upright
         {{6000, 1000}, {281, 47}},  // 46.83, meeting the sides
         {{300, 176}, {281, 165}},   // only wider: 164.85
         {{281, 177}, {279, 176}},   // only taller: 279.41
@@ -165,14 +165,14 @@ TEST_F(JpegPictureTest, LargerPictureIsDecodedAtTheSmallestScaleThatCoversTheBox
         PictureSize picture, box, decoded;
     };
     const Case cases[] = {
-        {{281, 176}, {281, 176}, {281, 176}},  // fits: whole
-        {{200, 100}, {281, 176}, {200, 100}},
-        {{200, 100}, {562, 352}, {200, 100}},  // never enlarged
-        {{600, 400}, {281, 176}, {300, 200}},  // shown 264 x 176: 4/8
-        {{300, 250}, {281, 176}, {225, 188}},  // shown 211 x 176: 6/8, sides rounded up
-        {{4000, 3000}, {281, 176}, {500, 375}}, // 1/8
-        {{4000, 3000}, {562, 352}, {500, 375}}, // 469 x 352 is still covered by 1/8
-        {{4000, 3000}, {1124, 704}, {1000, 750}},
+        {{281, 176}, {281, 176}, {281, 176}},     // fits: whole
+        {{200, 100}, {281, 176}, {200, 100}},     // fits
+        {{200, 100}, {562, 352}, {200, 100}},     // never enlarged
+        {{600, 400}, {281, 176}, {300, 200}},     // shown 264 x 176: 4/8
+        {{300, 250}, {281, 176}, {225, 188}},     // shown 211 x 176: 6/8, sides rounded up
+        {{4000, 3000}, {281, 176}, {500, 375}},   // 1/8
+        {{4000, 3000}, {562, 352}, {500, 375}},   // 469 x 352 is still covered by 1/8
+        {{4000, 3000}, {1124, 704}, {1000, 750}}, // 939 x 704: 2/8
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.picture.Width) + "x" + std::to_string(c.picture.Height) + " in " +
@@ -228,13 +228,13 @@ TEST_F(JpegPictureTest, ExifOrientationTurnsThePictureUpright)
     };
     const Case cases[] = {
         {0, {a, b, c, d}}, // no mark
-        {1, {a, b, c, d}},
+        {1, {a, b, c, d}}, // upright as stored
         {2, {b, a, d, c}}, // mirrored
         {3, {d, c, b, a}}, // half a turn
         {4, {c, d, a, b}}, // upside down
         {5, {a, c, b, d}}, // mirrored and a quarter turn: rows become columns
         {6, {c, a, d, b}}, // a quarter turn clockwise, as a camera held upright writes
-        {7, {d, b, c, a}},
+        {7, {d, b, c, a}}, // mirrored and a quarter turn the other way
         {8, {b, d, a, c}}, // a quarter turn anticlockwise
         {9, {a, b, c, d}}, // not an orientation: as stored
     };

@@ -98,8 +98,8 @@ std::string ExifWithOrientation(int orientation, bool bigEndian)
     std::string exif("Exif\0\0", 6);
     exif += bigEndian ? "MM" : "II";
     AppendNumber(exif, 42, 2, bigEndian);
-    AppendNumber(exif, 8, 4, bigEndian); // the first directory follows
-    AppendNumber(exif, 1, 2, bigEndian); // of one entry:
+    AppendNumber(exif, 8, 4, bigEndian);      // the first directory follows
+    AppendNumber(exif, 1, 2, bigEndian);      // of one entry:
     AppendNumber(exif, 0x0112, 2, bigEndian); // orientation,
     AppendNumber(exif, 3, 2, bigEndian);      // a SHORT,
     AppendNumber(exif, 1, 4, bigEndian);      // one of them,

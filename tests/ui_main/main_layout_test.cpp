@@ -333,17 +333,28 @@ void MainWindowLayoutTest::photoIsScaledIntoTheBox()
                std::abs(qBlue(pixel) - colour.blue()) < 40;
     };
     const int left = 54, right = 288, top = 59, bottom = 234, middleX = left + 117, middleY = top + 88;
-    const struct { QPoint at; QColor colour; } pixels[] = {
-        {{left, top}, Qt::red},          {{right, top}, Qt::blue},
-        {{left, bottom}, Qt::green},     {{right, bottom}, Qt::yellow},
-        {{middleX - 2, middleY - 2}, Qt::red}, {{middleX + 2, middleY - 2}, Qt::blue},
-        {{middleX - 2, middleY + 2}, Qt::green}, {{middleX + 2, middleY + 2}, Qt::yellow},
-        {{left - 1, middleY}, Qt::white}, {{right + 1, middleY}, Qt::white},
+    const struct
+    {
+        QPoint at;
+        QColor colour;
+    } pixels[] = {
+        {{left, top}, Qt::red},
+        {{right, top}, Qt::blue},
+        {{left, bottom}, Qt::green},
+        {{right, bottom}, Qt::yellow},
+        {{middleX - 2, middleY - 2}, Qt::red},
+        {{middleX + 2, middleY - 2}, Qt::blue},
+        {{middleX - 2, middleY + 2}, Qt::green},
+        {{middleX + 2, middleY + 2}, Qt::yellow},
+        {{left - 1, middleY}, Qt::white},
+        {{right + 1, middleY}, Qt::white},
         {{middleX, bottom + 1}, Qt::white},
     };
     for (const auto &p : pixels)
-        QVERIFY2(near(p.at, p.colour), qPrintable(QStringLiteral("at %1, %2: %3").arg(p.at.x()).arg(p.at.y())
-                                                      .arg(QColor(panel.pixel(p.at)).name())));
+        QVERIFY2(
+            near(p.at, p.colour),
+            qPrintable(
+                QStringLiteral("at %1, %2: %3").arg(p.at.x()).arg(p.at.y()).arg(QColor(panel.pixel(p.at)).name())));
 }
 
 void MainWindowLayoutTest::pictureFailureLeavesTheBoxEmpty_data()
