@@ -23,8 +23,9 @@
 namespace {
 
 // A progressive file is entropy-decoded whole into coefficient buffers (two
-// bytes per pixel and component, a quarter of that for each subsampled
-// colour), and libjpeg asks for them before it reads the first scan. This
+// bytes per pixel and component, a half or a quarter of that for colours
+// stored subsampled), and libjpeg asks for them before it reads the first
+// scan. This
 // bound admits progressive photos of 55 megapixels in full colour detail
 // (4:4:4) and of 110 megapixels as cameras subsample them; a larger one
 // fails at once as a JPEG error instead of filling the machine's memory.
