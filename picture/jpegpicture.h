@@ -33,10 +33,11 @@ struct JpegPicture
 // Decodes the JPEG file at path for showing it in box (device pixels);
 // greyscale and CMYK pictures come out as RGB too. Warnings (such as a
 // truncated file, whose missing part comes out grey) do not fail.
-// Throws VantorError "Cannot open file \"path\". reason" when the file cannot
-// be opened, or "JPEG error #n" when it is not a readable JPEG, or is a
-// progressive file that would cost more than the bounds in jpegpicture.cpp
-// (more than 100 scans, too many scans for its size, too much memory).
+// Throws VantorError CannotOpenFile ("Cannot open file \"path\". reason")
+// when the file cannot be opened, or JpegError ("JPEG error #n") when it is
+// not a readable JPEG, or is a progressive file that would cost more than
+// the bounds in jpegpicture.cpp (more than 100 scans, too many scans for its
+// size, too much memory).
 JpegPicture LoadJpegPicture(const std::string &path, PictureSize box);
 
 // The upright size of the JPEG file at path, from its header alone; throws
