@@ -10,7 +10,7 @@ PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev 
             libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
             nlohmann-json3-dev libsimdjson-dev fonts-wine fonts-dejavu-core fonts-wqy-microhei \
             desktop-file-utils appstream qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
-            libxcb1-dev xvfb xauth
+            xvfb xauth
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -68,6 +68,16 @@ TfrmAbout::TfrmAbout(QWidget *parent)
 
 TfrmAbout::~TfrmAbout() = default;
 
+const QImage &TfrmAbout::FrameBitmap() const
+{
+    return ui->pbAbout->FrameBitmap();
+}
+
+const TSpriteCube &TfrmAbout::SpriteCube() const
+{
+    return ui->pbAbout->SpriteCube();
+}
+
 // The two addresses are links, read with their captions; a screen reader's
 // press opens them as a click does.
 void TfrmAbout::DescribeControls()
@@ -106,7 +116,6 @@ void TfrmAbout::FormCreate()
         SizeLabelsToText();
         PlaceLinkIcon(*ui->Image3, *ui->Label12);
         PlaceLinkIcon(*ui->Image4, *ui->Label13);
-        SetUpCube();
     });
 }
 
@@ -142,11 +151,6 @@ void TfrmAbout::ShowArtwork()
     ui->Image4->setPixmap(linkIcon);
 }
 
-void TfrmAbout::SetUpCube()
-{
-    cubeView.SetUp(*ui->pbAbout);
-}
-
 void TfrmAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -170,7 +174,7 @@ void TfrmAbout::FormShow()
         // never show it.
         if (ui->Image1->pixmap().isNull())
             ShowArtwork();
-        cubeView.BeginShowing();
+        ui->pbAbout->BeginShowing();
         Timer1.start();
     });
 }
@@ -224,7 +228,7 @@ void TfrmAbout::Label13Click(const QLabel &sender)
 
 void TfrmAbout::Timer1Timer()
 {
-    Guarded([&] { cubeView.Step(); });
+    Guarded([&] { ui->pbAbout->Step(); });
 }
 
 // Its own meta-object code, so that a program that never makes this window
