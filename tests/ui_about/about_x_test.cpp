@@ -119,6 +119,16 @@ private:
         return QTest::qWaitFor([&] { return window.SpriteCube().StepCount() >= target; }, 5000);
     }
 
+    // Shown, three steps on, and stopped.
+    static bool ShowStepped(TfrmAbout &window)
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window) || !StepsRun(window, 3))
+            return false;
+        Timer(window)->stop();
+        return true;
+    }
+
     // Empty once the widget shows the expected pixels, else after a while
     // how it differs.
     static QString Shows(const QWidget &widget, const QImage &expected, const QString &name)
@@ -181,10 +191,7 @@ private slots:
     void uncoveredBoxIsDrawnAgain()
     {
         TfrmAbout window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(StepsRun(window, 3));
-        Timer(window)->stop();
+        QVERIFY(ShowStepped(window));
 
         QWidget cover(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         cover.setAutoFillBackground(true);
@@ -204,10 +211,7 @@ private slots:
     void wholeWindowAsQtDrawsIt()
     {
         TfrmAbout window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(StepsRun(window, 3));
-        Timer(window)->stop();
+        QVERIFY(ShowStepped(window));
         difference = Shows(window, AtScreenDepth(window.grab().toImage(), window), QStringLiteral("window"));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
