@@ -55,8 +55,6 @@ bool IsLeftClick(const QEvent &event, const QWidget &widget)
 TfrmAbout::TfrmAbout(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TfrmAbout>())
 {
-    Q_INIT_RESOURCE(artwork_about_packed);
-    Q_INIT_RESOURCE(artwork_about);
     InstallAccessibility();
     ui->setupUi(this);
     setFont(WindowFont());

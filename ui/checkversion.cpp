@@ -70,26 +70,10 @@ QFont HistoryFont()
 
 } // namespace
 
-TfrmCheckVersion::TfrmCheckVersion(QWidget *parent) : TfrmCheckVersion(Controls::OnFirstShow, parent)
-{
-    MakeControls();
-}
-
-TfrmCheckVersion::TfrmCheckVersion(Controls, QWidget *parent)
+TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmCheckVersion>())
 {
-    Q_INIT_RESOURCE(artwork_checkversion);
-}
-
-void TfrmCheckVersion::MakeControls()
-{
-    if (controlsMade)
-        return;
-    controlsMade = true;
     InstallAccessibility();
-    // The faces are set before and as soon as the controls are made: the
-    // history box lays out its text in every face it is given, and each
-    // face costs a font load at start-up, where this window is never shown.
     setFont(DialogFont());
     ui->setupUi(this);
     ui->mHistory->setFont(HistoryFont());
@@ -137,7 +121,6 @@ void TfrmCheckVersion::SetUpdateSite(const UpdateSite &newSite)
 
 void TfrmCheckVersion::SetInstalled(const std::string &version, const std::string &date)
 {
-    MakeControls();
     installedVersion = version;
     installedDate = date;
     SetLabel(ui->lIVDate, installedDate);
@@ -170,14 +153,6 @@ QUrl TfrmCheckVersion::InstallerUrl() const
     return SiteUrl(site.mainHost, QStringLiteral("/education/orv/orvinstaller_mini.exe"));
 }
 
-void TfrmCheckVersion::setVisible(bool visible)
-{
-    // Before showing: controls made while the window shows would stay hidden.
-    if (visible)
-        MakeControls();
-    QDialog::setVisible(visible);
-}
-
 void TfrmCheckVersion::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -194,8 +169,7 @@ void TfrmCheckVersion::showEvent(QShowEvent *event)
 void TfrmCheckVersion::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    if (controlsMade)
-        ui->Bevel1->setGeometry(rect());   // the frame follows every change of height
+    ui->Bevel1->setGeometry(rect());   // the frame follows every change of height
 }
 
 void TfrmCheckVersion::FormShow()
