@@ -230,5 +230,5 @@ void TfrmAbout::Timer1Timer()
 }
 
 // Its own meta-object code, so that a program that never makes this window
-// does not link it, nor its pictures.
+// does not link it.
 #include "moc_about.cpp"

@@ -257,5 +257,5 @@ void ShowVersionCheck(const std::string &installedVersion, const std::string &in
 }
 
 // Its own meta-object code, so that a program that never makes this window
-// does not link it, nor its pictures.
+// does not link it.
 #include "moc_checkversion.cpp"

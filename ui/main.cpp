@@ -236,5 +236,5 @@ void TfrmMain::showEvent(QShowEvent *event)
 }
 
 // Its own meta-object code, so that a program that never makes this window
-// does not link it, nor its pictures.
+// does not link it.
 #include "moc_main.cpp"
