@@ -4,7 +4,7 @@
 // record builder.
 
 #include <cstddef>
-#include <limits>
+#include <iterator>
 #include <string_view>
 #include <tuple>
 
@@ -18,6 +18,8 @@ constexpr char LevelMarker = '~';
 constexpr char PictureMarker = '^';
 constexpr char QuestionMarker = '$';
 constexpr char AnswerMarker = '*';
+constexpr char MarkerList[] = {DiscardMarker, LevelMarker, PictureMarker, QuestionMarker, AnswerMarker};
+constexpr std::string_view Markers(MarkerList, std::size(MarkerList));
 constexpr char EndOfFile = '\x1A';
 constexpr std::size_t MaxAnswers = std::tuple_size_v<decltype(TQuestionObject::Answers)>;
 
@@ -26,12 +28,6 @@ constexpr std::size_t MaxAnswers = std::tuple_size_v<decltype(TQuestionObject::A
 constexpr std::string_view DegreeSign(TextEncoding encoding)
 {
     return encoding == TextEncoding::Utf8 ? "\xC2\xB0" : "\xB0";
-}
-
-// Counts of lines and markers stay within int even in files of gigabytes.
-inline int SaturatingIncrement(int count)
-{
-    return count < std::numeric_limits<int>::max() ? count + 1 : count;
 }
 
 } // namespace bankformat

@@ -163,7 +163,7 @@ struct DecoderDestroyer
 
 [[noreturn]] void ThrowCannotOpen(const std::string &path, int error)
 {
-    throw VantorError("Cannot open file \"" + PathForMessage(path) + "\". " + std::strerror(error));
+    throw VantorError(ErrorKind::CannotOpenFile, {PathForMessage(path), std::strerror(error)});
 }
 
 // Opening a folder succeeds on Linux and only reading fails, so it is caught
@@ -188,7 +188,7 @@ FileHandle OpenForReading(const std::string &path)
 
 [[noreturn]] void ThrowJpegError(const Decoder &decoder)
 {
-    throw VantorError("JPEG error #" + std::to_string(decoder.err.msg_code));
+    throw VantorError(ErrorKind::JpegError, {std::to_string(decoder.err.msg_code)});
 }
 
 } // namespace

@@ -19,8 +19,8 @@ struct JpegRegion
 // Decodes the top-left maxWidth x maxHeight region of the JPEG file at path;
 // greyscale and CMYK pictures come out as RGB too. A baseline file is read
 // only as far as the region's last row.
-// Throws VantorError "Cannot open file \"path\". reason" when the file cannot
-// be opened, or "JPEG error #n" when it is not a readable JPEG or is a
-// progressive file of more than 100 scans. Warnings (such as a truncated
+// Throws VantorError CannotOpenFile ("Cannot open file \"path\". reason")
+// when the file cannot be opened, or JpegError ("JPEG error #n") when it is
+// not a readable JPEG or is a progressive file of more than 100 scans. Warnings (such as a truncated
 // file) do not fail.
 JpegRegion LoadJpegRegion(const std::string &path, int maxWidth = 281, int maxHeight = 176);

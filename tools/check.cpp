@@ -12,7 +12,9 @@
 
 #include "bank/bank.h"
 #include "bank/pictures.h"
+#include "base/counting.h"
 #include "base/encoding.h"
+#include "base/fileio.h"
 #include "base/messagetext.h"
 #include "base/utf8.h"
 #include "commands.h"
@@ -54,7 +56,7 @@ Utf8Evidence ReadUnmarked(const std::string &file)
 {
     Utf8Evidence evidence;
     std::ifstream in(file, std::ios::binary);
-    std::vector<char> block(1 << 18);
+    std::vector<char> block(FileBlockSize);
     bool first = true;
     while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
         std::string_view bytes(block.data(), static_cast<std::size_t>(in.gcount()));
