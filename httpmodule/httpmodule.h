@@ -16,9 +16,9 @@
 
 struct HttpReply
 {
-    bool ok = false;   // a whole 2xx reply, within the size limit
+    bool ok = false; // a whole 2xx reply, within the size limit
     QByteArray body;
-    QString failure;   // otherwise, what went wrong
+    QString failure; // otherwise, what went wrong
 };
 
 class HttpClient

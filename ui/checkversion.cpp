@@ -77,8 +77,7 @@ QFont HistoryFont()
 
 } // namespace
 
-TfrmCheckVersion::TfrmCheckVersion(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmCheckVersion>())
+TfrmCheckVersion::TfrmCheckVersion(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmCheckVersion>())
 {
     InstallAccessibility();
     setFont(DialogFont());
@@ -178,7 +177,7 @@ void TfrmCheckVersion::showEvent(QShowEvent *event)
 void TfrmCheckVersion::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    ui->Bevel1->setGeometry(rect());   // the frame follows every change of height
+    ui->Bevel1->setGeometry(rect()); // the frame follows every change of height
 }
 
 void TfrmCheckVersion::FormShow()

@@ -78,8 +78,8 @@ namespace {
 bool BitmapFaceShowsRight()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
-    return ArtworkDensity() == 1
-        && std::none_of(screens.begin(), screens.end(), [](const QScreen *screen) { return screen->depth() == 16; });
+    return ArtworkDensity() == 1 &&
+           std::none_of(screens.begin(), screens.end(), [](const QScreen *screen) { return screen->depth() == 16; });
 }
 
 } // namespace

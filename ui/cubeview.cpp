@@ -31,8 +31,7 @@ QImage MaskedSprite(const QImage &artwork)
 // threads of its pool on every step.
 TCubeView::TCubeView(QWidget *parent)
     : QWidget(parent),
-      frameBitmap(QSize(TSpriteCube::PictureSize, TSpriteCube::PictureSize) * ArtworkDensity(),
-                  QImage::Format_RGB32),
+      frameBitmap(QSize(TSpriteCube::PictureSize, TSpriteCube::PictureSize) * ArtworkDensity(), QImage::Format_RGB32),
       sprite(MaskedSprite(ArtworkImage(QStringLiteral("ball.png"))))
 {
     frameBitmap.setDevicePixelRatio(ArtworkDensity());

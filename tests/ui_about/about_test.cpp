@@ -414,8 +414,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         WaitForSteps(window, 2);
         window.hide();
-        const QImage shown = Child<QWidget>(window, "pbAbout")->grab().toImage().convertToFormat(
-            window.FrameBitmap().format());
+        const QImage shown =
+            Child<QWidget>(window, "pbAbout")->grab().toImage().convertToFormat(window.FrameBitmap().format());
         QCOMPARE(shown, window.FrameBitmap());
     }
 };

@@ -34,8 +34,7 @@ QImage ServerPixels(const QWidget &widget)
 {
     const QWidget *window = widget.window();
     const QPoint at = widget.mapTo(window, QPoint(0, 0));
-    return DevicePixels(
-        window->screen()->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height()));
+    return DevicePixels(window->screen()->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height()));
 }
 
 // The picture as a server of the screen's depth holds it: at 16 bits, five
