@@ -2,11 +2,14 @@
 #include "utility/utility.h"
 #include "ui/desktop.h"
 #include "ui/main.h"
+#include "ui/windowsetup.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
+
+#include <cstdio>
 
 namespace {
 
@@ -23,6 +26,12 @@ void OpenOnDesktop(const std::string &target)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Windows that would stay blank help nobody: the program says why and
+    // ends.
+    if (const QString why = WhyWindowsCannotShow(); !why.isEmpty()) {
+        std::fprintf(stderr, "vantor: %s\n", why.toLocal8Bit().constData());
+        return 1;
+    }
     // Lets the desktop match the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOR_DESKTOP_ID));
     const TDesktop desktop(OpenOnDesktop);

@@ -17,7 +17,7 @@ ProgramWindows::ProgramWindows(const TDesktop &desktop, std::string exePath)
     frmMain = mainWindow.get();
     about = std::make_unique<TfrmAbout>(desktop);
     frmAbout = about.get();
-    versionCheck = std::make_unique<TfrmCheckVersion>(desktop, TfrmCheckVersion::Controls::OnFirstShow);
+    versionCheck = std::make_unique<TfrmCheckVersion>(desktop);
     frmCheckVersion = versionCheck.get();
 }
 

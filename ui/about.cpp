@@ -47,8 +47,6 @@ void PlaceLinkIcon(QLabel &icon, const QWidget &link)
 TfrmAbout::TfrmAbout(const TDesktop &desktop, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), desktop(desktop), ui(std::make_unique<Ui::TfrmAbout>())
 {
-    Q_INIT_RESOURCE(artwork_about_packed);
-    Q_INIT_RESOURCE(artwork_about);
     ui->setupUi(this);
     setFont(WindowFont());
     // Widgets compose off-screen before reaching the screen already, so the
@@ -58,6 +56,16 @@ TfrmAbout::TfrmAbout(const TDesktop &desktop, QWidget *parent)
 }
 
 TfrmAbout::~TfrmAbout() = default;
+
+const QImage &TfrmAbout::FrameBitmap() const
+{
+    return ui->pbAbout->FrameBitmap();
+}
+
+const TSpriteCube &TfrmAbout::SpriteCube() const
+{
+    return ui->pbAbout->SpriteCube();
+}
 
 // The two addresses are links, read with their captions.
 void TfrmAbout::DescribeControls()
@@ -86,7 +94,6 @@ void TfrmAbout::FormCreate()
         SizeLabelsToText();
         PlaceLinkIcon(*ui->Image3, *ui->Label12);
         PlaceLinkIcon(*ui->Image4, *ui->Label13);
-        SetUpCube();
     });
 }
 
@@ -130,11 +137,6 @@ void TfrmAbout::ShowArtwork()
     ui->Image4->setPixmap(linkIcon);
 }
 
-void TfrmAbout::SetUpCube()
-{
-    cubeView.SetUp(*ui->pbAbout);
-}
-
 void TfrmAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -157,7 +159,7 @@ void TfrmAbout::FormShow()
     // never show it.
     if (ui->Image1->pixmap().isNull())
         ShowArtwork();
-    cubeView.BeginShowing();
+    ui->pbAbout->BeginShowing();
     Timer1.start();
 }
 
@@ -194,9 +196,9 @@ void TfrmAbout::Label13Click(const QAbstractButton &sender)
 
 void TfrmAbout::Timer1Timer()
 {
-    cubeView.Step();
+    ui->pbAbout->Step();
 }
 
 // Its own meta-object code, so that a program that never makes this window
-// does not link it, nor its pictures.
+// does not link it.
 #include "moc_about.cpp"

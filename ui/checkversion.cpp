@@ -81,25 +81,8 @@ QFont HistoryFont()
 } // namespace
 
 TfrmCheckVersion::TfrmCheckVersion(const TDesktop &desktop, QWidget *parent)
-    : TfrmCheckVersion(desktop, Controls::OnFirstShow, parent)
-{
-    MakeControls();
-}
-
-TfrmCheckVersion::TfrmCheckVersion(const TDesktop &desktop, Controls, QWidget *parent)
     : QDialog(parent), desktop(desktop), ui(std::make_unique<Ui::TfrmCheckVersion>())
 {
-    Q_INIT_RESOURCE(artwork_checkversion);
-}
-
-void TfrmCheckVersion::MakeControls()
-{
-    if (controlsMade)
-        return;
-    controlsMade = true;
-    // The faces are set before and as soon as the controls are made: the
-    // history box lays out its text in every face it is given, and each
-    // face costs a font load at start-up, where this window is never shown.
     setFont(DialogFont());
     ui->setupUi(this);
     ui->mHistory->setFont(HistoryFont());
@@ -155,7 +138,6 @@ void TfrmCheckVersion::SetUpdateSite(const UpdateSite &newSite)
 
 void TfrmCheckVersion::SetInstalled(const std::string &version, const std::string &date)
 {
-    MakeControls();
     installedVersion = version;
     installedDate = date;
     SetDateLabel(ui->lIVDate, installedDate);
@@ -189,14 +171,6 @@ QUrl TfrmCheckVersion::InstallerUrl() const
     return SiteUrl(site.mainHost, QStringLiteral("/education/orv/orvinstaller_mini.exe"));
 }
 
-void TfrmCheckVersion::setVisible(bool visible)
-{
-    // Before showing: controls made while the window shows would stay hidden.
-    if (visible)
-        MakeControls();
-    QDialog::setVisible(visible);
-}
-
 void TfrmCheckVersion::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -213,8 +187,7 @@ void TfrmCheckVersion::showEvent(QShowEvent *event)
 void TfrmCheckVersion::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    if (controlsMade)
-        ui->Bevel1->setGeometry(rect());   // the frame follows every change of height
+    ui->Bevel1->setGeometry(rect()); // the frame follows every change of height
 }
 
 void TfrmCheckVersion::FormShow()
@@ -297,5 +270,5 @@ void ShowVersionCheck(const TDesktop &desktop, const std::string &installedVersi
 }
 
 // Its own meta-object code, so that a program that never makes this window
-// does not link it, nor its pictures.
+// does not link it.
 #include "moc_checkversion.cpp"

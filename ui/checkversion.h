@@ -45,11 +45,6 @@ class TfrmCheckVersion : public QDialog
 public:
     // The desktop outlives the dialog.
     explicit TfrmCheckVersion(const TDesktop &desktop, QWidget *parent = nullptr);
-    // A window whose controls are made only when it is first shown: the one
-    // start-up creates is never shown, and making its controls was a fifth
-    // of the start's work.
-    enum class Controls { OnFirstShow };
-    TfrmCheckVersion(const TDesktop &desktop, Controls, QWidget *parent = nullptr);
     ~TfrmCheckVersion() override;
 
     void SetUpdateSite(const UpdateSite &site);
@@ -58,8 +53,6 @@ public:
     QUrl VersionFileUrl() const;
     QUrl HistoryUrl() const;
     QUrl InstallerUrl() const;
-
-    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -70,7 +63,6 @@ private:
     void bHistoryClick();
     void bDownloadClick();
 
-    void MakeControls();
     void DescribeControls();
     void NameFigures();
     void RunCheck();
@@ -88,7 +80,6 @@ private:
     std::string installedVersion;
     std::string installedDate;
     bool checked = false;
-    bool controlsMade = false;
 };
 
 extern TfrmCheckVersion *frmCheckVersion;

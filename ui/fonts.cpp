@@ -10,7 +10,26 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 #include <string_view>
+
+namespace {
+
+// MS Sans Serif holds bitmaps for three pixel sizes only: on denser screens
+// its glyphs stay small between widened gaps. And Qt 6.4 draws glyphs made
+// of bitmaps at the wrong places into 16-bit pictures, the windows of a
+// 16-bit X server: each label doubled, half of it over its neighbours.
+bool BitmapFaceShowsRight()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return ArtworkDensity() == 1 &&
+           std::none_of(screens.begin(), screens.end(), [](const QScreen *screen) { return screen->depth() == 16; });
+}
+
+} // namespace
 
 void RegisterProgramFonts()
 {
@@ -18,10 +37,9 @@ void RegisterProgramFonts()
     // Tahoma of fonts-wine is bold at 11 pixels only and regular above, so
     // Qt is left to thicken the regular face instead.
     for (const char *file : {"tahoma.ttf", "ms_sans_serif.ttf"}) {
-        // MS Sans Serif holds bitmaps for three pixel sizes only: on denser
-        // screens its glyphs stay small between widened gaps, so the windows
-        // that ask for it get Tahoma, its scalable relative, instead.
-        if (ArtworkDensity() > 1 && std::string_view(file) == "ms_sans_serif.ttf") {
+        // Where MS Sans Serif would not show right, the windows that ask for
+        // it get Tahoma, its scalable relative, instead.
+        if (std::string_view(file) == "ms_sans_serif.ttf" && !BitmapFaceShowsRight()) {
             QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"));
             continue;
         }

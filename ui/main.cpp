@@ -11,7 +11,6 @@
 #include "ui/artwork.h"
 #include "ui/clickguard.h"
 #include "ui/desktop.h"
-#include "ui/firstshow.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/picturebutton.h"
@@ -32,8 +31,6 @@ TfrmMain::TfrmMain(const TDesktop &desktop, std::string exePath, SeedSource seed
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       desktop(desktop), ui(std::make_unique<Ui::TfrmMain>())
 {
-    Q_INIT_RESOURCE(artwork_main_packed);
-    Q_INIT_RESOURCE(artwork_main);
     ui->setupUi(this);
     setFixedSize(784, 374);
     QPalette white = palette();
@@ -96,9 +93,7 @@ void TfrmMain::ApplyFonts()
     ui->lQuestion->setFont(ProgramFont(19));
     // Three lines at the question's own pitch; the third may reach over the
     // top of the picture, which lies beneath the text.
-    WhenFirstShown(*ui->lQuestion, [question = ui->lQuestion] {
-        question->setFixedHeight(question->HeightFor(3));
-    });
+    ui->lQuestion->setFixedHeight(ui->lQuestion->HeightFor(3));
     ui->lCustomCount->setFont(ProgramFont(16));
     ui->lScore->setFont(ProgramFont(133));
     for (QWidget *answer : {ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5})
@@ -108,10 +103,11 @@ void TfrmMain::ApplyFonts()
     onFooter.setColor(QPalette::WindowText, Qt::white);
     ui->lStatus->setPalette(onFooter);
 
-    // Labels size themselves to their text; lQuestion keeps its fixed box.
-    for (QLabel *label : std::initializer_list<QLabel *>{ui->lStatus, ui->Label1, ui->lCustomCount, ui->lScore,
-                                                         ui->Label2, ui->Label3, ui->lCorrect, ui->lIncorrect})
-        WhenFirstShown(*label, [label] { label->adjustSize(); });
+    // Labels size themselves to their text: the captions and the custom
+    // count to the form's, the others as each text is set (SetLabelText);
+    // lQuestion keeps its fixed box.
+    for (QLabel *label : {ui->Label1, ui->lCustomCount, ui->Label2, ui->Label3})
+        label->adjustSize();
 }
 
 void TfrmMain::ConnectHandlers()
@@ -231,5 +227,5 @@ void TfrmMain::showEvent(QShowEvent *event)
 }
 
 // Its own meta-object code, so that a program that never makes this window
-// does not link it, nor its pictures.
+// does not link it.
 #include "moc_main.cpp"
