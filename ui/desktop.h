@@ -63,7 +63,8 @@ public:
     template <typename Handler>
     auto Guarded(Handler handler) const
     {
-        // clang-format off: it takes the lambda's requires-clause apart.
+        // clang-format takes the lambda's requires-clause apart.
+        // clang-format off
         return [this, handler = std::move(handler)]<typename... Args>(Args &&...args)
                    requires std::invocable<const Handler &, Args...>
         { Run(handler, std::forward<Args>(args)...); };
