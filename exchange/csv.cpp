@@ -217,7 +217,7 @@ public:
     void Finish() override
     {
         if (quoted_) {
-            diagnostics_.Error(quoteAt_, "the quoted field is not closed: end it with a quote");
+            Fault(quoteAt_, "the quoted field is not closed: end it with a quote");
             quoted_ = false;
         }
     }
@@ -251,7 +251,10 @@ private:
 
     void Fault(SourcePosition at, std::string message)
     {
-        diagnostics_.Error(at, std::move(message));
+        // Once the header is wrong the rows cannot be read: one error says
+        // it all.
+        if (!headerFailed_)
+            diagnostics_.Fault({recordLine_, 0}, at, std::move(message));
         failed_ = true;
     }
 
@@ -339,7 +342,7 @@ private:
             question_.Level = ReadWholeNumber(TrimBlanks(level->Text()));
             // The rest of the row is still checked, to report all of it.
             if (!question_.Level)
-                diagnostics_.Error(level->Start(),
+                diagnostics_.Fault(question_.At, level->Start(),
                                    "the level \"" + std::string(level->Text()) + "\" is not a whole number");
         }
         if (SourceText *picture = field(PictureField))
@@ -414,7 +417,7 @@ void AppendCsvField(std::string_view field, std::string &out)
 
 } // namespace
 
-std::unique_ptr<QuestionReader> MakeCsvReader(QuestionSink sink, Diagnostics &diagnostics)
+std::unique_ptr<QuestionReader> MakeCsvReader(QuestionSink sink, Diagnostics &diagnostics, const std::string &)
 {
     return std::make_unique<CsvReader>(std::move(sink), diagnostics);
 }

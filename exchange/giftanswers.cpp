@@ -63,8 +63,15 @@ GiftAnswerBlock::Outcome GiftAnswerBlock::Skip(const GiftSkip &type)
     return Outcome::Skipped;
 }
 
-GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t close)
+GiftAnswerBlock::Outcome GiftAnswerBlock::Fault(SourcePosition at, std::string message)
 {
+    diagnostics_.Fault(question_, at, std::move(message));
+    return Outcome::Failed;
+}
+
+GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t close, SourcePosition question)
+{
+    question_ = question;
     trueFalse_.reset();
     spans_.clear();
     const std::size_t start = block_.SkipSpace(open + 1, close);
@@ -78,15 +85,22 @@ GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t
     if (IsTrueFalse(start, end))
         return Outcome::Question;
 
-    for (std::size_t i = block_.FindUnescaped<'=', '~'>(start, end); i != std::string_view::npos;
-         i = block_.FindUnescaped<'=', '~'>(i + 1, end))
+    const std::size_t first = block_.FindUnescaped<'=', '~'>(start, end);
+    if (first != start)
+        return Fault(block_.At(start), first == std::string_view::npos
+                                           ? "the answer block holds no answers: start each answer with \"=\" "
+                                             "(right) or \"~\" (wrong)"
+                                           : "text before the first answer: start each answer with \"=\" (right) or "
+                                             "\"~\" (wrong)");
+    for (std::size_t i = first; i != std::string_view::npos; i = block_.FindUnescaped<'=', '~'>(i + 1, end)) {
+        // "~=right", marked both wrong and right, is a right answer, as
+        // learning platforms read it.
+        if (block_[i] == '=' && !spans_.empty() && block_[spans_.back().Marker] == '~' &&
+            block_.SkipSpace(spans_.back().Marker + 1, i) == i) {
+            spans_.back().Marker = i;
+            continue;
+        }
         spans_.push_back({i, 0, 0});
-    if (spans_.empty() || spans_.front().Marker != start) {
-        diagnostics_.Error(block_.At(start), spans_.empty() ? "the answer block holds no answers: start each answer "
-                                                              "with \"=\" (right) or \"~\" (wrong)"
-                                                            : "text before the first answer: start each answer with "
-                                                              "\"=\" (right) or \"~\" (wrong)");
-        return Outcome::Failed;
     }
     int rights = 0;
     int wrongs = 0;
@@ -116,17 +130,13 @@ GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t
     // answer whatever the weights; only one without is multiple response.
     if (rights == 0 && weighted)
         return Skip(SkippedMultipleResponse);
-    if (rights == 0) {
-        diagnostics_.Error(block_.At(open), "a multiple-choice question needs one right answer: mark it with \"=\" "
-                                            "instead of \"~\"");
-        return Outcome::Failed;
-    }
-    if (rights > 1) {
-        diagnostics_.Error(block_.At(secondRight), "a multiple-choice question has one right answer; this one has " +
-                                                       std::to_string(rights) + " marked \"=\" (write \\= for an "
-                                                       "\"=\" that is part of an answer)");
-        return Outcome::Failed;
-    }
+    if (rights == 0)
+        return Fault(block_.At(open), "a multiple-choice question needs one right answer: mark it with \"=\" "
+                                      "instead of \"~\"");
+    if (rights > 1)
+        return Fault(block_.At(secondRight), "a multiple-choice question has one right answer; this one has " +
+                                                 std::to_string(rights) + " marked \"=\" (write \\= for an "
+                                                 "\"=\" that is part of an answer)");
     if (weighted)
         WarnAboutDroppedWeights();
     return Outcome::Question;

@@ -1,5 +1,6 @@
 #include "exchange/import.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include "exchange/text.h"
+#include "base/cp1252.h"
 #include "base/encoding.h"
 #include "base/messagetext.h"
 #include "base/utf8.h"
@@ -32,12 +34,36 @@ void ReplaceBadBytes(std::string_view line, std::string &clean)
     }
 }
 
+// Whether a line whose bytes are not UTF-8 reads as Western text in
+// Windows-1252: most of its letters plain ASCII. Text of another code page
+// (Cyrillic, Greek) is letters above ASCII nearly throughout, and would
+// come in as nonsense.
+bool ReadsAsWindows1252(std::string_view line)
+{
+    std::size_t ascii = 0;
+    std::size_t beyond = 0;
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80)
+            ++beyond;
+        else if ((byte | 0x20) >= 'a' && (byte | 0x20) <= 'z')
+            ++ascii;
+    }
+    return beyond * 2 <= ascii;
+}
+
+bool HasByteBeyondAscii(std::string_view line)
+{
+    return std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
 } // namespace
 
 BankImport::BankImport(const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)
-    : output_(settings.Encoding, std::move(output)), diagnostics_(std::move(diagnostics)),
-      encoder_(settings.Level, settings.Pictures, diagnostics_), format_(settings.Format),
-      reader_(MakeQuestionReader(settings.Format, [this](const ImportedQuestion &q) { TakeQuestion(q); }, diagnostics_))
+    : output_(settings.Encoding, std::move(output)), diagnostics_(std::move(diagnostics), settings.Strict),
+      encoder_(settings.Level, settings.Pictures, diagnostics_, settings.Markers), format_(settings.Format),
+      reader_(MakeQuestionReader(
+          settings.Format, [this](const ImportedQuestion &q) { TakeQuestion(q); }, diagnostics_, settings.Reading))
 {
     encoder_.SetEncoding(output_.LinesIn());
 }
@@ -70,25 +96,49 @@ void BankImport::TakeLine(std::string_view line)
         line.remove_suffix(1);
     if (line_ == 1 && line.starts_with(Utf8ByteOrderMark))
         line.remove_prefix(Utf8ByteOrderMark.size());
-    if (const std::size_t bad = FirstInvalidUtf8(line); bad != std::string_view::npos) {
-        const int column = 1 + static_cast<int>(Utf8Length(line.substr(0, bad)));
-        diagnostics_.Error({line_, column}, "not valid UTF-8 (byte " + HexByte(static_cast<unsigned char>(line[bad])) +
-                                                "); save the file as UTF-8");
-        ReplaceBadBytes(line, clean_);
-        line = clean_;
+    reader_->TakeLine(InUtf8(line), line_);
+}
+
+// The line as UTF-8. The first character beyond ASCII settles the input's
+// encoding: UTF-8 when it is well-formed, else Windows-1252 when the line
+// reads as such.
+std::string_view BankImport::InUtf8(std::string_view line)
+{
+    if (input_ == InputEncoding::Windows1252) {
+        clean_ = Cp1252ToUtf8(line);
+        return clean_;
     }
-    reader_->TakeLine(line, line_);
+    const std::size_t bad = FirstInvalidUtf8(line);
+    if (bad == std::string_view::npos) {
+        if (input_ == InputEncoding::Undecided && HasByteBeyondAscii(line))
+            input_ = InputEncoding::Utf8;
+        return line;
+    }
+    if (input_ == InputEncoding::Undecided && !HasByteBeyondAscii(line.substr(0, bad)) && ReadsAsWindows1252(line)) {
+        input_ = InputEncoding::Windows1252;
+        clean_ = Cp1252ToUtf8(line);
+        return clean_;
+    }
+    const int column = 1 + static_cast<int>(Utf8Length(line.substr(0, bad)));
+    diagnostics_.Error({line_, column}, "not valid UTF-8 (byte " + HexByte(static_cast<unsigned char>(line[bad])) +
+                                            "); save the file as UTF-8");
+    ReplaceBadBytes(line, clean_);
+    return clean_;
 }
 
 void BankImport::TakeQuestion(const ImportedQuestion &question)
 {
-    const BankLineEncoder::Outcome outcome = encoder_.Encode(question, encoded_);
-    if (outcome == BankLineEncoder::Outcome::Skipped)
+    // A question its reader found at fault stays out; with strict rules its
+    // texts are still checked, to name every fault of the file.
+    if (diagnostics_.HasFault(question.At) && !diagnostics_.Strict())
         return;
-    if (outcome == BankLineEncoder::Outcome::Faulty || diagnostics_.Errors() > 0) {
+    const BankLineEncoder::Outcome outcome = encoder_.Encode(question, encoded_);
+    if (diagnostics_.Errors() > 0) {
         out_.clear();
         return;
     }
+    if (outcome != BankLineEncoder::Outcome::Stored)
+        return;
     AppendBankLine(encoded_, out_);
     questions_ = SaturatingIncrement(questions_);
     if (out_.size() >= OutputBlockSize)
@@ -123,8 +173,10 @@ ImportTotals BankImport::Finish()
     Flush();
     const bool written = diagnostics_.Errors() == 0;
     const TextEncoding encoding = written ? output_.Finish(encoder_.AllFitWindows1252()) : output_.LinesIn();
-    return {written ? questions_ : 0, diagnostics_.Errors(), diagnostics_.Warnings(), encoder_.SawPicture(),
-            encoding};
+    return {written ? questions_ : 0,       diagnostics_.SkippedQuestions(),
+            diagnostics_.Errors(),          diagnostics_.Warnings(),
+            encoder_.SawPicture(),          encoding,
+            input_ == InputEncoding::Windows1252};
 }
 
 std::string BankImport::NoQuestionMessage() const

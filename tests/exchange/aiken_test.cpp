@@ -27,7 +27,7 @@ class AikenImport : public ::testing::TestWithParam<AikenCase>
 
 TEST_P(AikenImport, GivesTheBankOrEveryFault)
 {
-    const ImportRun run = RunImport(ExchangeFormat::Aiken, GetParam().input);
+    const ImportRun run = RunStrictImport(ExchangeFormat::Aiken, GetParam().input);
     EXPECT_EQ(run.findings, GetParam().findings);
     EXPECT_EQ(run.bank, GetParam().bank);
     const bool anyError = std::any_of(GetParam().findings.begin(), GetParam().findings.end(),
@@ -74,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         AikenCase{"AnswerLineBeforeOptions", "Q?\nANSWER: A\n", "", {"2:1: \"ANSWER:\" line before any option"}},
         AikenCase{"OptionWithoutQuestion", "A. a\nB. b\nANSWER: A\n", "", {"1:1: option A comes before any question text"}},
         AikenCase{"AnswerLineAlone", "ANSWER: A\n", "", {"1:1: \"ANSWER:\" line without a question"}},
-        AikenCase{"LowerCaseAnswerLine", "Q?\nA. a\nB. b\nAnswer: A\n", "",
-                  {"4:1: option C or the \"ANSWER:\" line expected here (write \"ANSWER:\" in capitals)"}},
+        // As files are written: the keyword in any case.
+        AikenCase{"AnswerKeywordInAnyCase", "Q?\nA. a\nB. b\nAnswer: B\n\nR?\nA. c\nB. d\nanswer: a\n",
+                  "1~Q?$b*a**\r\n1~R?$c*d**\r\n", {}},
         AikenCase{"EmptyOption", "Q?\nA. a\nB.\nC. c\nANSWER: A\n", "",
                   {"3:1: answer 2 is empty: the question bank ends the answers at an empty one; give it a text or leave it out"}},
         AikenCase{"OneOption", "Q?\nA. a\nANSWER: A\n", "", {"1: a question needs at least two answers; this one has 1: add a wrong answer"}},
@@ -87,8 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "1:7: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank",
                    "3:6: \"#\" cannot be part of a text: the question bank uses it to end a field",
                    "6:2: \"~\" cannot be part of a text: the question bank uses it to end a field"}},
-        AikenCase{"NotUtf8", "Caf\xE9?\nA. a\nB. b\nANSWER: A\n", "",
-                  {"1:4: not valid UTF-8 (byte 0xE9); save the file as UTF-8"}},
+        // Saved by a spreadsheet or an old editor: Western text is read as
+        // Windows-1252; text of another code page is not UTF-8.
+        AikenCase{"Windows1252Read", "Caf\xE9?\nA. a\nB. \x93" "b\x94\nANSWER: A\n", "1~Caf\xE9?$a*\x93" "b\x94**\r\n", {}},
+        AikenCase{"NotUtf8", "\xC2\xEE\xEF\xF0\xEE\xF1?\nA. a\nB. b\nANSWER: A\n", "",
+                  {"1:1: not valid UTF-8 (byte 0xC2); save the file as UTF-8"}},
         AikenCase{"CarriageReturnsOnly", "Q?\rA. a\rB. b\rANSWER: A\r", "",
                   {"1: the lines end with carriage returns only, as old Mac files have them: save the file with LF or "
                    "CR LF line ends"}},

@@ -27,7 +27,7 @@ class CsvImport : public ::testing::TestWithParam<CsvCase>
 
 TEST_P(CsvImport, GivesTheBankOrEveryFault)
 {
-    const ImportRun run = RunImport(ExchangeFormat::Csv, GetParam().input);
+    const ImportRun run = RunStrictImport(ExchangeFormat::Csv, GetParam().input);
     EXPECT_EQ(run.findings, GetParam().findings);
     EXPECT_EQ(run.bank, GetParam().bank);
 }

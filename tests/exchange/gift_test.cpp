@@ -87,7 +87,7 @@ TEST(GiftImport, PlatformExportGivesItsMultipleChoiceQuestions)
 // of the file is written.
 TEST(GiftImport, EscapedMarkersAreStillFaults)
 {
-    const ImportRun run = RunImport(ExchangeFormat::Gift, PlatformExport);
+    const ImportRun run = RunStrictImport(ExchangeFormat::Gift, PlatformExport);
     EXPECT_EQ(run.bank, "");
     EXPECT_EQ(run.totals.Errors, 1);
     EXPECT_EQ(run.findings.at(0),
@@ -113,7 +113,7 @@ class GiftImportCase : public ::testing::TestWithParam<GiftCase>
 
 TEST_P(GiftImportCase, GivesTheBankOrEveryFault)
 {
-    const ImportRun run = RunImport(ExchangeFormat::Gift, GetParam().input);
+    const ImportRun run = RunStrictImport(ExchangeFormat::Gift, GetParam().input);
     EXPECT_EQ(run.findings, GetParam().findings);
     EXPECT_EQ(run.bank, GetParam().bank);
 }
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         GiftCase{"BlockNotClosedAtTheEnd", "Q {=a ~b", "", {"1:3: the answer block is not closed: end it with \"}\""}},
         GiftCase{"ClosingBraceAlone", "Q } {=a ~b}", "", {"1:3: \"}\" without \"{\" (write \\} for the character)"}},
         GiftCase{"TwoQuestionsWithoutBlankLine", "One {=a ~b}\nTwo {=c ~d}", "",
-                 {"2:5: a second answer block: separate questions with a blank line"}},
+                 {"2:5: a second question without a blank line before it: separate questions with a blank line"}},
         GiftCase{"TitleNotClosed", "::Title {=a ~b}", "", {"1:1: the title is not closed with \"::\""}},
         GiftCase{"TextBeforeFirstAnswer", "Q {oops =a ~b}", "",
                  {"1:4: text before the first answer: start each answer with \"=\" (right) or \"~\" (wrong)"}},

@@ -40,7 +40,9 @@ const PictureFolder NoPictures("/nonexistent-vantor-fuzz/images/");
 Outcome Import(ExchangeFormat format, std::string_view input, std::size_t blockSize, const PictureFolder *pictures = nullptr)
 {
     Outcome outcome;
-    BankImport run({format, 1, pictures}, [&outcome](std::string_view bytes) { outcome.bank += bytes; },
+    ImportSettings settings = ImportSettingsFor(format);
+    settings.Pictures = pictures;
+    BankImport run(settings, [&outcome](std::string_view bytes) { outcome.bank += bytes; },
                    [&outcome](const Diagnostic &d) {
                        outcome.findings.push_back(std::to_string(d.At.Line) + ":" + std::to_string(d.At.Column) + d.Message);
                    });

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {"import", "gift", "sample.aiken", "-o", "questions.dat"}, "", 1,
                         "sample.aiken: no question to import: 2 questions skipped (2 descriptions); nothing in it was "
                         "read as a question, so it may not be GIFT: name its format (aiken, gift or csv)\n"
-                        "vantor-bank: 1 error, 2 warnings; nothing written\n"},
+                        "vantor-bank: 1 error, 2 skipped, 2 warnings; nothing written\n"},
         NothingLostCase{"EmptyFile", {{"empty.gift", ""}}, {}, {"import", "gift", "empty.gift", "-o", "questions.dat"},
                         "", 1, "empty.gift: the input is empty: there is no question to import\n"},
         NothingLostCase{"BlankLines", {{"blank.txt", "\n\r\n \t\n"}}, {},
@@ -166,7 +166,7 @@ TEST(ToolImport, StandardOutputByNameIsWrittenIntoNotReplaced)
         const ToolRun run =
             space.Tool({"import", "aiken", space.File("quiz.txt", AikenQuiz), "-o", name}, "/dev/null", all, true);
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err, "vantor-bank: 2 questions written, 0 skipped, 0 warnings\n");
         EXPECT_EQ(space.Read("all.dat"), "1~Kept?$a*b**\r\n" + std::string(AikenBank));
         EXPECT_EQ(space.SystemFiles(), (std::set<std::string>{"all.dat", "quiz.txt"}));
     }

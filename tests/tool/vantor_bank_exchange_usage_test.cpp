@@ -32,7 +32,8 @@ TEST(ToolMessages, ControlBytesAreShownEscapedNeverRaw)
     const ToolRun unknown = space.Tool({"import", "x\x1b[1m", csv});
 
     EXPECT_EQ(imported.status, 1);
-    EXPECT_TRUE(Contains(imported.err, "quiz\\x1b]0;owned\\x07.csv:2:1: the level \"\\x1b[31m\" is not a whole number"))
+    EXPECT_TRUE(Contains(imported.err, "quiz\\x1b]0;owned\\x07.csv:2:1: warning: skipped the question: the level "
+                                         "\"\\x1b[31m\" is not a whole number"))
         << imported.err;
     EXPECT_TRUE(Contains(exported.err, "bank\\x1b[2J.dat:1: warning: the picture 'pic\\x1b[5m' is left out"))
         << exported.err;
