@@ -54,25 +54,27 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"LastRowWithoutLineEnd", std::string(Header) + "1,,q,a,b", "1~q$a*b**\r\n", {}},
         CsvCase{"LeadingSpacesOfQuestionDropped", std::string(Header) + "1,,  q,a,b\r\n", "1~q$a*b**\r\n",
                 {"2:4: warning: spaces at the start of the question are dropped, as the program drops them"}},
-        // A bad header is one error naming the column; the rows below it
-        // are not read, so no cascade follows.
-        CsvCase{"NoHeader", "1,,q,a,b\n1,,r,a,b\n", "",
-                {"1:1: column 1 of the header is \"1\" where \"level\" is expected; the first row must be the header "
-                 "\"level,picture,question,answer1,answer2,answer3,answer4,answer5\" (the answer columns may stop after "
-                 "any of them)"}},
+        // A header that tells no question's columns is one error showing it
+        // and the --columns line to write; the rows below it are not read,
+        // so no cascade follows.
+        CsvCase{"NoHeader", "1,,q,a,b\n1,,r,a,b\n\"unclosed\n", "",
+                {"1: the header \"1,,q,a,b\" does not say which column holds the question, the answers and the correct "
+                 "one: name them in the header (question, A, B, C, D, answer; or the bank's own "
+                 "\"level,picture,question,answer1,answer2,answer3,answer4,answer5\"), or give them, such as --columns "
+                 "question=1,answers=4-5,correct=6"}},
         CsvCase{"MisspeltColumn", "level,picture,qestion,answer1,answer2\neasy,,q,,b\n", "",
-                {"1:15: column 3 of the header is \"qestion\" where \"question\" is expected; the first row must be the "
-                 "header \"level,picture,question,answer1,answer2,answer3,answer4,answer5\" (the answer columns may stop "
-                 "after any of them)"}},
-        CsvCase{"ColumnTooMany", "level,picture,question,answer1,answer2,answer3,answer4,answer5,notes\n1,,q,a,b,,,,x\n",
-                "",
-                {"1:64: the header has a column too many, \"notes\"; the first row must be the header "
-                 "\"level,picture,question,answer1,answer2,answer3,answer4,answer5\" (the answer columns may stop after "
-                 "any of them)"}},
+                {"1: the header \"level,picture,qestion,answer1,answer2\" does not say which column holds the question, "
+                 "the answers and the correct one: name them in the header (question, A, B, C, D, answer; or the bank's "
+                 "own \"level,picture,question,answer1,answer2,answer3,answer4,answer5\"), or give them, such as "
+                 "--columns question=3,answers=4-5,correct=6,level=1,picture=2"}},
         CsvCase{"HeaderWithoutAnswers", "level,picture,question\n1,,q\n", "",
-                {"1: the header ends after column 3 where at least \"answer1\" must follow; the first row must be the "
-                 "header \"level,picture,question,answer1,answer2,answer3,answer4,answer5\" (the answer columns may stop "
-                 "after any of them)"}},
+                {"1: the header \"level,picture,question\" does not say which column holds the question, the answers "
+                 "and the correct one: name them in the header (question, A, B, C, D, answer; or the bank's own "
+                 "\"level,picture,question,answer1,answer2,answer3,answer4,answer5\"), or give them, such as --columns "
+                 "question=3,answers=4,correct=5,level=1,picture=2"}},
+        // Columns the bank has no place for are read past, said once.
+        CsvCase{"ColumnTooMany", "level,picture,question,answer1,answer2,answer3,answer4,answer5,notes\n1,,q,a,b,,,,x\n",
+                "1~q$a*b**\r\n", {"1: warning: columns the question bank has no place for are read past: \"notes\""}},
         // What spreadsheets write in many locales: the header's separator
         // is the file's.
         CsvCase{"SemicolonsAsSpreadsheetsWriteThem",
@@ -90,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "and double the quotes inside it"}},
         CsvCase{"QuoteNeverClosed", std::string(Header) + "1,,\"q,a,b\n1,,r,a,b\n", "",
                 {"2:4: the quoted field is not closed: end it with a quote"}},
-        CsvCase{"LevelNotANumber", std::string(Header) + "easy,,q,a,b\n1,,r,a,b\n2.5,,s,a,b\n", "",
-                {"2:1: the level \"easy\" is not a whole number", "4:1: the level \"2.5\" is not a whole number"}},
+        CsvCase{"LevelNotANumber", std::string(Header) + "easy,,q,a,b\n1,,r,a,b\n2.5,,s,a,b\nhard,,t,a,b\n", "",
+                {"4:1: the level \"2.5\" is not a whole number, nor a word such as easy or hard"}},
         // Line breaks inside quotes join the lines with one space, blanks
         // around them and blank lines included.
         CsvCase{"LineBreaksInsideQuotesAreOneSpace",
