@@ -13,6 +13,7 @@
 #include <optional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/utf8.h"
@@ -139,7 +140,7 @@ public:
         } else {
             if (line.empty())
                 return;
-            if (!headerSeen_ && rowsBefore_ == 0)
+            if (!headerSeen_)
                 separator_ = SeparatorOf(line);
             StartRecord(number);
             StartField(0);
@@ -194,8 +195,11 @@ public:
             }
             Field().AppendCopied(line.substr(at, stop - at), positions_.At(at));
             if (line[stop] == '"') {
-                Fault(positions_.At(stop), "a quote inside a field that does not start with one: put the field in "
-                                         "quotes and double the quote");
+                // Spreadsheets take such a quote as it is; strict rules
+                // keep to RFC 4180.
+                if (diagnostics_.Strict())
+                    Fault(positions_.At(stop), "a quote inside a field that does not start with one: put the field in "
+                                               "quotes and double the quote");
                 Field().AppendCopied("\"", positions_.At(stop));
                 at = stop + 1;
                 continue;
@@ -210,6 +214,10 @@ public:
     {
         if (!headerSeen_ && rowsBefore_ > 0)
             HeaderFault();
+        if (!held_.empty()) {
+            numbering_ = Numbering::FromOne;
+            ReplayHeld();
+        }
         if (quoted_) {
             Fault(quoteAt_, "the quoted field is not closed: end it with a quote");
             quoted_ = false;
@@ -406,7 +414,68 @@ private:
         return column && *column < count_ ? &fields_[*column] : nullptr;
     }
 
+    // Rows whose right answer is a number wait while the numbers could
+    // count from 0 or from 1: the first 0, or a number as high as the
+    // options, tells; at the end, from 1. Rows keep their order.
     void TakeQuestion()
+    {
+        const bool numbered = DecideNumbering();
+        if (numbering_ == Numbering::Undecided && (numbered || !held_.empty())) {
+            held_.push_back({fields_, count_, recordLine_});
+            return;
+        }
+        if (!held_.empty()) {
+            held_.push_back({fields_, count_, recordLine_});
+            ReplayHeld();
+            return;
+        }
+        ReadQuestion();
+    }
+
+    void ReplayHeld()
+    {
+        std::vector<HeldRow> held = std::exchange(held_, {});
+        for (HeldRow &row : held) {
+            std::swap(fields_, row.Fields);
+            count_ = row.Count;
+            recordLine_ = row.Line;
+            ReadQuestion();
+        }
+    }
+
+    // The number the right answer's cell gives ("3", "3)", "3."), if it is
+    // one.
+    std::optional<std::int32_t> NumberIn(const SourceText *cell) const
+    {
+        if (!cell)
+            return std::nullopt;
+        std::string_view mark = TrimBlanks(cell->Text());
+        if (mark.size() >= 2 && (mark.back() == ')' || mark.back() == '.'))
+            mark.remove_suffix(1);
+        return ReadWholeNumber(mark);
+    }
+
+    // Whether this row's right answer is a number; a 0, or a number as high
+    // as its options, settles how the file counts them.
+    bool DecideNumbering()
+    {
+        if (layout_.Form != RightAnswerForm::Named)
+            return false;
+        const std::optional<std::int32_t> number = NumberIn(Cell(layout_.Right));
+        if (!number)
+            return false;
+        CollectOptions();
+        std::size_t options = options_.size();
+        while (options > 0 && options_[options - 1].Empty())
+            --options;
+        if (*number == 0)
+            numbering_ = Numbering::FromZero;
+        else if (*number > 0 && static_cast<std::size_t>(*number) >= options)
+            numbering_ = Numbering::FromOne;
+        return true;
+    }
+
+    void ReadQuestion()
     {
         question_.Clear();
         question_.At = {recordLine_, 0};
@@ -415,11 +484,16 @@ private:
         if (const SourceText *level = Cell(layout_.Level); level && !TrimBlanks(level->Text()).empty()) {
             question_.LevelAt = level->Start();
             question_.Level = LevelOfCell(level->Text());
-            // The rest of the row is still checked, to report all of it.
-            if (!question_.Level)
+            // A word of no known level leaves the question its --level;
+            // with strict rules it is a fault, as any level not a number was.
+            if (!question_.Level && diagnostics_.Strict())
                 diagnostics_.Fault(question_.At, level->Start(),
                                    "the level \"" + std::string(level->Text()) + "\" is not a whole number, nor a word "
                                    "such as easy or hard");
+            else if (!question_.Level)
+                diagnostics_.Warning(level->Start(), "the level \"" + std::string(level->Text()) +
+                                                         "\" is neither a number nor a word such as easy or hard: the "
+                                                         "question gets the level of --level");
         }
         if (const SourceText *picture = Cell(layout_.Picture))
             question_.Picture = *picture;
@@ -465,8 +539,19 @@ private:
         const std::optional<std::size_t> index = RightOption(*right);
         if (!index)
             return;
-        question_.AddAnswer() = options_[*index];
-        AddOptionsBut(*index);
+        if (*index == RightApart) {
+            if (!notedRightApart_)
+                diagnostics_.Warning(right->Start(), "the correct answer \"" + std::string(TrimBlanks(right->Text())) +
+                                                         "\" is none of the options: it is taken as the right answer "
+                                                         "beside them, here and in the rows below");
+            notedRightApart_ = true;
+            question_.AddAnswer() = *right;
+            TrimAnswer(question_.Answers().back());
+            AddOptionsBut(options_.size());
+        } else {
+            question_.AddAnswer() = options_[*index];
+            AddOptionsBut(*index);
+        }
         sink_(question_);
     }
 
@@ -503,6 +588,28 @@ private:
 
     static void TrimAnswer(SourceText &answer) { answer.TrimBlanks(); }
 
+    // "A,C", "1;3", "B C": marks of several options.
+    static bool LooksLikeSeveralMarks(std::string_view given)
+    {
+        std::size_t marks = 0;
+        for (std::size_t at = 0; at < given.size();) {
+            const std::size_t end = std::min(given.find_first_of(",;|& ", at), given.size());
+            const std::string_view mark = given.substr(at, end - at);
+            if (!mark.empty()) {
+                const bool letter = mark.size() == 1 && (mark[0] | 0x20) >= 'a' && (mark[0] | 0x20) <= 'z';
+                if (!letter && !ReadWholeNumber(mark))
+                    return false;
+                ++marks;
+            }
+            at = end + 1;
+        }
+        return marks > 1;
+    }
+
+    // RightOption's answer for a right answer that stands apart from the
+    // options.
+    static constexpr std::size_t RightApart = static_cast<std::size_t>(-1);
+
     // The options but the right one, in order; empty ones are cells the
     // row left free.
     void AddOptionsBut(std::size_t right)
@@ -530,12 +637,12 @@ private:
         std::string_view mark = given;
         if (mark.size() == 2 && (mark[1] == ')' || mark[1] == '.'))
             mark.remove_suffix(1);
+        const bool fromZero = layout_.Form == RightAnswerForm::IndexFromZero || numbering_ == Numbering::FromZero;
         std::optional<std::size_t> asMark;
-        if (mark.size() == 1 && ((mark[0] | 0x20) >= 'a' && (mark[0] | 0x20) <= 'z') &&
-            layout_.Form != RightAnswerForm::IndexFromZero)
+        if (mark.size() == 1 && ((mark[0] | 0x20) >= 'a' && (mark[0] | 0x20) <= 'z') && !fromZero)
             asMark = static_cast<std::size_t>((mark[0] | 0x20) - 'a');
-        else if (const auto number = ReadWholeNumber(mark); number && *number >= 0)
-            asMark = static_cast<std::size_t>(*number) - (layout_.Form == RightAnswerForm::IndexFromZero ? 0 : 1);
+        else if (const auto number = NumberIn(&cell); number && *number >= (fromZero ? 0 : 1))
+            asMark = static_cast<std::size_t>(*number) - (fromZero ? 0 : 1);
         if (asMark && *asMark >= count)
             asMark.reset();
         if (asMark && asText && *asMark != *asText) {
@@ -548,6 +655,13 @@ private:
         const std::optional<std::size_t> found = asText ? asText : asMark;
         if (found && !options_[*found].Empty())
             return found;
+        // A text that is none of the options is the right answer beside
+        // them, as layouts with the right answer apart write it.
+        // So is a number that is no option's, in a file that gives right
+        // answers apart ("1945" beside three options).
+        const bool number = NumberIn(&cell).has_value();
+        if (((!number && mark.size() > 1) || (number && notedRightApart_)) && !LooksLikeSeveralMarks(given))
+            return RightApart;
         if (given.find_first_of(",;|& ") != std::string_view::npos) {
             diagnostics_.Skipped(cell.Start(), MultipleResponse,
                                  "skipped a question with several right answers (\"" + std::string(given) +
@@ -584,6 +698,21 @@ private:
     std::vector<std::string_view> firstNames_;
     int firstRowLine_ = 0;
     ColumnCounter positions_;
+    enum class Numbering
+    {
+        Undecided,
+        FromOne,
+        FromZero,
+    };
+    Numbering numbering_ = Numbering::Undecided;
+    struct HeldRow
+    {
+        std::vector<SourceText> Fields;
+        std::size_t Count;
+        int Line;
+    };
+    std::vector<HeldRow> held_;
+    bool notedRightApart_ = false;
     std::vector<SourceText> fields_;
     std::size_t count_ = 0;
     std::size_t fieldStart_ = 0;

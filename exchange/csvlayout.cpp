@@ -66,6 +66,9 @@ constexpr std::array<std::string_view, 40> RightNames = {
     "resposta", "respostacorreta", "correta", "gabarito", "odpowiedź", "odpowiedz", "poprawnaodpowiedź",
     "poprawna", "prawidłowaodpowiedź", "klucz"};
 
+constexpr std::array<std::string_view, 6> RightNumberNames = {"correctoptionid", "correctoptionids", "correctid",
+                                                              "correctids", "rightoption", "correctoptions"};
+
 constexpr std::array<std::string_view, 5> IndexNames = {"correctindex", "answerindex", "correctanswerindex",
                                                         "rightindex", "correctoptionindex"};
 
@@ -138,9 +141,10 @@ CsvLayout LayoutOfHeader(const std::vector<std::string_view> &names)
 {
     CsvLayout layout;
     layout.Width = names.size();
+    // "Question #" and "No." number the rows: read past.
     std::vector<std::string> normal;
     for (const std::string_view name : names)
-        normal.push_back(Normalised(name));
+        normal.push_back(name.ends_with('#') || name == "No." || name == "Nr." ? std::string("#") : Normalised(name));
     // The options named by a letter alone ("A" to "E"), and the "Answer 1"
     // beside them that names the right one, as a Moodle CSV plug-in writes.
     const bool letterOptions = std::count(normal.begin(), normal.end(), "a") == 1 &&
@@ -158,7 +162,7 @@ CsvLayout LayoutOfHeader(const std::vector<std::string_view> &names)
             layout.Form = RightAnswerForm::IndexFromZero;
         } else if (letterOptions && (name == "answer1" || name == "answer2")) {
             (name == "answer1" ? layout.Right : layout.SecondRight) = i;
-        } else if (!layout.Right && OneOf(name, RightNames)) {
+        } else if (!layout.Right && (OneOf(name, RightNames) || OneOf(name, RightNumberNames))) {
             layout.Right = i;
         } else if (!layout.Choices && OneOf(name, ChoicesNames)) {
             layout.Choices = i;
@@ -297,10 +301,14 @@ std::optional<int> LevelOfCell(std::string_view cell)
     static constexpr std::array<std::string_view, 16> Hard = {
         "hard", "difficult", "advanced", "schwer", "schwierig", "difficile", "difícil", "dificil", "trudny",
         "trudne", "сложный", "трудный", "сложно", "высокий", "expert", "challenging"};
+    // Between the two the bank knows, "medium" is not easy: asked in a hard
+    // quiz only.
+    static constexpr std::array<std::string_view, 10> Medium = {"medium", "intermediate", "normal", "moyen", "mittel",
+                                                                "medio", "média", "średni", "средний", "mittelschwer"};
     const std::string word = Normalised(cell);
     if (OneOf(word, Easy))
         return 1;
-    if (OneOf(word, Hard))
+    if (OneOf(word, Hard) || OneOf(word, Medium))
         return 2;
     return std::nullopt;
 }

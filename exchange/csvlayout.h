@@ -28,7 +28,7 @@ struct CsvLayout
     std::optional<std::size_t> Choices; // one column of options joined by "|", ";" or line breaks
     std::optional<std::size_t> Right;
     std::optional<std::size_t> SecondRight; // a second right answer: multiple response when filled
-    RightAnswerForm Form = RightAnswerForm::FirstOption;
+    RightAnswerForm Form = RightAnswerForm::Named;
     std::optional<std::size_t> Level;
     std::optional<std::size_t> Picture;
     std::vector<std::size_t> ReadPast; // columns of no use to the bank (id, topic, feedback)
