@@ -17,6 +17,15 @@ namespace {
 
 constexpr std::size_t OutputBlockSize = 1 << 18;
 
+// How .xlsx and .ods files (ZIP archives) and old .xls files begin.
+constexpr std::string_view ZipSignature = "PK\x03\x04";
+constexpr std::string_view OfficeSignature = "\xD0\xCF\x11\xE0";
+
+bool IsPacked(std::string_view firstLine)
+{
+    return firstLine.starts_with(ZipSignature) || firstLine.starts_with(OfficeSignature);
+}
+
 // The line with every byte that is not part of a well-formed character
 // replaced by "?", so that the reader still sees its structure.
 void ReplaceBadBytes(std::string_view line, std::string &clean)
@@ -96,7 +105,15 @@ void BankImport::TakeLine(std::string_view line)
         line.remove_suffix(1);
     if (line_ == 1 && line.starts_with(Utf8ByteOrderMark))
         line.remove_prefix(Utf8ByteOrderMark.size());
-    reader_->TakeLine(InUtf8(line), line_);
+    // A workbook or another file that is not text is one error, not one for
+    // each of its lines.
+    if (line_ == 1 && IsPacked(line)) {
+        diagnostics_.Error({1, 0}, "this is not a text file but a workbook or other packed file: save it as a CSV "
+                                   "file (UTF-8), or name its format");
+        notText_ = true;
+    }
+    if (!notText_)
+        reader_->TakeLine(InUtf8(line), line_);
 }
 
 // The line as UTF-8. The first character beyond ASCII settles the input's
@@ -160,7 +177,7 @@ ImportTotals BankImport::Finish()
         std::string_view last = partial_;
         if (last.ends_with('\r'))
             last.remove_suffix(1);
-        if (line_ == 1 && last.find('\r') != std::string_view::npos)
+        if (line_ == 1 && !IsPacked(last) && last.find('\r') != std::string_view::npos)
             diagnostics_.Error({1, 0}, "the lines end with carriage returns only, as old Mac files have them: save the "
                                        "file with LF or CR LF line ends");
         else

@@ -100,6 +100,7 @@ private:
     int line_ = 1;
     int questions_ = 0;
     bool sawBytes_ = false;
+    bool notText_ = false; // the input is a packed file: its lines are not read
 };
 
 // Reads the input from fd to its end. Throws ExchangeReadError when it
