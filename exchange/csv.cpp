@@ -134,7 +134,10 @@ public:
             while (at < line.size() && IsBlank(line[at]))
                 ++at;
             if (!Field().Empty() && !joined_) {
-                Field().AppendStandIn(" ", lineEnd_);
+                // A column of options joined by line breaks keeps them, to
+                // tell its options apart.
+                const bool choices = headerSeen_ && layout_.Choices == count_ - 1;
+                Field().AppendStandIn(choices ? "\n" : " ", lineEnd_);
                 joined_ = true;
             }
         } else {
@@ -327,8 +330,8 @@ private:
             }
             layout_ = std::move(given.Layout);
             layout_.Width = std::max(layout_.Width, count_);
-            const bool named = given.Layout.Question && *given.Layout.Question < names.size() &&
-                               IsQuestionColumnName(names[*given.Layout.Question]);
+            const bool named = given.ByHeader || (*layout_.Question < names.size() &&
+                                                  IsQuestionColumnName(names[*layout_.Question]));
             if (!named && !LayoutOfHeader(names).Complete())
                 TakeQuestion();
             return;

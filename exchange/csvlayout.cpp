@@ -198,28 +198,31 @@ CsvLayout LayoutOfHeader(const std::vector<std::string_view> &names)
 
 namespace {
 
-// A column by number from 1 or by header name.
-std::optional<std::size_t> ColumnNamed(std::string_view text, const std::vector<std::string_view> &names)
+// A column by number from 1 or by header name; byHeader is set for a name.
+std::optional<std::size_t> ColumnNamed(std::string_view text, const std::vector<std::string_view> &names, bool &byHeader)
 {
     text = TrimBlanks(text);
     if (const auto number = ColumnNumber(text))
         return number;
     const std::string wanted = Normalised(text);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (!wanted.empty() && Normalised(names[i]) == wanted)
+        if (!wanted.empty() && Normalised(names[i]) == wanted) {
+            byHeader = true;
             return i;
+        }
     }
     return std::nullopt;
 }
 
 // "4-7", "A-D" (by header names) or one column.
-std::optional<std::vector<std::size_t>> ColumnRange(std::string_view text, const std::vector<std::string_view> &names)
+std::optional<std::vector<std::size_t>> ColumnRange(std::string_view text, const std::vector<std::string_view> &names,
+                                                    bool &byHeader)
 {
-    if (const auto one = ColumnNamed(text, names))
+    if (const auto one = ColumnNamed(text, names, byHeader))
         return std::vector<std::size_t>{*one};
     for (std::size_t dash = text.find('-'); dash != std::string_view::npos; dash = text.find('-', dash + 1)) {
-        const auto first = ColumnNamed(text.substr(0, dash), names);
-        const auto last = ColumnNamed(text.substr(dash + 1), names);
+        const auto first = ColumnNamed(text.substr(0, dash), names, byHeader);
+        const auto last = ColumnNamed(text.substr(dash + 1), names, byHeader);
         if (first && last && *first <= *last) {
             std::vector<std::size_t> columns;
             for (std::size_t i = *first; i <= *last; ++i)
@@ -246,7 +249,7 @@ ColumnsOutcome LayoutOfColumns(std::string_view columns, const std::vector<std::
         const std::size_t equals = item.find('=');
         const std::string key = equals == std::string_view::npos ? std::string(item) : Normalised(item.substr(0, equals));
         const std::string_view value = equals == std::string_view::npos ? std::string_view() : item.substr(equals + 1);
-        const auto range = ColumnRange(value, names);
+        const auto range = ColumnRange(value, names, outcome.ByHeader);
         if (!range) {
             outcome.Fault = "--columns: \"" + std::string(item) + "\" does not name a column by its number (1 is the "
                             "first) or its header";

@@ -53,6 +53,7 @@ struct ColumnsOutcome
 {
     CsvLayout Layout;
     std::string Fault; // empty when the layout is read
+    bool ByHeader = false; // a column was named by its header: the first row is the header
 };
 ColumnsOutcome LayoutOfColumns(std::string_view columns, const std::vector<std::string_view> &names);
 
