@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "exchange/scan.h"
 #include "exchange/text.h"
 #include "base/cp1252.h"
 #include "base/encoding.h"
@@ -61,9 +62,17 @@ bool ReadsAsWindows1252(std::string_view line)
     return beyond * 2 <= ascii;
 }
 
+// Eight bytes at a time: until a file shows its encoding, every line is
+// looked at.
 bool HasByteBeyondAscii(std::string_view line)
 {
-    return std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    std::size_t at = 0;
+    for (; at + 8 <= line.size(); at += 8) {
+        if (scan::Load(line.data() + at) & scan::Highs)
+            return true;
+    }
+    return std::any_of(line.begin() + static_cast<std::ptrdiff_t>(at), line.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 } // namespace

@@ -57,6 +57,11 @@ private:
     std::vector<Anchor> anchors_;
     SourcePosition start_;
     bool started_ = false;
+    // The last position asked for: texts are mostly walked forwards, so the
+    // next column is counted on from it.
+    mutable std::size_t cursorAnchor_ = 0;
+    mutable std::size_t cursorOffset_ = std::string::npos;
+    mutable int cursorColumn_ = 0;
 };
 
 // One question as a reader found it, before any bank rule is applied.
