@@ -14,6 +14,9 @@ struct CsvCase
     std::string input;
     std::string bank;
     std::vector<std::string> findings;
+    // Strict: any fault refuses the file, as before; else a faulty question
+    // is skipped and the rest come in.
+    bool strict = true;
 };
 
 void PrintTo(const CsvCase &c, std::ostream *os)
@@ -27,7 +30,8 @@ class CsvImport : public ::testing::TestWithParam<CsvCase>
 
 TEST_P(CsvImport, GivesTheBankOrEveryFault)
 {
-    const ImportRun run = RunStrictImport(ExchangeFormat::Csv, GetParam().input);
+    const ImportRun run = GetParam().strict ? RunStrictImport(ExchangeFormat::Csv, GetParam().input)
+                                            : RunImport(ExchangeFormat::Csv, GetParam().input);
     EXPECT_EQ(run.findings, GetParam().findings);
     EXPECT_EQ(run.bank, GetParam().bank);
 }
@@ -108,19 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The layouts spreadsheets and tools write, each in a small file of our
 // own: the columns told by the header, the right answer in any of its forms.
-class CsvSpreadsheets : public ::testing::TestWithParam<CsvCase>
-{
-};
-
-TEST_P(CsvSpreadsheets, GiveTheirQuestions)
-{
-    const ImportRun run = RunImport(ExchangeFormat::Csv, GetParam().input);
-    EXPECT_EQ(run.findings, GetParam().findings);
-    EXPECT_EQ(run.bank, GetParam().bank);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Layouts, CsvSpreadsheets,
+    Layouts, CsvImport,
     ::testing::Values(
         // A quiz game's template: a title and instructions above the
         // header, a row-number column, numbers of right answers.
@@ -135,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"1: warning: the rows above the header (line 6) are read past",
                  "6: warning: columns the question bank has no place for are read past: \"Question #\", \"Time limit "
                  "(sec) \u2013 5 to 240 secs\"",
-                 "8:44: warning: skipped a question with several right answers (\"1,2\"): the question bank holds one"}},
+                 "8:44: warning: skipped a question with several right answers (\"1,2\"): the question bank holds one"}, false},
         // A Moodle CSV plug-in's: options A to D, "Answer 1" the right one's
         // letter, "Answer 2" a second right one.
         CsvCase{"MoodlePlugInLayout",
@@ -143,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "q2,Primes?,2,3,4,6,A,B\n",
                 "1~Capital of Italy?$Roma*Milano*Napoli*Torino**\r\n",
                 {"1: warning: columns the question bank has no place for are read past: \"questionname\"",
-                 "3:22: warning: skipped a question with two right answers: the question bank holds one"}},
+                 "3:22: warning: skipped a question with two right answers: the question bank holds one"}, false},
         // German headers, semicolons, the right answer as a letter or as
         // its text, levels as words.
         CsvCase{"GermanHeaders",
@@ -151,35 +144,35 @@ INSTANTIATE_TEST_SUITE_P(
                 "Hauptstadt von Frankreich?;Paris;Lyon;Nizza;A;leicht;Geographie\n"
                 "Wie viele Beine hat eine Spinne?;6;8;10;8;schwer;Biologie\n",
                 "1~Hauptstadt von Frankreich?$Paris*Lyon*Nizza**\r\n2~Wie viele Beine hat eine Spinne?$8*6*10**\r\n",
-                {"1: warning: columns the question bank has no place for are read past: \"Thema\""}},
+                {"1: warning: columns the question bank has no place for are read past: \"Thema\""}, false},
         CsvCase{"RussianHeadersAnswerAsText",
                 "\u0412\u043E\u043F\u0440\u043E\u0441,\u0412\u0430\u0440\u0438\u0430\u043D\u0442 1,"
                 "\u0412\u0430\u0440\u0438\u0430\u043D\u0442 2,\u041E\u0442\u0432\u0435\u0442\nTwo?,one,two,two\n",
-                "1~Two?$two*one**\r\n", {}},
+                "1~Two?$two*one**\r\n", {}, false},
         // One column of options, joined by "|" or by line breaks.
         CsvCase{"ChoicesInOneColumn",
                 "question,choices,answer\nWhich colour is the sky?,red|blue|green,blue\n\"Which is a fruit?\",\"apple\n"
                 "carrot\",apple\n",
-                "1~Which colour is the sky?$blue*red*green**\r\n1~Which is a fruit?$apple*carrot**\r\n", {}},
+                "1~Which colour is the sky?$blue*red*green**\r\n1~Which is a fruit?$apple*carrot**\r\n", {}, false},
         // The right answer beside the wrong ones, not among them.
         CsvCase{"RightAnswerApart", "question,optionA,optionB,answer\nLongest?,Meter,Foot,Mile\nYear?,1914,1939,1945\n",
                 "1~Longest?$Mile*Meter*Foot**\r\n1~Year?$1945*1914*1939**\r\n",
                 {"2:21: warning: the correct answer \"Mile\" is none of the options: it is taken as the right answer "
-                 "beside them, here and in the rows below"}},
+                 "beside them, here and in the rows below"}, false},
         CsvCase{"WrongAnswerColumns", "Question,Correct,Wrong 1,Wrong 2\nSky?,blue,red,green\n",
-                "1~Sky?$blue*red*green**\r\n", {}},
+                "1~Sky?$blue*red*green**\r\n", {}, false},
         // Numbers of right answers: a 0 below says they count from 0, so the
         // rows above it wait and are read so too.
         CsvCase{"NumbersFromZeroToldByTheFile", "question,option1,option2,option3,correct\nFirst?,a,b,c,1\nSecond?,d,e,f,0\n",
-                "1~First?$b*a*c**\r\n1~Second?$d*e*f**\r\n", {}},
-        CsvCase{"IndexColumnCountsFromZero", "question,option1,option2,correct_index\nQ?,x,y,1\n", "1~Q?$y*x**\r\n", {}},
+                "1~First?$b*a*c**\r\n1~Second?$d*e*f**\r\n", {}, false},
+        CsvCase{"IndexColumnCountsFromZero", "question,option1,option2,correct_index\nQ?,x,y,1\n", "1~Q?$y*x**\r\n", {}, false},
         CsvCase{"NumberAndOptionTextDisagree", "question,option1,option2,option3,correct\nQ?,3,1,2,1\nR?,a,b,c,C\n",
                 "1~R?$c*a*b**\r\n",
                 {"2:10: warning: skipped the question: the correct answer \"1\" is both an option's text and another "
-                 "option's number: give the letter instead"}},
+                 "option's number: give the letter instead"}, false},
         // Saved in Windows-1252 by a spreadsheet: read as such.
         CsvCase{"Windows1252", "Frage,Richtig,Falsch 1\nCaf\xE9 oder Tee?,Tee,Kaffee\n", "1~Caf\xE9 oder Tee?$Tee*Kaffee**\r\n",
-                {}}));
+                {}, false}));
 
 TEST(CsvImport, ColumnsGivenForAFileWithoutHeader)
 {
