@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <limits>
@@ -37,21 +36,6 @@ constexpr std::string_view HeaderRow = "level,picture,question,answer1,answer2,a
 constexpr char Separators[] = {',', ';', '\t'};
 
 constexpr QuestionKind MultipleResponse{"multiple response question", "multiple response questions"};
-
-
-std::optional<std::int32_t> ReadWholeNumber(std::string_view text)
-{
-    if (text.starts_with('+')) {
-        text.remove_prefix(1);
-        if (text.starts_with('-'))
-            return std::nullopt;
-    }
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 // The header's names split at separator, quotes and blanks around them
 // removed; enough for a header, whose names hold neither.
@@ -416,6 +400,10 @@ private:
     {
         return column && *column < count_ ? &fields_[*column] : nullptr;
     }
+    SourceText *Cell(std::optional<std::size_t> column)
+    {
+        return column && *column < count_ ? &fields_[*column] : nullptr;
+    }
 
     // Rows whose right answer is a number wait while the numbers could
     // count from 0 or from 1: the first 0, or a number as high as the
@@ -455,7 +443,7 @@ private:
         std::string_view mark = TrimBlanks(cell->Text());
         if (mark.size() >= 2 && (mark.back() == ')' || mark.back() == '.'))
             mark.remove_suffix(1);
-        return ReadWholeNumber(mark);
+        return WholeNumberIn(mark);
     }
 
     // Whether this row's right answer is a number; a 0, or a number as high
@@ -467,7 +455,7 @@ private:
         const std::optional<std::int32_t> number = NumberIn(Cell(layout_.Right));
         if (!number)
             return false;
-        CollectOptions();
+        CollectOptions(Cells::Copied);
         std::size_t options = options_.size();
         while (options > 0 && options_[options - 1].Empty())
             --options;
@@ -498,10 +486,10 @@ private:
                                                          "\" is neither a number nor a word such as easy or hard: the "
                                                          "question gets the level of --level");
         }
-        if (const SourceText *picture = Cell(layout_.Picture))
-            question_.Picture = *picture;
-        if (const SourceText *text = Cell(layout_.Question))
-            question_.Question = *text;
+        if (SourceText *picture = Cell(layout_.Picture))
+            std::swap(question_.Picture, *picture);
+        if (SourceText *text = Cell(layout_.Question))
+            std::swap(question_.Question, *text);
         else
             question_.Question.SetStart({recordLine_, 0});
         // Spreadsheet cells are taken trimmed; the bank's own layout takes
@@ -515,7 +503,7 @@ private:
                                  "skipped a question with two right answers: the question bank holds one");
             return;
         }
-        CollectOptions();
+        CollectOptions(Cells::Taken);
         if (layout_.Form == RightAnswerForm::FirstOption) {
             // The bank's own layout: missing answers at the end of a row
             // are no answers at all.
@@ -552,15 +540,21 @@ private:
             TrimAnswer(question_.Answers().back());
             AddOptionsBut(options_.size());
         } else {
-            question_.AddAnswer() = options_[*index];
+            std::swap(question_.AddAnswer(), options_[*index]);
             AddOptionsBut(*index);
         }
         sink_(question_);
     }
 
+    enum class Cells
+    {
+        Copied, // the row is still to be read
+        Taken,  // the row's cells are moved into the question
+    };
+
     // The options of the row, their blanks trimmed, from their columns or
     // from one column of options joined.
-    void CollectOptions()
+    void CollectOptions(Cells cells)
     {
         options_.clear();
         if (const SourceText *choices = Cell(layout_.Choices)) {
@@ -580,7 +574,9 @@ private:
         }
         for (const std::size_t column : layout_.Options) {
             options_.emplace_back();
-            if (column < count_)
+            if (column < count_ && cells == Cells::Taken)
+                std::swap(options_.back(), fields_[column]);
+            else if (column < count_)
                 options_.back() = fields_[column];
             else
                 options_.back().SetStart({recordLine_, 0});
@@ -600,7 +596,7 @@ private:
             const std::string_view mark = given.substr(at, end - at);
             if (!mark.empty()) {
                 const bool letter = mark.size() == 1 && (mark[0] | 0x20) >= 'a' && (mark[0] | 0x20) <= 'z';
-                if (!letter && !ReadWholeNumber(mark))
+                if (!letter && !WholeNumberIn(mark))
                     return false;
                 ++marks;
             }
@@ -619,7 +615,7 @@ private:
     {
         for (std::size_t i = 0; i < options_.size(); ++i) {
             if (i != right && !options_[i].Empty())
-                question_.AddAnswer() = options_[i];
+                std::swap(question_.AddAnswer(), options_[i]);
         }
     }
 

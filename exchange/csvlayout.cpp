@@ -290,14 +290,25 @@ ColumnsOutcome LayoutOfColumns(std::string_view columns, const std::vector<std::
     return outcome;
 }
 
-std::optional<int> LevelOfCell(std::string_view cell)
+std::optional<std::int32_t> WholeNumberIn(std::string_view text)
+{
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-'))
+            return std::nullopt;
+    }
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::int32_t> LevelOfCell(std::string_view cell)
 {
     cell = TrimBlanks(cell);
-    int value = 0;
-    const char *begin = cell.data() + (cell.starts_with('+') ? 1 : 0);
-    if (const auto [end, error] = std::from_chars(begin, cell.data() + cell.size(), value);
-        error == std::errc() && end == cell.data() + cell.size() && !cell.empty())
-        return value;
+    if (const auto number = WholeNumberIn(cell))
+        return number;
     static constexpr std::array<std::string_view, 17> Easy = {
         "easy", "simple", "basic", "leicht", "einfach", "facile", "fácil", "facil", "łatwy", "łatwe", "latwy",
         "легкий", "лёгкий", "легко", "простой", "beginner", "низкий"};

@@ -7,6 +7,7 @@
 // --columns question=3,answers=4-7,correct=8.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,9 @@ struct ColumnsOutcome
 };
 ColumnsOutcome LayoutOfColumns(std::string_view columns, const std::vector<std::string_view> &names);
 
+// A whole number as written ("3", "+3", "-3"), within 32 bits.
+std::optional<std::int32_t> WholeNumberIn(std::string_view text);
+
 // The level a cell gives: a whole number, or a word such as "easy" or
 // "difficile"; none for a word of no known level.
-std::optional<int> LevelOfCell(std::string_view cell);
+std::optional<std::int32_t> LevelOfCell(std::string_view cell);

@@ -89,6 +89,7 @@ BankImport::BankImport(const ImportSettings &settings, ByteSink output, Diagnost
 void BankImport::Feed(std::string_view bytes)
 {
     sawBytes_ = sawBytes_ || !bytes.empty();
+    CheckWholeLines(bytes);
     while (!bytes.empty()) {
         const void *found = std::memchr(bytes.data(), '\n', bytes.size());
         if (!found) {
@@ -128,8 +129,24 @@ void BankImport::TakeLine(std::string_view line)
 // The line as UTF-8. The first character beyond ASCII settles the input's
 // encoding: UTF-8 when it is well-formed, else Windows-1252 when the line
 // reads as such.
+// The block's whole lines checked at once, which is faster than line by
+// line: in a UTF-8 input, for being UTF-8; before the encoding is known, or
+// in Windows-1252, for being ASCII, the same in every encoding.
+void BankImport::CheckWholeLines(std::string_view block)
+{
+    checked_ = {};
+    const void *last = ::memrchr(block.data(), '\n', block.size());
+    if (!last)
+        return;
+    const std::string_view lines = block.substr(0, static_cast<std::size_t>(static_cast<const char *>(last) - block.data()));
+    if (input_ == InputEncoding::Utf8 ? FirstInvalidUtf8(lines) == std::string_view::npos : !HasByteBeyondAscii(lines))
+        checked_ = lines;
+}
+
 std::string_view BankImport::InUtf8(std::string_view line)
 {
+    if (line.data() >= checked_.data() && line.data() + line.size() <= checked_.data() + checked_.size())
+        return line;
     if (input_ == InputEncoding::Windows1252) {
         clean_ = Cp1252ToUtf8(line);
         return clean_;

@@ -75,6 +75,7 @@ public:
 
 private:
     void TakeLine(std::string_view line);
+    void CheckWholeLines(std::string_view block);
     std::string_view InUtf8(std::string_view line);
     void TakeQuestion(const ImportedQuestion &question);
     void Flush();
@@ -97,6 +98,7 @@ private:
         Windows1252,
     };
     InputEncoding input_ = InputEncoding::Undecided;
+    std::string_view checked_; // lines of the block being fed that need no check
     int line_ = 1;
     int questions_ = 0;
     bool sawBytes_ = false;
