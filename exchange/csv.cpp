@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <limits>
 #include <string>
 #include <utility>
@@ -456,7 +457,7 @@ private:
         if (!number)
             return false;
         CollectOptions(Cells::Copied);
-        std::size_t options = options_.size();
+        std::size_t options = optionCount_;
         while (options > 0 && options_[options - 1].Empty())
             --options;
         if (*number == 0)
@@ -487,9 +488,9 @@ private:
                                                          "question gets the level of --level");
         }
         if (SourceText *picture = Cell(layout_.Picture))
-            std::swap(question_.Picture, *picture);
+            swap(question_.Picture, *picture);
         if (SourceText *text = Cell(layout_.Question))
-            std::swap(question_.Question, *text);
+            swap(question_.Question, *text);
         else
             question_.Question.SetStart({recordLine_, 0});
         // Spreadsheet cells are taken trimmed; the bank's own layout takes
@@ -507,10 +508,10 @@ private:
         if (layout_.Form == RightAnswerForm::FirstOption) {
             // The bank's own layout: missing answers at the end of a row
             // are no answers at all.
-            while (!options_.empty() && options_.back().Empty())
-                options_.pop_back();
-            for (SourceText &option : options_)
-                std::swap(question_.AddAnswer(), option);
+            while (optionCount_ > 0 && options_[optionCount_ - 1].Empty())
+                --optionCount_;
+            for (SourceText &option : Options())
+                swap(question_.AddAnswer(), option);
             sink_(question_);
             return;
         }
@@ -523,7 +524,7 @@ private:
         if (layout_.Form == RightAnswerForm::Text) {
             question_.AddAnswer() = *right;
             TrimAnswer(question_.Answers().back());
-            AddOptionsBut(options_.size());
+            AddOptionsBut(optionCount_);
             sink_(question_);
             return;
         }
@@ -538,9 +539,9 @@ private:
             notedRightApart_ = true;
             question_.AddAnswer() = *right;
             TrimAnswer(question_.Answers().back());
-            AddOptionsBut(options_.size());
+            AddOptionsBut(optionCount_);
         } else {
-            std::swap(question_.AddAnswer(), options_[*index]);
+            swap(question_.AddAnswer(), options_[*index]);
             AddOptionsBut(*index);
         }
         sink_(question_);
@@ -556,7 +557,7 @@ private:
     // from one column of options joined.
     void CollectOptions(Cells cells)
     {
-        options_.clear();
+        optionCount_ = 0;
         if (const SourceText *choices = Cell(layout_.Choices)) {
             const std::string_view text = choices->Text();
             const char joint = text.find('|') != std::string_view::npos   ? '|'
@@ -564,28 +565,40 @@ private:
                                                                           : ';';
             for (std::size_t at = 0; at <= text.size();) {
                 const std::size_t end = std::min(text.find(joint, at), text.size());
-                options_.emplace_back();
-                options_.back().AppendFrom(*choices, at, end);
-                options_.back().SetStart(choices->PositionOf(at));
-                TrimAnswer(options_.back());
+                SourceText &option = NextOption();
+                option.AppendFrom(*choices, at, end);
+                option.SetStart(choices->PositionOf(at));
+                TrimAnswer(option);
                 at = end + 1;
             }
             return;
         }
         for (const std::size_t column : layout_.Options) {
-            options_.emplace_back();
+            SourceText &option = NextOption();
             if (column < count_ && cells == Cells::Taken)
-                std::swap(options_.back(), fields_[column]);
+                swap(option, fields_[column]);
             else if (column < count_)
-                options_.back() = fields_[column];
+                option = fields_[column];
             else
-                options_.back().SetStart({recordLine_, 0});
+                option.SetStart({recordLine_, 0});
             if (layout_.Form != RightAnswerForm::FirstOption)
-                TrimAnswer(options_.back());
+                TrimAnswer(option);
         }
     }
 
     static void TrimAnswer(SourceText &answer) { answer.TrimBlanks(); }
+
+    // The row's options in room kept from row to row, so that a long file
+    // costs no allocation a row.
+    std::span<SourceText> Options() { return {options_.data(), optionCount_}; }
+    SourceText &NextOption()
+    {
+        if (optionCount_ == options_.size())
+            options_.emplace_back();
+        SourceText &option = options_[optionCount_++];
+        option.Clear();
+        return option;
+    }
 
     // "A,C", "1;3", "B C": marks of several options.
     static bool LooksLikeSeveralMarks(std::string_view given)
@@ -613,9 +626,9 @@ private:
     // row left free.
     void AddOptionsBut(std::size_t right)
     {
-        for (std::size_t i = 0; i < options_.size(); ++i) {
+        for (std::size_t i = 0; i < optionCount_; ++i) {
             if (i != right && !options_[i].Empty())
-                std::swap(question_.AddAnswer(), options_[i]);
+                swap(question_.AddAnswer(), options_[i]);
         }
     }
 
@@ -624,7 +637,7 @@ private:
     std::optional<std::size_t> RightOption(const SourceText &cell)
     {
         std::string_view given = TrimBlanks(cell.Text());
-        const std::size_t count = options_.size();
+        const std::size_t count = optionCount_;
         const auto byText = [&](std::string_view text) -> std::optional<std::size_t> {
             for (std::size_t i = 0; i < count; ++i) {
                 if (!options_[i].Empty() && options_[i].Text() == text)
@@ -692,6 +705,7 @@ private:
     std::string columns_; // as --columns gives them
     CsvLayout layout_;
     std::vector<SourceText> options_;
+    std::size_t optionCount_ = 0;
     int rowsBefore_ = 0;       // rows read while looking for the header
     std::vector<std::string> firstRow_; // the first row's names, for the message
     std::vector<std::string_view> firstNames_;

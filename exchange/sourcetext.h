@@ -44,6 +44,16 @@ public:
     // Removes the first count bytes.
     void RemovePrefix(std::size_t count);
 
+    // Texts change places, with their room: readers hand fields on so.
+    friend void swap(SourceText &a, SourceText &b) noexcept
+    {
+        a.text_.swap(b.text_);
+        a.anchors_.swap(b.anchors_);
+        std::swap(a.start_, b.start_);
+        std::swap(a.started_, b.started_);
+        a.cursorOffset_ = b.cursorOffset_ = std::string::npos;
+    }
+
 private:
     struct Anchor
     {
