@@ -266,14 +266,15 @@ bool BankLineEncoder::EncodeAnswers(const ImportedQuestion &question, EncodedQue
     encoded.AnswerCount = std::min(answers.size(), BankAnswerSlots);
     for (std::size_t i = 0; i < encoded.AnswerCount; ++i) {
         const SourceText &answer = answers[i];
-        if (answer.Empty()) {
-            Fault(answer.Start(), "answer " + std::to_string(i + 1) +
-                                      " is empty: the question bank ends the answers at an empty one; give it a "
-                                      "text or leave it out");
+        if (!answer.Empty() && !EncodeText(answer, encoded.Answers[i])) {
             good = false;
             continue;
         }
-        if (!EncodeText(answer, encoded.Answers[i])) {
+        // Empty also when all it held was left out (a byte-order mark).
+        if (answer.Empty() || encoded.Answers[i].empty()) {
+            Fault(answer.Start(), "answer " + std::to_string(i + 1) +
+                                      " is empty: the question bank ends the answers at an empty one; give it a "
+                                      "text or leave it out");
             good = false;
             continue;
         }
