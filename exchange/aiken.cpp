@@ -164,8 +164,9 @@ private:
         state_ = State::Between;
         if (letter < 'A' || letter > last) {
             // Its texts are still checked, so that all faults are found.
-            diagnostics_.Fault(question_.At, at, "\"ANSWER:\" must give the letter of one of the options A to " +
-                                                     std::string(1, last) + ", such as \"ANSWER: A\"");
+            diagnostics_.Fault(question_.At, at,
+                               "\"ANSWER:\" must give the letter of one of the options A to " + std::string(1, last) +
+                                   ", such as \"ANSWER: A\"");
         } else {
             // The correct option becomes the first answer; the others keep
             // their order.

@@ -183,8 +183,8 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
     std::optional<PictureFolder> pictures;
     if (command.Output && !DescriptorNamed(*command.Output))
         pictures.emplace(PicturesBesideBank(*command.Output));
-    const ImportSettings settings{command.Format,    command.Level,   pictures ? &*pictures : nullptr,
-                                  command.Encoding,  command.Strict,  command.Markers,
+    const ImportSettings settings{command.Format,   command.Level,  pictures ? &*pictures : nullptr,
+                                  command.Encoding, command.Strict, command.Markers,
                                   {command.Columns}};
 
     return RunConversion<ImportTotals>(
@@ -194,8 +194,9 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
         },
         [&command, &pictures, &messages](const ImportTotals &totals, OutputFile &output) {
             if (totals.InputWindows1252)
-                Say(messages, "note: " + InputName(command) + " is not UTF-8; it was read as Windows-1252, as "
-                              "spreadsheets save it");
+                Say(messages, "note: " + InputName(command) +
+                                  " is not UTF-8; it was read as Windows-1252, as "
+                                  "spreadsheets save it");
             if (totals.Errors > 0) {
                 Say(messages, Plural(totals.Errors, "error") + ", " + std::to_string(totals.Skipped) + " skipped, " +
                                   Plural(totals.Warnings, "warning") + "; nothing written");

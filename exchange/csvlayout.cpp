@@ -52,48 +52,104 @@ bool OneOf(std::string_view name, const std::array<std::string_view, N> &names)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-constexpr std::array<std::string_view, 27> QuestionNames = {
-    "question", "questiontext", "questions", "stem", "prompt", "questionstem", "pregunta", "enunciado",
-    "textodelapregunta", "frage", "fragetext", "aufgabe", "вопрос", "текствопроса", "pergunta", "questão",
-    "questao", "pytanie", "treśćpytania", "trescpytania", "énoncé", "enonce", "intitulé", "libellé", "domanda",
-    "énoncédelaquestion", "textedelaquestion"};
+constexpr std::array<std::string_view, 27> QuestionNames = {"question",
+                                                            "questiontext",
+                                                            "questions",
+                                                            "stem",
+                                                            "prompt",
+                                                            "questionstem",
+                                                            "pregunta",
+                                                            "enunciado",
+                                                            "textodelapregunta",
+                                                            "frage",
+                                                            "fragetext",
+                                                            "aufgabe",
+                                                            "вопрос",
+                                                            "текствопроса",
+                                                            "pergunta",
+                                                            "questão",
+                                                            "questao",
+                                                            "pytanie",
+                                                            "treśćpytania",
+                                                            "trescpytania",
+                                                            "énoncé",
+                                                            "enonce",
+                                                            "intitulé",
+                                                            "libellé",
+                                                            "domanda",
+                                                            "énoncédelaquestion",
+                                                            "textedelaquestion"};
 
-constexpr std::array<std::string_view, 40> RightNames = {
-    "answer", "correct", "correctanswer", "correctanswers", "correctoption", "correctchoice", "rightanswer",
-    "right", "key", "answerkey", "solution", "réponse", "reponse", "bonneréponse", "bonnereponse",
-    "réponsecorrecte", "respuesta", "respuestacorrecta", "correcta", "solución", "richtig", "richtigeantwort",
-    "lösung", "losung", "loesung", "korrekt", "правильныйответ", "ответ", "верныйответ", "правильный",
-    "resposta", "respostacorreta", "correta", "gabarito", "odpowiedź", "odpowiedz", "poprawnaodpowiedź",
-    "poprawna", "prawidłowaodpowiedź", "klucz"};
+constexpr std::array<std::string_view, 40> RightNames = {"answer",
+                                                         "correct",
+                                                         "correctanswer",
+                                                         "correctanswers",
+                                                         "correctoption",
+                                                         "correctchoice",
+                                                         "rightanswer",
+                                                         "right",
+                                                         "key",
+                                                         "answerkey",
+                                                         "solution",
+                                                         "réponse",
+                                                         "reponse",
+                                                         "bonneréponse",
+                                                         "bonnereponse",
+                                                         "réponsecorrecte",
+                                                         "respuesta",
+                                                         "respuestacorrecta",
+                                                         "correcta",
+                                                         "solución",
+                                                         "richtig",
+                                                         "richtigeantwort",
+                                                         "lösung",
+                                                         "losung",
+                                                         "loesung",
+                                                         "korrekt",
+                                                         "правильныйответ",
+                                                         "ответ",
+                                                         "верныйответ",
+                                                         "правильный",
+                                                         "resposta",
+                                                         "respostacorreta",
+                                                         "correta",
+                                                         "gabarito",
+                                                         "odpowiedź",
+                                                         "odpowiedz",
+                                                         "poprawnaodpowiedź",
+                                                         "poprawna",
+                                                         "prawidłowaodpowiedź",
+                                                         "klucz"};
 
 constexpr std::array<std::string_view, 6> RightNumberNames = {"correctoptionid", "correctoptionids", "correctid",
-                                                              "correctids", "rightoption", "correctoptions"};
+                                                              "correctids",      "rightoption",      "correctoptions"};
 
 constexpr std::array<std::string_view, 5> IndexNames = {"correctindex", "answerindex", "correctanswerindex",
                                                         "rightindex", "correctoptionindex"};
 
 constexpr std::array<std::string_view, 16> ChoicesNames = {
-    "choices", "options", "answers", "opciones", "respuestas", "antworten", "optionen", "варианты",
-    "вариантыответов", "opções", "opcoes", "alternativas", "odpowiedzi", "propositions", "réponses", "reponses"};
+    "choices",         "options", "answers", "opciones",     "respuestas", "antworten",    "optionen", "варианты",
+    "вариантыответов", "opções",  "opcoes",  "alternativas", "odpowiedzi", "propositions", "réponses", "reponses"};
 
 constexpr std::array<std::string_view, 16> LevelNames = {
-    "level", "difficulty", "niveau", "nivel", "dificultad", "schwierigkeit", "schwierigkeitsgrad", "stufe",
-    "сложность", "уровень", "poziom", "trudność", "dificuldade", "difficulté", "difficulte", "poziomtrudności"};
+    "level",      "difficulty",     "niveau",  "nivel",  "dificultad", "schwierigkeit", "schwierigkeitsgrad",
+    "stufe",      "сложность",      "уровень", "poziom", "trudność",   "dificuldade",   "difficulté",
+    "difficulte", "poziomtrudności"};
 
-constexpr std::array<std::string_view, 14> PictureNames = {"picture", "image", "img", "imagen", "bild",
-                                                           "изображение", "картинка", "imagem", "obraz",
-                                                           "obrazek", "photo", "foto", "illustration", "imageurl"};
+constexpr std::array<std::string_view, 14> PictureNames = {
+    "picture", "image", "img",     "imagen", "bild", "изображение",  "картинка",
+    "imagem",  "obraz", "obrazek", "photo",  "foto", "illustration", "imageurl"};
 
 // Names of an option before its number or letter: "option 1", "choiceA".
 constexpr std::array<std::string_view, 22> OptionPrefixes = {
-    "option", "opt", "answer", "choice", "alternative", "alternativa", "antwort", "respuesta", "opción",
-    "opcion", "réponse", "reponse", "proposition", "resposta", "opção", "opcao", "odpowiedź", "odpowiedz",
-    "вариант", "ответ", "variant", "möglichkeit"};
+    "option",    "opt",       "answer",  "choice",  "alternative", "alternativa", "antwort", "respuesta",
+    "opción",    "opcion",    "réponse", "reponse", "proposition", "resposta",    "opção",   "opcao",
+    "odpowiedź", "odpowiedz", "вариант", "ответ",   "variant",     "möglichkeit"};
 
 // Names of a wrong answer's column, beside one of the right answer's text.
-constexpr std::array<std::string_view, 10> WrongPrefixes = {"wrong", "incorrect", "wronganswer", "incorrectanswer",
-                                                            "distractor", "falsch", "incorrecta", "incorrecte",
-                                                            "errada", "неправильный"};
+constexpr std::array<std::string_view, 10> WrongPrefixes = {
+    "wrong",  "incorrect",  "wronganswer", "incorrectanswer", "distractor",
+    "falsch", "incorrecta", "incorrecte",  "errada",          "неправильный"};
 
 // The option number a name's end gives ("1" to "9", or a letter "a" to
 // "j"), after prefix: 1-based, 0 for none.
@@ -147,10 +203,10 @@ CsvLayout LayoutOfHeader(const std::vector<std::string_view> &names)
         normal.push_back(name.ends_with('#') || name == "No." || name == "Nr." ? std::string("#") : Normalised(name));
     // The options named by a letter alone ("A" to "E"), and the "Answer 1"
     // beside them that names the right one, as a Moodle CSV plug-in writes.
-    const bool letterOptions = std::count(normal.begin(), normal.end(), "a") == 1 &&
-                               std::count(normal.begin(), normal.end(), "b") == 1;
-    const bool digitOptions = std::count(normal.begin(), normal.end(), "1") == 1 &&
-                              std::count(normal.begin(), normal.end(), "2") == 1;
+    const bool letterOptions =
+        std::count(normal.begin(), normal.end(), "a") == 1 && std::count(normal.begin(), normal.end(), "b") == 1;
+    const bool digitOptions =
+        std::count(normal.begin(), normal.end(), "1") == 1 && std::count(normal.begin(), normal.end(), "2") == 1;
     std::vector<std::size_t> wrong;
     for (std::size_t i = 0; i < normal.size(); ++i) {
         const std::string &name = normal[i];
@@ -174,8 +230,8 @@ CsvLayout LayoutOfHeader(const std::vector<std::string_view> &names)
                    (digitOptions && single && name[0] >= '1' && name[0] <= '9') ||
                    OptionNumberAfterAny(name, OptionPrefixes) > 0) {
             layout.Options.push_back(i);
-        } else if (OptionNumberAfterAny(name, WrongPrefixes) > 0 || OneOf(name, std::array<std::string_view, 3>{
-                                                                                  "wrong", "incorrect", "distractor"})) {
+        } else if (OptionNumberAfterAny(name, WrongPrefixes) > 0 ||
+                   OneOf(name, std::array<std::string_view, 3>{"wrong", "incorrect", "distractor"})) {
             wrong.push_back(i);
         } else {
             layout.ReadPast.push_back(i);
@@ -199,7 +255,8 @@ CsvLayout LayoutOfHeader(const std::vector<std::string_view> &names)
 namespace {
 
 // A column by number from 1 or by header name; byHeader is set for a name.
-std::optional<std::size_t> ColumnNamed(std::string_view text, const std::vector<std::string_view> &names, bool &byHeader)
+std::optional<std::size_t> ColumnNamed(std::string_view text, const std::vector<std::string_view> &names,
+                                       bool &byHeader)
 {
     text = TrimBlanks(text);
     if (const auto number = ColumnNumber(text))
@@ -247,11 +304,13 @@ ColumnsOutcome LayoutOfColumns(std::string_view columns, const std::vector<std::
         if (item.empty())
             continue;
         const std::size_t equals = item.find('=');
-        const std::string key = equals == std::string_view::npos ? std::string(item) : Normalised(item.substr(0, equals));
+        const std::string key =
+            equals == std::string_view::npos ? std::string(item) : Normalised(item.substr(0, equals));
         const std::string_view value = equals == std::string_view::npos ? std::string_view() : item.substr(equals + 1);
         const auto range = ColumnRange(value, names, outcome.ByHeader);
         if (!range) {
-            outcome.Fault = "--columns: \"" + std::string(item) + "\" does not name a column by its number (1 is the "
+            outcome.Fault = "--columns: \"" + std::string(item) +
+                            "\" does not name a column by its number (1 is the "
                             "first) or its header";
             return outcome;
         }
@@ -272,7 +331,8 @@ ColumnsOutcome LayoutOfColumns(std::string_view columns, const std::vector<std::
         } else if (key == "picture" && one) {
             layout.Picture = range->front();
         } else {
-            outcome.Fault = "--columns: \"" + std::string(item) + "\" is not one of question=N, answers=N-M, "
+            outcome.Fault = "--columns: \"" + std::string(item) +
+                            "\" is not one of question=N, answers=N-M, "
                             "correct=N, choices=N, level=N, picture=N, wrong=N-M";
             return outcome;
         }
@@ -310,15 +370,15 @@ std::optional<std::int32_t> LevelOfCell(std::string_view cell)
     if (const auto number = WholeNumberIn(cell))
         return number;
     static constexpr std::array<std::string_view, 17> Easy = {
-        "easy", "simple", "basic", "leicht", "einfach", "facile", "fácil", "facil", "łatwy", "łatwe", "latwy",
-        "легкий", "лёгкий", "легко", "простой", "beginner", "низкий"};
+        "easy",  "simple", "basic",  "leicht", "einfach", "facile",  "fácil",    "facil", "łatwy",
+        "łatwe", "latwy",  "легкий", "лёгкий", "легко",   "простой", "beginner", "низкий"};
     static constexpr std::array<std::string_view, 16> Hard = {
-        "hard", "difficult", "advanced", "schwer", "schwierig", "difficile", "difícil", "dificil", "trudny",
-        "trudne", "сложный", "трудный", "сложно", "высокий", "expert", "challenging"};
+        "hard",   "difficult", "advanced", "schwer",  "schwierig", "difficile", "difícil", "dificil",
+        "trudny", "trudne",    "сложный",  "трудный", "сложно",    "высокий",   "expert",  "challenging"};
     // Between the two the bank knows, "medium" is not easy: asked in a hard
     // quiz only.
-    static constexpr std::array<std::string_view, 10> Medium = {"medium", "intermediate", "normal", "moyen", "mittel",
-                                                                "medio", "média", "średni", "средний", "mittelschwer"};
+    static constexpr std::array<std::string_view, 10> Medium = {
+        "medium", "intermediate", "normal", "moyen", "mittel", "medio", "média", "średni", "средний", "mittelschwer"};
     const std::string word = Normalised(cell);
     if (OneOf(word, Easy))
         return 1;

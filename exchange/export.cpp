@@ -60,7 +60,8 @@ public:
                       firstError_ = d.Message;
               },
               true),
-          reader_(MakeQuestionReader(format, [this](const ImportedQuestion &q) { TakeQuestion(q); }, diagnostics_)),
+          reader_(MakeQuestionReader(
+              format, [this](const ImportedQuestion &q) { TakeQuestion(q); }, diagnostics_)),
           encoder_(1, nullptr, diagnostics_)
     {
         std::string header;

@@ -141,7 +141,8 @@ GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t
                                       "instead of \"~\"");
     if (rights > 1)
         return Fault(block_.At(secondRight), "a multiple-choice question has one right answer; this one has " +
-                                                 std::to_string(rights) + " marked \"=\" (write \\= for an "
+                                                 std::to_string(rights) +
+                                                 " marked \"=\" (write \\= for an "
                                                  "\"=\" that is part of an answer)");
     if (weighted)
         WarnAboutDroppedWeights();

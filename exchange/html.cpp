@@ -54,7 +54,9 @@ HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnosti
     PlainTextBuilder out(plain);
     ShiftedText shifted;
     HtmlOutcome outcome;
-    const auto fault = [&](std::size_t at, std::string message) { diagnostics.Fault(html.PositionOf(at), std::move(message)); };
+    const auto fault = [&](std::size_t at, std::string message) {
+        diagnostics.Fault(html.PositionOf(at), std::move(message));
+    };
     const auto lose = [&](std::size_t at, std::string what) {
         if (outcome.Lost.empty() && !what.empty()) {
             outcome.Lost = std::move(what);

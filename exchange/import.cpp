@@ -138,7 +138,8 @@ void BankImport::CheckWholeLines(std::string_view block)
     const void *last = ::memrchr(block.data(), '\n', block.size());
     if (!last)
         return;
-    const std::string_view lines = block.substr(0, static_cast<std::size_t>(static_cast<const char *>(last) - block.data()));
+    const std::string_view lines =
+        block.substr(0, static_cast<std::size_t>(static_cast<const char *>(last) - block.data()));
     if (input_ == InputEncoding::Utf8 ? FirstInvalidUtf8(lines) == std::string_view::npos : !HasByteBeyondAscii(lines))
         checked_ = lines;
 }
@@ -216,9 +217,12 @@ ImportTotals BankImport::Finish()
     Flush();
     const bool written = diagnostics_.Errors() == 0;
     const TextEncoding encoding = written ? output_.Finish(encoder_.AllFitWindows1252()) : output_.LinesIn();
-    return {written ? questions_ : 0,       diagnostics_.SkippedQuestions(),
-            diagnostics_.Errors(),          diagnostics_.Warnings(),
-            encoder_.SawPicture(),          encoding,
+    return {written ? questions_ : 0,
+            diagnostics_.SkippedQuestions(),
+            diagnostics_.Errors(),
+            diagnostics_.Warnings(),
+            encoder_.SawPicture(),
+            encoding,
             input_ == InputEncoding::Windows1252};
 }
 

@@ -56,7 +56,7 @@ struct ImportTotals
     int Warnings = 0;
     bool SawPicture = false;
     TextEncoding Encoding = TextEncoding::Windows1252; // of the bank written
-    bool InputWindows1252 = false; // the input was not UTF-8 and was read as Windows-1252
+    bool InputWindows1252 = false;                     // the input was not UTF-8 and was read as Windows-1252
 };
 
 class BankImport
