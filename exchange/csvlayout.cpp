@@ -52,104 +52,158 @@ bool OneOf(std::string_view name, const std::array<std::string_view, N> &names)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-constexpr std::array<std::string_view, 27> QuestionNames = {"question",
-                                                            "questiontext",
-                                                            "questions",
-                                                            "stem",
-                                                            "prompt",
-                                                            "questionstem",
-                                                            "pregunta",
-                                                            "enunciado",
-                                                            "textodelapregunta",
-                                                            "frage",
-                                                            "fragetext",
-                                                            "aufgabe",
-                                                            "вопрос",
-                                                            "текствопроса",
-                                                            "pergunta",
-                                                            "questão",
-                                                            "questao",
-                                                            "pytanie",
-                                                            "treśćpytania",
-                                                            "trescpytania",
-                                                            "énoncé",
-                                                            "enonce",
-                                                            "intitulé",
-                                                            "libellé",
-                                                            "domanda",
-                                                            "énoncédelaquestion",
-                                                            "textedelaquestion"};
+constexpr auto QuestionNames = std::to_array<std::string_view>({"question",
+                                                                "questiontext",
+                                                                "questions",
+                                                                "stem",
+                                                                "prompt",
+                                                                "questionstem",
+                                                                "pregunta",
+                                                                "enunciado",
+                                                                "textodelapregunta",
+                                                                "frage",
+                                                                "fragetext",
+                                                                "aufgabe",
+                                                                "вопрос",
+                                                                "текствопроса",
+                                                                "pergunta",
+                                                                "questão",
+                                                                "questao",
+                                                                "pytanie",
+                                                                "treśćpytania",
+                                                                "trescpytania",
+                                                                "énoncé",
+                                                                "enonce",
+                                                                "intitulé",
+                                                                "libellé",
+                                                                "domanda",
+                                                                "énoncédelaquestion",
+                                                                "textedelaquestion",
+                                                                "vraag",
+                                                                "soru",
+                                                                "питання",
+                                                                "题目",
+                                                                "问题",
+                                                                "سؤال",
+                                                                "السؤال",
+                                                                "testodelladomanda"});
 
-constexpr std::array<std::string_view, 40> RightNames = {"answer",
-                                                         "correct",
-                                                         "correctanswer",
-                                                         "correctanswers",
-                                                         "correctoption",
-                                                         "correctchoice",
-                                                         "rightanswer",
-                                                         "right",
-                                                         "key",
-                                                         "answerkey",
-                                                         "solution",
-                                                         "réponse",
-                                                         "reponse",
-                                                         "bonneréponse",
-                                                         "bonnereponse",
-                                                         "réponsecorrecte",
-                                                         "respuesta",
-                                                         "respuestacorrecta",
-                                                         "correcta",
-                                                         "solución",
-                                                         "richtig",
-                                                         "richtigeantwort",
-                                                         "lösung",
-                                                         "losung",
-                                                         "loesung",
-                                                         "korrekt",
-                                                         "правильныйответ",
-                                                         "ответ",
-                                                         "верныйответ",
-                                                         "правильный",
-                                                         "resposta",
-                                                         "respostacorreta",
-                                                         "correta",
-                                                         "gabarito",
-                                                         "odpowiedź",
-                                                         "odpowiedz",
-                                                         "poprawnaodpowiedź",
-                                                         "poprawna",
-                                                         "prawidłowaodpowiedź",
-                                                         "klucz"};
+constexpr auto RightNames = std::to_array<std::string_view>({"answer",
+                                                             "correct",
+                                                             "correctanswer",
+                                                             "correctanswers",
+                                                             "correctoption",
+                                                             "correctchoice",
+                                                             "rightanswer",
+                                                             "right",
+                                                             "key",
+                                                             "answerkey",
+                                                             "solution",
+                                                             "réponse",
+                                                             "reponse",
+                                                             "bonneréponse",
+                                                             "bonnereponse",
+                                                             "réponsecorrecte",
+                                                             "respuesta",
+                                                             "respuestacorrecta",
+                                                             "correcta",
+                                                             "solución",
+                                                             "richtig",
+                                                             "richtigeantwort",
+                                                             "lösung",
+                                                             "losung",
+                                                             "loesung",
+                                                             "korrekt",
+                                                             "правильныйответ",
+                                                             "ответ",
+                                                             "верныйответ",
+                                                             "правильный",
+                                                             "resposta",
+                                                             "respostacorreta",
+                                                             "correta",
+                                                             "gabarito",
+                                                             "odpowiedź",
+                                                             "odpowiedz",
+                                                             "poprawnaodpowiedź",
+                                                             "poprawna",
+                                                             "prawidłowaodpowiedź",
+                                                             "klucz",
+                                                             "rispostacorretta",
+                                                             "risposta",
+                                                             "corretta",
+                                                             "giusta",
+                                                             "antwoord",
+                                                             "juistantwoord",
+                                                             "juist",
+                                                             "correctantwoord",
+                                                             "cevap",
+                                                             "doğrucevap",
+                                                             "doğru",
+                                                             "відповідь",
+                                                             "правильнавідповідь",
+                                                             "答案",
+                                                             "正确答案",
+                                                             "الإجابة",
+                                                             "الجواب",
+                                                             "الإجابةالصحيحة"});
 
-constexpr std::array<std::string_view, 6> RightNumberNames = {"correctoptionid", "correctoptionids", "correctid",
-                                                              "correctids",      "rightoption",      "correctoptions"};
+constexpr auto RightNumberNames = std::to_array<std::string_view>(
+    {"correctoptionid", "correctoptionids", "correctid", "correctids", "rightoption", "correctoptions"});
 
-constexpr std::array<std::string_view, 5> IndexNames = {"correctindex", "answerindex", "correctanswerindex",
-                                                        "rightindex", "correctoptionindex"};
+constexpr auto IndexNames = std::to_array<std::string_view>(
+    {"correctindex", "answerindex", "correctanswerindex", "rightindex", "correctoptionindex"});
 
-constexpr std::array<std::string_view, 16> ChoicesNames = {
-    "choices",         "options", "answers", "opciones",     "respuestas", "antworten",    "optionen", "варианты",
-    "вариантыответов", "opções",  "opcoes",  "alternativas", "odpowiedzi", "propositions", "réponses", "reponses"};
+constexpr auto ChoicesNames = std::to_array<std::string_view>(
+    {"choices",         "options", "answers",    "opciones",     "respuestas", "antworten",    "optionen", "варианты",
+     "вариантыответов", "opções",  "opcoes",     "alternativas", "odpowiedzi", "propositions", "réponses", "reponses",
+     "opzioni",         "opties",  "seçenekler", "варіанти",     "选项",       "الخيارات"});
 
-constexpr std::array<std::string_view, 16> LevelNames = {
-    "level",      "difficulty",     "niveau",  "nivel",  "dificultad", "schwierigkeit", "schwierigkeitsgrad",
-    "stufe",      "сложность",      "уровень", "poziom", "trudność",   "dificuldade",   "difficulté",
-    "difficulte", "poziomtrudności"};
+constexpr auto LevelNames = std::to_array<std::string_view>({"level",
+                                                             "difficulty",
+                                                             "niveau",
+                                                             "nivel",
+                                                             "dificultad",
+                                                             "schwierigkeit",
+                                                             "schwierigkeitsgrad",
+                                                             "stufe",
+                                                             "сложность",
+                                                             "уровень",
+                                                             "poziom",
+                                                             "trudność",
+                                                             "dificuldade",
+                                                             "difficulté",
+                                                             "difficulte",
+                                                             "poziomtrudności",
+                                                             "livello",
+                                                             "difficoltà",
+                                                             "moeilijkheid",
+                                                             "moeilijkheidsgraad",
+                                                             "zorluk",
+                                                             "seviye",
+                                                             "рівень",
+                                                             "складність",
+                                                             "难度",
+                                                             "级别",
+                                                             "المستوى",
+                                                             "الصعوبة"});
 
-constexpr std::array<std::string_view, 14> PictureNames = {
-    "picture", "image", "img",     "imagen", "bild", "изображение",  "картинка",
-    "imagem",  "obraz", "obrazek", "photo",  "foto", "illustration", "imageurl"};
+constexpr auto PictureNames = std::to_array<std::string_view>(
+    {"picture",  "image",      "img",     "imagen", "bild",       "изображение",  "картинка",
+     "imagem",   "obraz",      "obrazek", "photo",  "foto",       "illustration", "imageurl",
+     "immagine", "afbeelding", "resim",   "görsel", "зображення", "图片",         "صورة"});
 
 // Names of an option before its number or letter: "option 1", "choiceA".
-constexpr std::array<std::string_view, 22> OptionPrefixes = {
-    "option",    "opt",       "answer",  "choice",  "alternative", "alternativa", "antwort", "respuesta",
-    "opción",    "opcion",    "réponse", "reponse", "proposition", "resposta",    "opção",   "opcao",
-    "odpowiedź", "odpowiedz", "вариант", "ответ",   "variant",     "möglichkeit"};
+constexpr auto OptionPrefixes = std::to_array<std::string_view>(
+    {"option",      "opt",       "answer",    "choice",    "alternative", "alternativa", "antwort",
+     "respuesta",   "opción",    "opcion",    "réponse",   "reponse",     "proposition", "resposta",
+     "opção",       "opcao",     "odpowiedź", "odpowiedz", "вариант",     "ответ",       "variant",
+     "möglichkeit", "opzione",   "risposta",  "optie",     "antwoord",    "seçenek",     "cevap",
+     "варіант",     "відповідь", "选项",      "答案",      "خيار",        "الخيار"});
 
 // Names of a wrong answer's column, beside one of the right answer's text.
-constexpr std::array<std::string_view, 10> WrongPrefixes = {
-    "wrong",  "incorrect",  "wronganswer", "incorrectanswer", "distractor",
-    "falsch", "incorrecta", "incorrecte",  "errada",          "неправильный"};
+constexpr auto WrongPrefixes =
+    std::to_array<std::string_view>({"wrong", "incorrect", "wronganswer", "incorrectanswer", "distractor", "falsch",
+                                     "incorrecta", "incorrecte", "errada", "неправильный"});
 
 // The option number a name's end gives ("1" to "9", or a letter "a" to
 // "j"), after prefix: 1-based, 0 for none.
@@ -369,16 +423,19 @@ std::optional<std::int32_t> LevelOfCell(std::string_view cell)
     cell = TrimBlanks(cell);
     if (const auto number = WholeNumberIn(cell))
         return number;
-    static constexpr std::array<std::string_view, 17> Easy = {
-        "easy",  "simple", "basic",  "leicht", "einfach", "facile",  "fácil",    "facil", "łatwy",
-        "łatwe", "latwy",  "легкий", "лёгкий", "легко",   "простой", "beginner", "низкий"};
-    static constexpr std::array<std::string_view, 16> Hard = {
-        "hard",   "difficult", "advanced", "schwer",  "schwierig", "difficile", "difícil", "dificil",
-        "trudny", "trudne",    "сложный",  "трудный", "сложно",    "высокий",   "expert",  "challenging"};
+    static constexpr auto Easy = std::to_array<std::string_view>(
+        {"easy",        "simple", "basic",  "leicht", "einfach", "facile",  "fácil",    "facil",  "łatwy",
+         "łatwe",       "latwy",  "легкий", "лёгкий", "легко",   "простой", "beginner", "низкий", "makkelijk",
+         "gemakkelijk", "kolay",  "легкий", "легка",  "简单",    "容易",    "سهل"});
+    static constexpr auto Hard = std::to_array<std::string_view>(
+        {"hard",     "difficult", "advanced", "schwer",  "schwierig", "difficile", "difícil", "dificil",
+         "trudny",   "trudne",    "сложный",  "трудный", "сложно",    "высокий",   "expert",  "challenging",
+         "moeilijk", "zor",       "складний", "складна", "困难",      "难",        "صعب"});
     // Between the two the bank knows, "medium" is not easy: asked in a hard
     // quiz only.
-    static constexpr std::array<std::string_view, 10> Medium = {
-        "medium", "intermediate", "normal", "moyen", "mittel", "medio", "média", "średni", "средний", "mittelschwer"};
+    static constexpr auto Medium = std::to_array<std::string_view>(
+        {"medium", "intermediate", "normal", "moyen", "mittel", "medio", "média", "średni", "средний", "mittelschwer",
+         "gemiddeld", "orta", "середній", "中等", "متوسط"});
     const std::string word = Normalised(cell);
     if (OneOf(word, Easy))
         return 1;

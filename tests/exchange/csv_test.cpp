@@ -201,6 +201,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "1~Two?$two*one**\r\n",
                 {},
                 false},
+        CsvCase{"ChineseHeaders",
+                "\u9898\u76EE,\u9009\u9879A,\u9009\u9879B,\u9009\u9879C,\u7B54\u6848\n2+2=?,3,4,5,B\n",
+                "1~2+2=?$4*3*5**\r\n",
+                {},
+                false},
+        CsvCase{"ItalianHeaders",
+                "Domanda;Opzione 1;Opzione 2;Risposta corretta;Livello\nCapitale?;Roma;Milano;Roma;difficile\n",
+                "2~Capitale?$Roma*Milano**\r\n",
+                {},
+                false},
         // One column of options, joined by "|" or by line breaks.
         CsvCase{"ChoicesInOneColumn",
                 "question,choices,answer\nWhich colour is the sky?,red|blue|green,blue\n\"Which is a fruit?\",\"apple\n"
@@ -275,7 +285,8 @@ TEST(CsvExport, HeaderRowsAndQuoting)
     const ExportRun run = RunExport(ExchangeFormat::Csv, "2~boil^Water, at sea level, boils at$100?d?C*\"90\"*  x**\r\n"
                                                          "-7~Q$a*b*c*d*e*\r\n");
     EXPECT_EQ(run.text, "level,picture,question,answer1,answer2,answer3,answer4,answer5\r\n"
-                        "2,boil,\"Water, at sea level, boils at\",100\xC2\xB0" "C,\"\"\"90\"\"\",\"  x\",,\r\n"
+                        "2,boil,\"Water, at sea level, boils at\",100\xC2\xB0"
+                        "C,\"\"\"90\"\"\",\"  x\",,\r\n"
                         "-7,,Q,a,b,c,d,e\r\n");
     EXPECT_TRUE(run.findings.empty());
 }
