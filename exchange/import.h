@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/lines.h"
 #include "exchange/bankline.h"
 #include "exchange/bankoutput.h"
 #include "exchange/exchange.h"
@@ -88,8 +89,8 @@ private:
     ExchangeFormat format_;
     std::unique_ptr<QuestionReader> reader_;
     EncodedQuestion encoded_;
-    std::string partial_; // a line that runs on into the next block
-    std::string clean_;   // a line with its bad bytes replaced, or converted
+    LineSplitter lines_;
+    std::string clean_; // a line with its bad bytes replaced, or converted
     std::string out_;
     enum class InputEncoding
     {
