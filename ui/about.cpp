@@ -72,6 +72,8 @@ void TfrmAbout::DescribeControls()
 {
     ui->Label12->setAccessibleName(NameAfter(ui->Label2->text(), ui->Label12->text()));
     ui->Label13->setAccessibleName(NameAfter(ui->Label1->text(), ui->Label13->text()));
+    ui->Label2->Captions(*ui->Label12);
+    ui->Label1->Captions(*ui->Label13);
 }
 
 void TfrmAbout::FormCreate()

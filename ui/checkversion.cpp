@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include <tuple>
+
 TfrmCheckVersion *frmCheckVersion = nullptr;
 std::string VersionFile;
 
@@ -113,6 +115,14 @@ TfrmCheckVersion::TfrmCheckVersion(const TDesktop &desktop, QWidget *parent)
 void TfrmCheckVersion::DescribeControls()
 {
     NameFigures();
+    // The headings caption their column, the row captions their row.
+    for (auto [caption, first, second] : {std::tuple{ui->Label1, ui->lIVDate, ui->lIVVersion},
+                                          std::tuple{ui->Label2, ui->lLADate, ui->lLAVersion},
+                                          std::tuple{ui->Label3, ui->lIVDate, ui->lLADate},
+                                          std::tuple{ui->Label4, ui->lIVVersion, ui->lLAVersion}}) {
+        caption->Captions(*first);
+        caption->Captions(*second);
+    }
     ui->mHistory->setAccessibleName(tr("Version history"));
 }
 

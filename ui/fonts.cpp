@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
@@ -14,6 +17,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -116,4 +120,81 @@ protected:
 void KeepBoldOnDenseScreens(QLabel &label)
 {
     label.installEventFilter(new TDenseScreenBold(&label));
+}
+
+namespace {
+
+// The letters whose marks reach furthest in the faces the windows draw
+// with (Tahoma, MS Sans Serif, DejaVu Sans): stacked Vietnamese marks, a
+// ring and an acute over a capital, hamza and kasra under an alef. Thai and
+// Devanagari marks stay within their reach in the faces that draw those
+// scripts (Noto's keep within 1.07 em above the baseline and 0.29 em below;
+// these reach 1.1 em and 0.4 em).
+const QString MarkedLetters = QStringLiteral(u"\u00C5\u00C9\u00D1\u00D6\u00DC\u0401\u0419\u1EA4\u1ED6\u01FA"
+                                             u"\u0623\u0625\u0650\u1EAC\u1EF4");
+
+// The first and last rows of the picture that hold any ink, or -1 and -1.
+std::pair<int, int> InkedRows(const QImage &picture)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar *row = picture.constScanLine(y);
+        if (std::any_of(row, row + picture.width(), [](uchar grey) { return grey < 255; })) {
+            first = first < 0 ? y : first;
+            last = y;
+        }
+    }
+    return {first, last};
+}
+
+QMargins MeasuredMarksRoom(const QFont &font, qreal density)
+{
+    const QFontMetrics metrics(font);
+    const int em = QFontInfo(font).pixelSize();
+    QImage picture((QSizeF(metrics.horizontalAdvance(MarkedLetters) + 2 * em, metrics.height() + 2 * em) * density)
+                       .toSize(),
+                   QImage::Format_Grayscale8);
+    picture.setDevicePixelRatio(density);
+    picture.fill(Qt::white);
+    const int baseline = em + metrics.ascent();
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(em, baseline, MarkedLetters);
+    painter.end();
+    const auto [first, last] = InkedRows(picture);
+    if (first < 0)
+        return {};
+    const int above = static_cast<int>(std::ceil(baseline - first / density)) - metrics.ascent();
+    const int below = static_cast<int>(std::ceil((last + 1) / density - baseline)) - metrics.descent();
+    return {0, std::max(above, 0), 0, std::max(below, 0)};
+}
+
+} // namespace
+
+QMargins MarksRoom(const QFont &font)
+{
+    static QHash<QString, QMargins> measured;
+    const qreal density = qGuiApp->devicePixelRatio();
+    const QString key = font.key() + QLatin1Char('@') + QString::number(density);
+    auto known = measured.constFind(key);
+    if (known == measured.cend())
+        known = measured.insert(key, MeasuredMarksRoom(font, density));
+    return *known;
+}
+
+void GiveMarksRoom(QWidget &control)
+{
+    const QMargins room = MarksRoom(control.font());
+    const QRect box = control.geometry();
+    control.setContentsMargins(room);
+    // A box of fixed height keeps its height for the text and grows by the room.
+    if (control.minimumHeight() == control.maximumHeight())
+        control.setFixedHeight(box.height() + room.top() + room.bottom());
+    control.setGeometry(box.marginsAdded(room));
+    // A label's room lets the mouse through to what lies beneath; a picture
+    // button takes clicks on its box only (TPictureButton::hitButton).
+    if (qobject_cast<QLabel *>(&control))
+        control.setAttribute(Qt::WA_TransparentForMouseEvents);
 }

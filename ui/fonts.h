@@ -4,6 +4,7 @@
 // the nearest the system has.
 
 #include <QFont>
+#include <QMargins>
 #include <QPalette>
 
 class QLabel;
@@ -40,3 +41,16 @@ void DrawTextAtScreenPixels(QPainter &painter, const QWidget &widget, const QRec
 
 // Keeps the label's bold text bold on such screens.
 void KeepBoldOnDenseScreens(QLabel &label);
+
+// How far the marks of letters reach beyond the box a face gives a line of
+// text, its ascent above the baseline and its descent below: a diaeresis
+// over a capital (the Tahoma of fonts-wine rises 15 of its 19 pixels above
+// the baseline, "\u00DC" 18), stacked Vietnamese marks, a hamza over or
+// under an Arabic letter. Measured once a font, as the screen draws it.
+QMargins MarksRoom(const QFont &font);
+
+// Gives a text control that room around its text box, in its own font: the
+// box and its text stay where they are, the control reaches further up and
+// down, and a control sized to its text keeps the room. Clicks on the room
+// are not the control's.
+void GiveMarksRoom(QWidget &control);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 
@@ -47,7 +48,8 @@ private:
 
     // maininput.cpp: the keys the window takes itself.
     void FormKeyPress(QKeyEvent &event);
-    bool WindowHasFocus() const;
+    bool AnswersTakeKeys() const;
+    bool IsAnswerRow(const QWidget *widget) const;
 
     // mainquiz.cpp: the handlers, the panels and the quiz on them.
     void sbNewQuizClick();
@@ -73,8 +75,13 @@ private:
     void ShowQuestionPicture(const QuestionView &view);
     void ShowQuizResult();
     void SetRowLook(int slot, bool chosen);
+    void FitAnswerRow(int slot);
+    void SizeAnswerRow(int slot);
+    int AnswerRoom() const;
     void PlaceAnswerRow(int slot);
     void ClearChosenRow();
+    void FocusDifficulty();
+    void FocusAnswers();
     void SetLabelText(QLabel *label, const QString &text);
     TPictureButton &AnswerLabel(int slot) const;
     TPictureButton &AnswerStar(int slot) const;
@@ -87,6 +94,9 @@ private:
     // Where the form puts an answer row's star and text.
     int rowStarLeft = 0;
     int rowLabelLeft = 0;
+    // The answers' own font, which a text too wide for its row is drawn
+    // smaller than.
+    QFont AnswerFont;
 
     // The repeated controls by their tags. The chosen answer row is the
     // checked button of AnswerLabels; the tile crossed last has the hover
