@@ -5,6 +5,7 @@
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/desktop.h"
+#include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/mnemonics.h"
 #include "ui/windowsetup.h"
@@ -96,6 +97,11 @@ void TfrmAbout::FormCreate()
         SizeLabelsToText();
         PlaceLinkIcon(*ui->Image3, *ui->Label12);
         PlaceLinkIcon(*ui->Image4, *ui->Label13);
+        // Every text shows the marks of its letters, above and below its line.
+        for (QWidget *text : std::initializer_list<QWidget *>{ui->Label1, ui->Label2, ui->Label3, ui->lDate,
+                                                              ui->lVersion, ui->Label11, ui->Label12, ui->Label13,
+                                                              ui->lNumQuestions, ui->lQuestions})
+            GiveMarksRoom(*text);
     });
 }
 

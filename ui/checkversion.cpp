@@ -98,8 +98,11 @@ TfrmCheckVersion::TfrmCheckVersion(const TDesktop &desktop, QWidget *parent)
     ShowFocusAlways(*this);
     ui->Image1->setPixmap(ArtworkPixmap(QStringLiteral("package.png")));
     ui->bDownload->setIcon(ArtworkIcon(QStringLiteral("floppy.png")));
-    for (QLabel *label : ui->GroupBox1->findChildren<QLabel *>())
+    // Each text sized to itself, with room for the marks of its letters.
+    for (QLabel *label : ui->GroupBox1->findChildren<QLabel *>()) {
         label->adjustSize();
+        GiveMarksRoom(*label);
+    }
     // Kept for a later release; a new version enables it but never shows it.
     ui->bDownload->hide();
     // The history box lies below the folded dialog: hidden there, so neither

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QStringList>
 #include <QStyle>
 
 #include <QGuiApplication>
@@ -88,7 +89,10 @@ void DrawTextAtScreenPixels(QPainter &painter, const QWidget &widget, const QRec
     painter.save();
     painter.scale(1 / ratio, 1 / ratio);
     painter.setFont(font);
-    const int flags = int(QStyle::visualAlignment(widget.layoutDirection(), alignment)) |
+    // Not cut at the box, which at 150 % is a fraction of a pixel lower
+    // than the line: the marks of letters reach beyond it into the widget's
+    // room for them.
+    const int flags = int(QStyle::visualAlignment(widget.layoutDirection(), alignment)) | Qt::TextDontClip |
                       (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     widget.style()->drawItemText(&painter, QRect(box.topLeft() * ratio, box.size() * ratio), flags, widget.palette(),
                                  widget.isEnabled(), text, role);
@@ -130,8 +134,11 @@ namespace {
 // Devanagari marks stay within their reach in the faces that draw those
 // scripts (Noto's keep within 1.07 em above the baseline and 0.29 em below;
 // these reach 1.1 em and 0.4 em).
-const QString MarkedLetters = QStringLiteral(u"\u00C5\u00C9\u00D1\u00D6\u00DC\u0401\u0419\u1EA4\u1ED6\u01FA"
-                                             u"\u0623\u0625\u0650\u1EAC\u1EF4");
+const QStringList MarkedLetters{
+    QStringLiteral(u"\u00C5"), QStringLiteral(u"\u00C9"), QStringLiteral(u"\u00D1"), QStringLiteral(u"\u00D6"),
+    QStringLiteral(u"\u00DC"), QStringLiteral(u"\u0401"), QStringLiteral(u"\u0419"), QStringLiteral(u"\u1EA4"),
+    QStringLiteral(u"\u1ED6"), QStringLiteral(u"\u01FA"), QStringLiteral(u"\u0623"), QStringLiteral(u"\u0625\u0650"),
+    QStringLiteral(u"\u1EAC"), QStringLiteral(u"\u1EF4")};
 
 // The first and last rows of the picture that hold any ink, or -1 and -1.
 std::pair<int, int> InkedRows(const QImage &picture)
@@ -148,27 +155,39 @@ std::pair<int, int> InkedRows(const QImage &picture)
     return {first, last};
 }
 
+// Each letter drawn as the controls draw a line of text, in a box of the
+// face's height and in one of the line's own height (where Qt draws a
+// letter from a face with a greater ascent, the line is taller and stands
+// lower), at its top and in its middle; how far the ink reaches beyond the
+// box at most.
 QMargins MeasuredMarksRoom(const QFont &font, qreal density)
 {
     const QFontMetrics metrics(font);
     const int em = QFontInfo(font).pixelSize();
-    QImage picture((QSizeF(metrics.horizontalAdvance(MarkedLetters) + 2 * em, metrics.height() + 2 * em) * density)
-                       .toSize(),
-                   QImage::Format_Grayscale8);
-    picture.setDevicePixelRatio(density);
-    picture.fill(Qt::white);
-    const int baseline = em + metrics.ascent();
-    QPainter painter(&picture);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(em, baseline, MarkedLetters);
-    painter.end();
-    const auto [first, last] = InkedRows(picture);
-    if (first < 0)
-        return {};
-    const int above = static_cast<int>(std::ceil(baseline - first / density)) - metrics.ascent();
-    const int below = static_cast<int>(std::ceil((last + 1) / density - baseline)) - metrics.descent();
-    return {0, std::max(above, 0), 0, std::max(below, 0)};
+    QMargins room;
+    for (const QString &text : MarkedLetters) {
+        const int lineHeight = metrics.boundingRect(text).height();
+        for (const int boxHeight : {metrics.height(), lineHeight}) {
+            for (const Qt::Alignment alignment : {Qt::AlignTop, Qt::AlignVCenter}) {
+                const QRect box(em, 2 * em, 2 * em, boxHeight);
+                QImage picture((QSizeF(4 * em, boxHeight + 4 * em) * density).toSize(), QImage::Format_Grayscale8);
+                picture.setDevicePixelRatio(density);
+                picture.fill(Qt::white);
+                QPainter painter(&picture);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                painter.drawText(box, int(Qt::AlignLeft | alignment) | Qt::TextDontClip, text);
+                painter.end();
+                const auto [first, last] = InkedRows(picture);
+                if (first < 0)
+                    continue;
+                room.setTop(std::max(room.top(), static_cast<int>(std::ceil(box.top() - first / density))));
+                room.setBottom(std::max(
+                    room.bottom(), static_cast<int>(std::ceil((last + 1) / density - box.top() - boxHeight))));
+            }
+        }
+    }
+    return room;
 }
 
 } // namespace

@@ -133,7 +133,8 @@ void TPictureButton::paintEvent(QPaintEvent *)
         DrawTextAtScreenPixels(painter, *this, box, Qt::AlignLeft | Qt::AlignVCenter, text(), QPalette::WindowText);
         return;
     }
-    const int flags = int(TextAlignment()) |
+    // Not cut at the box: the marks of letters reach into the room around it.
+    const int flags = int(TextAlignment()) | Qt::TextDontClip |
                       (TextDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
     // A text wider than the button ends in an ellipsis.
     style()->drawItemText(&painter, box, flags, option.palette, isEnabled(),
