@@ -244,10 +244,6 @@ void TfrmMain::ChooseAnswer(int slot)
 void TfrmMain::ShowQuestionView()
 {
     const QuestionView &view = engine->View();
-    // Away from what is about to change, so that a screen reader hears the
-    // new question as the focus comes to it, not the old texts changing.
-    ui->pQuiz->setFocus(Qt::OtherFocusReason);
-    ui->bNext->setEnabled(false);
     const QString question = FromBank(ShownPart(view.QuestionText, view.Encoding), view.Encoding);
     const Qt::LayoutDirection questionDirection = ReadingDirection(question, Qt::LeftToRight);
     ui->lQuestion->setLayoutDirection(questionDirection);
@@ -267,7 +263,11 @@ void TfrmMain::ShowQuestionView()
         AnswerLabel(slot).setAccessibleDescription(tr("%1 of %2").arg(slot + 1).arg(shownAnswers));
     }
     SetLabelText(ui->lStatus, tr("Question %1 of %2").arg(view.QuestionNumber).arg(view.QuizLength));
+    // A screen reader says the question, with the status line as its
+    // caption, as the focus comes to it with its new text; then "next
+    // question >>" is disabled, when it no longer holds the focus.
     ui->lQuestion->setFocus(Qt::OtherFocusReason);
+    ui->bNext->setEnabled(false);
     // A picture that fails to load ends the display here: the box is empty
     // and the chosen row stays as it was.
     ShowQuestionPicture(view);

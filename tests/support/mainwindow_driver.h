@@ -8,6 +8,7 @@
 #include "ui/main.h"
 #include "ui/picturebutton.h"
 #include "tests/support/captures.h"
+#include "tests/support/textbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -141,7 +142,7 @@ public:
     // panel reaches 6 rows higher and holds its controls 6 rows lower.
     QRect Place(QWidget *control)
     {
-        QRect box = control->geometry().marginsRemoved(control->contentsMargins());
+        const QRect box = TextBox(control);
         QWidget *parent = control->parentWidget();
         return parent == window.get() ? box : box.translated(parent->pos() - QPoint(0, 58));
     }
