@@ -109,6 +109,14 @@ bool TPictureButton::hitButton(const QPoint &pos) const
     return contentsRect().contains(pos);
 }
 
+// A tile the keyboard comes to lights up as under the mouse, more plainly
+// than its focus frame alone shows on the picture.
+void TPictureButton::focusInEvent(QFocusEvent *event)
+{
+    QAbstractButton::focusInEvent(event);
+    TakeHover();
+}
+
 void TPictureButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -45,9 +45,10 @@ public:
     // bank's texts are plain.
     void SetPlainText(const QString &text);
 
-    // The hover look comes when the mouse moves over the button and stays
-    // after it has left, until it moves over another button of the same
-    // group, which takes the hover: the tile crossed last stays highlighted.
+    // The hover look comes when the mouse moves over the button, or the
+    // keyboard focus comes to it, and stays after it has left, until another
+    // button of the same group takes the hover: the tile crossed last stays
+    // highlighted.
     void TakeHover();
     bool HasHover() const { return hover; }
 
@@ -67,6 +68,7 @@ public:
 
 protected:
     bool hitButton(const QPoint &pos) const override;
+    void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

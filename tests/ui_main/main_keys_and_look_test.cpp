@@ -113,11 +113,17 @@ void MainWindowKeysAndLookTest::wholeQuizByKeyboard()
 
     // Tab goes from the difficulty to the tiles, the arrow keys from tile
     // to tile, and Enter takes the tile.
+    // The tile with the focus shows its highlighted look, as under the mouse.
     w.Type(Qt::Key_Tab);
     QCOMPARE(focused(), w.Get(QStringLiteral("iQuick")));
-    for (const char *tile : {"iMedium", "iHard", "iCustom"}) {
+    QVERIFY(Shown(w.PictureButton(QStringLiteral("iQuick"))) == Tile(0));
+    int tile = 1;
+    for (const char *name : {"iMedium", "iHard", "iCustom"}) {
         w.Type(Qt::Key_Right);
-        QCOMPARE(focused(), w.Get(QLatin1String(tile)));
+        QCOMPARE(focused(), w.Get(QLatin1String(name)));
+        QVERIFY(Shown(w.PictureButton(QLatin1String(name))) == Tile(tile));
+        QVERIFY(Shown(w.PictureButton(QStringLiteral("iQuick"))) == Tile(4));
+        ++tile;
     }
     w.Type(Qt::Key_Return);
     QVERIFY(w.Panel(QStringLiteral("pCustom"))->isVisible());
