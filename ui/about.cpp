@@ -2,6 +2,7 @@
 #include "ui_about.h"
 
 #include "utility/utility.h"
+#include "lettering/lettering.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/desktop.h"
@@ -11,6 +12,7 @@
 
 #include <QFont>
 #include <QKeyEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <string>
@@ -52,6 +54,7 @@ TfrmAbout::TfrmAbout(const TDesktop &desktop, QWidget *parent)
     // Widgets compose off-screen before reaching the screen already, so the
     // window needs no switch for double-buffered painting.
     FormCreate();
+    MirrorForReadingDirection(*this);
     DescribeControls();
 }
 
@@ -131,7 +134,11 @@ void TfrmAbout::SizeLabelsToText()
 
 void TfrmAbout::ShowArtwork()
 {
-    ui->Image1->setPixmap(ArtworkPixmap(QStringLiteral("about_banner.png")));
+    QImage banner = ArtworkImage(QStringLiteral("about_banner.png"));
+    QPainter painter(&banner);
+    Draw(painter, BannerLettering());
+    painter.end();
+    ui->Image1->setPixmap(QPixmap::fromImage(std::move(banner)));
     const QPixmap linkIcon = ArtworkPixmap(QStringLiteral("link_icon.png"));
     ui->Image3->setPixmap(linkIcon);
     ui->Image4->setPixmap(linkIcon);

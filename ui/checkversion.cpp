@@ -41,7 +41,7 @@ QString Text(std::string_view bytes)
 void SetLabel(QLabel *label, const QString &text)
 {
     label->setText(text);
-    label->adjustSize();   // labels size themselves to their text
+    FitToText(*label); // labels size themselves to their text
 }
 
 void SetLabel(QLabel *label, std::string_view text)
@@ -107,6 +107,7 @@ TfrmCheckVersion::TfrmCheckVersion(const TDesktop &desktop, QWidget *parent)
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     ConnectHandler(desktop, ui->bHistory, &QPushButton::clicked, this, &TfrmCheckVersion::bHistoryClick);
     ConnectHandler(desktop, ui->bDownload, &QPushButton::clicked, this, &TfrmCheckVersion::bDownloadClick);
+    MirrorForReadingDirection(*this);
     DescribeControls();
 }
 
