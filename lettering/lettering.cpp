@@ -94,7 +94,7 @@ void DrawTileHeading(QPainter &painter, const Lettering &line)
     const QRectF ink = TextPath(line.text, line.font, {0, 0}).boundingRect();
     painter.setPen(Qt::NoPen);
     painter.setBrush(ColoursOf(line.tile).heading);
-    painter.drawPath(TextPath(line.text, line.font, {std::round(TileWidth / 2 - ink.center().x()) + 1, baseline}));
+    painter.drawPath(TextPath(line.text, line.font, {std::round(TileWidth / 2 - ink.center().x()), baseline}));
 }
 
 void DrawTileLength(QPainter &painter, const Lettering &line)
@@ -142,7 +142,7 @@ void DrawBannerLine(QPainter &painter, const Lettering &line)
     painter.setLayoutDirection(Qt::LeftToRight);
     painter.setFont(line.font);
     painter.setPen(QColor(205, 225, 250));
-    painter.drawText(BannerLineStart + QPointF(0.5, 0), line.text);
+    painter.drawText(BannerLineStart, line.text);
 }
 
 } // namespace

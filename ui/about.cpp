@@ -6,6 +6,7 @@
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/desktop.h"
+#include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/mnemonics.h"
 #include "ui/windowsetup.h"
@@ -25,16 +26,6 @@ const std::string MakerEmail = "support@vantor.example.org";
 
 constexpr int TimerInterval = 20; // ms between two steps of the cube
 
-// The window's font: 11 pixels, which .ui files cannot express (they hold
-// point sizes only).
-QFont WindowFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
-}
-
 // The link icon sits this far right of its link, wherever the link's text
 // ends in the face the system has.
 constexpr int LinkIconGap = 4;
@@ -50,7 +41,8 @@ TfrmAbout::TfrmAbout(const TDesktop &desktop, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), desktop(desktop), ui(std::make_unique<Ui::TfrmAbout>())
 {
     ui->setupUi(this);
-    setFont(WindowFont());
+    // 11 pixels, which .ui files cannot express (they hold point sizes only).
+    setFont(DialogFont(11));
     // Widgets compose off-screen before reaching the screen already, so the
     // window needs no switch for double-buffered painting.
     FormCreate();

@@ -55,16 +55,6 @@ void SetDateLabel(QLabel *label, std::string_view date)
     SetLabel(label, ShownDate(Text(ShownPart(date))));
 }
 
-// MS Sans Serif at 11 pixels, which .ui files cannot express (they hold
-// point sizes only).
-QFont DialogFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif")});
-    font.setPixelSize(FontPixels);
-    return font;
-}
-
 QFont HistoryFont()
 {
     // Where Courier New is missing, its metric clones or any fixed-pitch
@@ -83,16 +73,15 @@ QFont HistoryFont()
 TfrmCheckVersion::TfrmCheckVersion(const TDesktop &desktop, QWidget *parent)
     : QDialog(parent), desktop(desktop), ui(std::make_unique<Ui::TfrmCheckVersion>())
 {
-    setFont(DialogFont());
+    // 11 pixels, which .ui files cannot express (they hold point sizes only).
+    setFont(DialogFont(FontPixels));
     ui->setupUi(this);
     ui->mHistory->setFont(HistoryFont());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint
                    | Qt::WindowStaysOnTopHint);
-    for (QLabel *heading : {ui->Label1, ui->Label2}) {
+    for (QLabel *heading : {ui->Label1, ui->Label2})
         heading->setFont(VisiblyBold(heading->font()));
-        KeepBoldOnDenseScreens(*heading);
-    }
     ShowFocusAlways(*this);
     ui->Image1->setPixmap(ArtworkPixmap(QStringLiteral("package.png")));
     ui->bDownload->setIcon(ArtworkIcon(QStringLiteral("floppy.png")));

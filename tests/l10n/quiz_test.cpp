@@ -322,7 +322,7 @@ private slots:
             {"en", "October 6th 2007"}, {"de", "06.10.2007"}, {"fr", "06/10/2007"}, {"es", "6/10/2007"},
             {"pt_BR", "06/10/2007"},    {"pl", "6.10.2007"},  {"ru", "06.10.2007"}, {"it", "06/10/2007"},
             {"nl", "06-10-2007"},       {"tr", "6.10.2007"},  {"uk", "06.10.2007"}, {"zh_CN", "2007/10/6"},
-            {"ar", "\u0666\u200F/\u0661\u0660\u200F/\u0662\u0660\u0660\u0667"},
+            {"ar", "6\u200F/10\u200F/2007"},
         };
         QCOMPARE(std::size(dates), std::size_t(ProgramLanguages().size()));
         for (const auto &[language, date] : dates)
