@@ -4,11 +4,13 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,7 +44,9 @@ constexpr double TileWidth = 180;
 constexpr double TileHeight = 156;
 constexpr double BandTop = 104;
 constexpr double TileMargin = 6;
-// The length's line, under the heading.
+// The length's line, under the heading: its tallest marks may rise to the
+// heading's baseline, between the heading's letters.
+constexpr double HeadingBaseline = BandTop + 24;
 constexpr double LengthTop = BandTop + 29;
 
 struct TileColours
@@ -90,7 +94,7 @@ QPainterPath TextPath(const QString &text, const QFont &font, QPointF baseline)
 void DrawTileHeading(QPainter &painter, const Lettering &line)
 {
     const bool withLength = line.tile % 4 < 3;
-    const double baseline = withLength ? BandTop + 24 : BandTop + 33;
+    const double baseline = withLength ? HeadingBaseline : BandTop + 33;
     const QRectF ink = TextPath(line.text, line.font, {0, 0}).boundingRect();
     painter.setPen(Qt::NoPen);
     painter.setBrush(ColoursOf(line.tile).heading);
@@ -101,7 +105,18 @@ void DrawTileLength(QPainter &painter, const Lettering &line)
 {
     painter.setFont(line.font);
     painter.setPen(ColoursOf(line.tile).length);
-    painter.drawText(QRectF(0, LengthTop, TileWidth, 18), Qt::AlignHCenter | Qt::AlignTop, line.text);
+    painter.drawText(QRectF(0, line.top, TileWidth, 18), Qt::AlignHCenter | Qt::AlignTop, line.text);
+}
+
+// The length's line stands where the tile has it, or lower where its
+// marks (an accent, Arabic's tanwin) would come within a pixel of the
+// heading's descenders.
+double LengthTopUnder(const Lettering &heading, const QString &length, const QFont &font)
+{
+    const double headingBottom = TextPath(heading.text, heading.font, {0, HeadingBaseline}).boundingRect().bottom();
+    const double lengthInkTop =
+        LengthTop + QFontMetricsF(font).ascent() + TextPath(length, font, {0, 0}).boundingRect().top();
+    return LengthTop + std::max(0.0, std::ceil(headingBottom + 1 - lengthInkTop));
 }
 
 // The title picture: 667 x 227; its second line stands on row 212, centred.
@@ -159,8 +174,10 @@ std::vector<Lettering> TileLettering(int index)
         const int questions = QuizTileLengths[tile];
         //: The line under a tile's heading; %n is the number of questions of its quiz (25, 50 or 75).
         const QString length = QCoreApplication::translate("Lettering", "%n Questions", nullptr, questions);
-        lines.push_back({Lettering::Look::TileLength, index, length, Face(13, false),
-                         QRectF(QPointF(TileMargin, LengthTop), QPointF(TileWidth - TileMargin, TileHeight - 3))});
+        const QFont font = Face(13, false);
+        lines.push_back({Lettering::Look::TileLength, index, length, font,
+                         QRectF(QPointF(TileMargin, HeadingBaseline), QPointF(TileWidth - TileMargin, TileHeight - 3)),
+                         LengthTopUnder(lines.front(), length, font)});
     }
     return lines;
 }

@@ -30,6 +30,7 @@ struct Lettering
     QString text;
     QFont font;
     QRectF room;
+    double top = 0; // where a tile's length line starts
 };
 
 // The lines of each lettered picture: the mode tile with the strip index

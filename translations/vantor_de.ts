@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>next question &gt;&gt;</source>
-        <translation>Nächste Frage &gt;&gt;</translation>
+        <translation>Weiter &gt;&gt;</translation>
     </message>
     <message>
         <source>Score: %1 %</source>
@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>The score on the results panel; %1 is the percentage.</extracomment>
+        <extracomment>The score on the results panel; %1 is the percentage. Write the space before % where the language has one.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>

@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>&amp;History &gt;&gt;</source>
-        <translation>&amp;Historique &gt;&gt;</translation>
+        <translation>&amp;Journal &gt;&gt;</translation>
     </message>
     <message>
         <source>Download latest version</source>
@@ -237,11 +237,11 @@
     </message>
     <message>
         <source>History &gt;&gt;</source>
-        <translation>Historique &gt;&gt;</translation>
+        <translation>Journal &gt;&gt;</translation>
     </message>
     <message>
         <source>History &lt;&lt;</source>
-        <translation>Historique &lt;&lt;</translation>
+        <translation>Journal &lt;&lt;</translation>
     </message>
 </context>
 <context>
@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>The score on the results panel; %1 is the percentage.</extracomment>
+        <extracomment>The score on the results panel; %1 is the percentage. Write the space before % where the language has one.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>

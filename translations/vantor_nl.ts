@@ -233,7 +233,7 @@
     <message>
         <source>Unable to connect to %1!</source>
         <extracomment>%1 is the update site&apos;s name.</extracomment>
-        <translation>Kan geen verbinding maken met %1!</translation>
+        <translation>Geen verbinding met %1!</translation>
     </message>
     <message>
         <source>History &gt;&gt;</source>
@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>The score on the results panel; %1 is the percentage.</extracomment>
+        <extracomment>The score on the results panel; %1 is the percentage. Write the space before % where the language has one.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>

@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>&amp;History &gt;&gt;</source>
-        <translation>&amp;Histórico &gt;&gt;</translation>
+        <translation>&amp;Versões &gt;&gt;</translation>
     </message>
     <message>
         <source>Download latest version</source>
@@ -237,11 +237,11 @@
     </message>
     <message>
         <source>History &gt;&gt;</source>
-        <translation>Histórico &gt;&gt;</translation>
+        <translation>Versões &gt;&gt;</translation>
     </message>
     <message>
         <source>History &lt;&lt;</source>
-        <translation>Histórico &lt;&lt;</translation>
+        <translation>Versões &lt;&lt;</translation>
     </message>
 </context>
 <context>
@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>The score on the results panel; %1 is the percentage.</extracomment>
+        <extracomment>The score on the results panel; %1 is the percentage. Write the space before % where the language has one.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>

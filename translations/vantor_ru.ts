@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>&amp;History &gt;&gt;</source>
-        <translation>&amp;История &gt;&gt;</translation>
+        <translation>&amp;Версии &gt;&gt;</translation>
     </message>
     <message>
         <source>Download latest version</source>
@@ -237,15 +237,15 @@
     <message>
         <source>Unable to connect to %1!</source>
         <extracomment>%1 is the update site&apos;s name.</extracomment>
-        <translation>Не удалось подключиться к %1!</translation>
+        <translation>Нет связи с %1!</translation>
     </message>
     <message>
         <source>History &gt;&gt;</source>
-        <translation>История &gt;&gt;</translation>
+        <translation>Версии &gt;&gt;</translation>
     </message>
     <message>
         <source>History &lt;&lt;</source>
-        <translation>История &lt;&lt;</translation>
+        <translation>Версии &lt;&lt;</translation>
     </message>
 </context>
 <context>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>The score on the results panel; %1 is the percentage.</extracomment>
+        <extracomment>The score on the results panel; %1 is the percentage. Write the space before % where the language has one.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>

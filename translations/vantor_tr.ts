@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>The score on the results panel; %1 is the percentage.</extracomment>
+        <extracomment>The score on the results panel; %1 is the percentage. Write the space before % where the language has one.</extracomment>
         <translation>%%1</translation>
     </message>
     <message>

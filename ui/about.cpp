@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include <algorithm>
 #include <string>
 
 TfrmAbout *frmAbout = nullptr;
@@ -29,6 +28,8 @@ constexpr int TimerInterval = 20; // ms between two steps of the cube
 // The link icon sits this far right of its link, wherever the link's text
 // ends in the face the system has.
 constexpr int LinkIconGap = 4;
+// Room between the longest statistics and the window's frame.
+constexpr int StatisticsMargin = 4;
 
 void PlaceLinkIcon(QLabel &icon, const QWidget &link)
 {
@@ -111,17 +112,16 @@ void TfrmAbout::ShowStatistics()
 // texts; the counts and the font face may differ at run time.
 void TfrmAbout::SizeLabelsToText()
 {
-    for (QWidget *label : std::initializer_list<QWidget *>{ui->Label3, ui->lDate, ui->lVersion, ui->Label11,
-                                                           ui->Label12, ui->Label13, ui->lNumQuestions, ui->lQuestions})
+    for (QWidget *label :
+         std::initializer_list<QWidget *>{ui->Label3, ui->lDate, ui->lVersion, ui->Label11, ui->Label12, ui->Label13})
         label->adjustSize();
-    // The links' captions stand where the layout puts them; one longer than
-    // its place there (a word in another language) grows to the left, so
-    // that it still ends before its link.
-    for (QLabel *caption : {ui->Label1, ui->Label2}) {
-        const int end = caption->x() + caption->width();
-        caption->adjustSize();
-        caption->move(std::min(caption->x(), end - caption->width()), caption->y());
-    }
+    // The statistics end inside the frame, whatever the counts.
+    for (QWidget *label : {ui->lNumQuestions, ui->lQuestions})
+        FitToTextBefore(*label, width() - StatisticsMargin);
+    // The links' captions stand where the layout puts them, and end before
+    // their links.
+    for (QLabel *caption : {ui->Label1, ui->Label2})
+        FitCaptionToText(*caption);
 }
 
 void TfrmAbout::ShowArtwork()

@@ -85,6 +85,9 @@ TfrmCheckVersion::TfrmCheckVersion(const TDesktop &desktop, QWidget *parent)
     ShowFocusAlways(*this);
     ui->Image1->setPixmap(ArtworkPixmap(QStringLiteral("package.png")));
     ui->bDownload->setIcon(ArtworkIcon(QStringLiteral("floppy.png")));
+    // The headings and the rows' captions end before their columns.
+    for (QLabel *caption : std::initializer_list<QLabel *>{ui->Label1, ui->Label2, ui->Label3, ui->Label4})
+        FitCaptionToText(*caption);
     for (QLabel *label : ui->GroupBox1->findChildren<QLabel *>())
         label->adjustSize();
     // Kept for a later release; a new version enables it but never shows it.

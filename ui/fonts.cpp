@@ -30,7 +30,7 @@ bool BitmapFaceShowsRight()
 
 } // namespace
 
-void RegisterProgramFonts()
+void RegisterProgramFonts(const QString &folder)
 {
     // Only faces that are right at every size the windows use: the bold
     // Tahoma of fonts-wine is bold at 11 pixels only and regular above, so
@@ -40,7 +40,7 @@ void RegisterProgramFonts()
         // it get Tahoma, its scalable relative and next in DialogFont.
         if (std::string_view(file) == "ms_sans_serif.ttf" && !BitmapFaceShowsRight())
             continue;
-        const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(file);
+        const QString path = folder + QLatin1Char('/') + QLatin1String(file);
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
     }

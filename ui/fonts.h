@@ -7,16 +7,16 @@
 
 #include <QFont>
 #include <QPalette>
+#include <QString>
 
 class QPainter;
 class QRect;
-class QString;
 class QWidget;
 
 // Makes the Windows faces that Debian's fonts-wine ships (Tahoma, MS Sans
 // Serif) known to Qt; fontconfig does not scan their folder. Missing files
 // are skipped, and the windows fall back to a similar face.
-void RegisterProgramFonts();
+void RegisterProgramFonts(const QString &folder = QStringLiteral("/usr/share/wine/fonts"));
 
 // The program's face at a pixel size: Tahoma, else a similar sans-serif;
 // Chinese, Japanese and Korean in the CJK face the program installs.

@@ -138,8 +138,11 @@ void TfrmMain::ApplyFonts()
     // Labels size themselves to their text: the captions and the custom
     // count to the form's, the others as each text is set (SetLabelText);
     // lQuestion keeps its fixed box.
-    for (QLabel *label : {ui->Label1, ui->lCustomCount, ui->Label2, ui->Label3})
+    for (QLabel *label : {ui->Label1, ui->lCustomCount})
         label->adjustSize();
+    // The results' captions end before their figures.
+    for (QLabel *caption : {ui->Label2, ui->Label3})
+        FitCaptionToText(*caption);
     FitDifficultyButtons();
 }
 

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
+
 QString WhyWindowsCannotShow()
 {
     constexpr int LeastDepth = 15;
@@ -93,4 +95,15 @@ void FitToText(QWidget &label)
     const QPoint start = LogicalPlace(label).topLeft();
     label.adjustSize();
     SetLogicalPlace(label, QRect(start, label.size()));
+}
+
+void FitToTextBefore(QWidget &label, int end)
+{
+    label.adjustSize();
+    label.move(std::min(label.x(), end - label.width()), label.y());
+}
+
+void FitCaptionToText(QWidget &caption)
+{
+    FitToTextBefore(caption, caption.x() + caption.width());
 }

@@ -39,3 +39,10 @@ void SetLogicalPlace(QWidget &control, const QRect &place);
 
 // Sizes a label to its text, keeping the edge its reading starts from.
 void FitToText(QWidget &label);
+
+// While a window is made, before it mirrors: sizes a label to its text,
+// and moves one that would reach past end (a word in another language, a
+// wider face) toward its start, so that it ends there. A caption's end is
+// where its place in the form ends, before what it captions.
+void FitToTextBefore(QWidget &label, int end);
+void FitCaptionToText(QWidget &caption);
