@@ -330,9 +330,10 @@ void TfrmMain::ShowScore(const QString &score)
     }
     ui->lScore->setFont(font);
     ui->lScore->setText(score);
-    ui->lScore->adjustSize();
+    // As wide as the figures' advance, so that they end at its edge, or in
+    // a window read right to left start at it.
     const int top = scoreBaseline - QFontMetrics(font).ascent();
-    SetLogicalPlace(*ui->lScore, QRect(QPoint(right - width, top), ui->lScore->size()));
+    SetLogicalPlace(*ui->lScore, QRect(QPoint(right - width, top), QSize(width, ui->lScore->sizeHint().height())));
 }
 
 // The chosen row's text is bold; its star follows the row by itself.
