@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "utility/utility.h"
+#include "lettering/lettering.h"
 #include "ui/about.h"
 #include "ui/artwork.h"
 #include "ui/checkversion.h"
@@ -23,11 +24,13 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QRadioButton>
 #include <QSlider>
@@ -377,6 +380,45 @@ private slots:
             QTest::keyClick(w.operator->(), Qt::Key_Return);
         }
         QVERIFY(boxes.messages.empty());
+    }
+
+    // Chinese is drawn in the CJK face the program installs, in every
+    // window and on the artwork, whatever other faces the system has.
+    void chineseInTheProgramsCjkFace()
+    {
+        const TLanguage translation(QStringLiteral("zh_CN"));
+        DataFolder data;
+        TestDesktop desktop;
+        TfrmMain main(desktop, data.Root());
+        TfrmAbout about(desktop);
+        TfrmCheckVersion check(desktop);
+        std::vector<std::pair<QString, QFont>> texts;
+        for (const QWidget *window : {static_cast<QWidget *>(&main), static_cast<QWidget *>(&about),
+                                      static_cast<QWidget *>(&check)}) {
+            for (const QLabel *label : window->findChildren<QLabel *>())
+                texts.emplace_back(label->text(), label->font());
+            for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+                texts.emplace_back(button->text(), button->font());
+        }
+        for (int tile = 0; tile < 4; ++tile)
+            for (const Lettering &line : TileLettering(tile))
+                texts.emplace_back(line.text, line.font);
+        texts.emplace_back(TitleLettering().text, TitleLettering().font);
+        int han = 0;
+        for (const auto &[text, font] : texts) {
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (int at = 0; at < text.size(); ++at) {
+                if (text.at(at).script() != QChar::Script_Han)
+                    continue;
+                ++han;
+                for (const QGlyphRun &run : layout.glyphRuns(at, 1))
+                    QCOMPARE(run.rawFont().familyName(), QStringLiteral("WenQuanYi Micro Hei"));
+            }
+        }
+        QVERIFY(han > 20);
     }
 
     void aboutWindow_data() { wholeQuiz_data(); }
