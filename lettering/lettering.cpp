@@ -73,13 +73,17 @@ QString TileHeading(int tile)
 {
     switch (tile) {
     //: The heading lettered on a mode tile, 18-pixel bold, about 13 letters at most.
-    case 0: return Translate(QT_TRANSLATE_NOOP("Lettering", "Quick Quiz"));
+    case 0:
+        return Translate(QT_TRANSLATE_NOOP("Lettering", "Quick Quiz"));
     //: A mode tile's heading, as "Quick Quiz".
-    case 1: return Translate(QT_TRANSLATE_NOOP("Lettering", "Medium Quiz"));
+    case 1:
+        return Translate(QT_TRANSLATE_NOOP("Lettering", "Medium Quiz"));
     //: A mode tile's heading, as "Quick Quiz".
-    case 2: return Translate(QT_TRANSLATE_NOOP("Lettering", "Long Quiz"));
+    case 2:
+        return Translate(QT_TRANSLATE_NOOP("Lettering", "Long Quiz"));
     //: The heading of the tile that lets the user choose the number of questions.
-    default: return Translate(QT_TRANSLATE_NOOP("Lettering", "Custom Quiz"));
+    default:
+        return Translate(QT_TRANSLATE_NOOP("Lettering", "Custom Quiz"));
     }
 }
 
@@ -184,7 +188,8 @@ std::vector<Lettering> TileLettering(int index)
 
 Lettering TitleLettering()
 {
-    //: The title picture's second line, in large letters under the program's name: the program's title in a word or two, about 11 letters at most.
+    //: The title picture's second line, in large letters under the program's name: the program's title in a word or
+    //: two, about 11 letters at most.
     return {Lettering::Look::Title, 0, Translate(QT_TRANSLATE_NOOP("Lettering", "Quiz Master")), Face(86, true),
             QRectF(QPointF(4, 108), QPointF(TitleWidth - 4, 227))};
 }
@@ -201,10 +206,18 @@ void Draw(QPainter &painter, const Lettering &line)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     switch (line.look) {
-    case Lettering::Look::TileHeading: DrawTileHeading(painter, line); break;
-    case Lettering::Look::TileLength: DrawTileLength(painter, line); break;
-    case Lettering::Look::Title: DrawTitle(painter, line); break;
-    case Lettering::Look::BannerLine: DrawBannerLine(painter, line); break;
+    case Lettering::Look::TileHeading:
+        DrawTileHeading(painter, line);
+        break;
+    case Lettering::Look::TileLength:
+        DrawTileLength(painter, line);
+        break;
+    case Lettering::Look::Title:
+        DrawTitle(painter, line);
+        break;
+    case Lettering::Look::BannerLine:
+        DrawBannerLine(painter, line);
+        break;
     }
     painter.restore();
 }

@@ -47,8 +47,7 @@ QPixmap Header(Qt::LayoutDirection direction)
     const int logo = qRound(HeaderLogoWidth * density);
     QImage moved(header.size(), QImage::Format_RGB32);
     QPainter painter(&moved);
-    painter.drawImage(QRect(0, 0, header.width() - logo, header.height()), header,
-                      QRect(logo, 0, 1, header.height()));
+    painter.drawImage(QRect(0, 0, header.width() - logo, header.height()), header, QRect(logo, 0, 1, header.height()));
     painter.drawImage(QPoint(header.width() - logo, 0), header, QRect(0, 0, logo, header.height()));
     painter.end();
     moved.setDevicePixelRatio(density);

@@ -552,14 +552,15 @@ private slots:
             }
             for (std::size_t i = 1; i < inks.size(); ++i)
                 if (Touch(inks[i - 1], inks[i]))
-                    misfits << QStringLiteral("%1: \"%2\" touches \"%3\"").arg(picture, lines[i - 1].text, lines[i].text);
+                    misfits
+                        << QStringLiteral("%1: \"%2\" touches \"%3\"").arg(picture, lines[i - 1].text, lines[i].text);
         }
         const QString context = QStringLiteral("Lettering");
         for (const auto &rule : Rules().at(context)) {
             const QString source = QLatin1String(rule.source);
             const TsMessage *message = texts.Find(context, source);
             const QString text = message && message->numerus ? texts.Plural(context, source, QuizTileLengths[0])
-                                                              : texts.Text(context, source);
+                                                             : texts.Text(context, source);
             if (!drawn.contains(text))
                 misfits << QStringLiteral("\"%1\" is lettered on no picture").arg(text);
         }

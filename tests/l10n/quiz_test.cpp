@@ -157,11 +157,11 @@ QStringList MirrorMisfits(const std::map<QString, QRect> &english, const QWidget
 }
 
 // The controls of the main window that are placed by their text or picture.
-const QStringList PlacedByContent{
-    QStringLiteral("rbEasy"),   QStringLiteral("rbHard"),   QStringLiteral("lScore"),   QStringLiteral("iQuestion"),
-    QStringLiteral("lAnswer1"), QStringLiteral("lAnswer2"), QStringLiteral("lAnswer3"), QStringLiteral("lAnswer4"),
-    QStringLiteral("lAnswer5"), QStringLiteral("iA1"),      QStringLiteral("iA2"),      QStringLiteral("iA3"),
-    QStringLiteral("iA4"),      QStringLiteral("iA5")};
+const QStringList PlacedByContent{QStringLiteral("rbEasy"),    QStringLiteral("rbHard"),   QStringLiteral("lScore"),
+                                  QStringLiteral("iQuestion"), QStringLiteral("lAnswer1"), QStringLiteral("lAnswer2"),
+                                  QStringLiteral("lAnswer3"),  QStringLiteral("lAnswer4"), QStringLiteral("lAnswer5"),
+                                  QStringLiteral("iA1"),       QStringLiteral("iA2"),      QStringLiteral("iA3"),
+                                  QStringLiteral("iA4"),       QStringLiteral("iA5")};
 
 bool ReadsRightToLeft(const QString &language)
 {
@@ -359,8 +359,9 @@ private slots:
     void arabicRowsStandAsTheFormMirrored()
     {
         DataFolder data;
-        data.WriteBank({"\xEF\xBB\xBF" "1~\xD9\x85\xD8\xA7 \xD8\xB9\xD8\xA7\xD8\xB5\xD9\x85\xD8\xA9 "
-                        "\xD9\x85\xD8\xB5\xD8\xB1\xD8\x9F$\xD8\xA7\xD9\x84\xD9\x82\xD8\xA7\xD9\x87\xD8\xB1\xD8\xA9*1969**",
+        // UTF-8, with its mark.
+        data.WriteBank({"\xEF\xBB\xBF"
+                        "1~ما عاصمة مصر؟$القاهرة*1969**",
                         "1~1 + 1 =$2*3**"});
         const TLanguage translation(QStringLiteral("ar"));
         const TsFile texts = TranslationFile(QStringLiteral("ar"));
@@ -393,8 +394,8 @@ private slots:
         TfrmAbout about(desktop);
         TfrmCheckVersion check(desktop);
         std::vector<std::pair<QString, QFont>> texts;
-        for (const QWidget *window : {static_cast<QWidget *>(&main), static_cast<QWidget *>(&about),
-                                      static_cast<QWidget *>(&check)}) {
+        for (const QWidget *window :
+             {static_cast<QWidget *>(&main), static_cast<QWidget *>(&about), static_cast<QWidget *>(&check)}) {
             for (const QLabel *label : window->findChildren<QLabel *>())
                 texts.emplace_back(label->text(), label->font());
             for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
@@ -510,9 +511,18 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("date");
         const std::pair<const char *, const char *> dates[] = {
-            {"en", "October 6th 2007"}, {"de", "06.10.2007"}, {"fr", "06/10/2007"}, {"es", "6/10/2007"},
-            {"pt_BR", "06/10/2007"},    {"pl", "6.10.2007"},  {"ru", "06.10.2007"}, {"it", "06/10/2007"},
-            {"nl", "06-10-2007"},       {"tr", "6.10.2007"},  {"uk", "06.10.2007"}, {"zh_CN", "2007/10/6"},
+            {"en", "October 6th 2007"},
+            {"de", "06.10.2007"},
+            {"fr", "06/10/2007"},
+            {"es", "6/10/2007"},
+            {"pt_BR", "06/10/2007"},
+            {"pl", "6.10.2007"},
+            {"ru", "06.10.2007"},
+            {"it", "06/10/2007"},
+            {"nl", "06-10-2007"},
+            {"tr", "6.10.2007"},
+            {"uk", "06.10.2007"},
+            {"zh_CN", "2007/10/6"},
             {"ar", "6\u200F/10\u200F/2007"},
         };
         QCOMPARE(std::size(dates), std::size_t(ProgramLanguages().size()));

@@ -91,7 +91,8 @@ Ink InkOf(const QImage &lettered, const QImage &bare, const QRectF &room)
     const auto inked = [&](int x, int y) {
         const QRgb p = lettered.pixel(x, y);
         const QRgb q = bare.pixel(x, y);
-        return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) > 64;
+        return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) >
+               64;
     };
     Ink ink;
     int runStart = -1;
@@ -146,8 +147,8 @@ private slots:
         for (int i = 0; i < 8; ++i)
             QTest::newRow(qPrintable(QStringLiteral("selection_%1").arg(i)))
                 << QStringLiteral("selection_%1.png").arg(i);
-        for (const char *name : {"star_0", "star_1", "award_0", "award_1", "header", "footer", "version_glyph",
-                                 "icon", "about_banner", "link_icon", "ball", "package", "floppy"})
+        for (const char *name : {"star_0", "star_1", "award_0", "award_1", "header", "footer", "version_glyph", "icon",
+                                 "about_banner", "link_icon", "ball", "package", "floppy"})
             QTest::newRow(name) << QLatin1String(name) + QStringLiteral(".png");
     }
 
@@ -175,7 +176,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         for (int i = 0; i < 8; ++i)
-            QTest::newRow(qPrintable(QStringLiteral("selection_%1").arg(i))) << QStringLiteral("selection_%1.png").arg(i);
+            QTest::newRow(qPrintable(QStringLiteral("selection_%1").arg(i)))
+                << QStringLiteral("selection_%1.png").arg(i);
         QTest::newRow("title") << QStringLiteral("title.png");
         QTest::newRow("about_banner") << QStringLiteral("about_banner.png");
     }
