@@ -100,18 +100,6 @@ OutputFile OpenOutput(const ExchangeCommand &command)
     return command.Output ? OutputFile::Named(*command.Output) : OutputFile::ToStandardOutput();
 }
 
-// An output that replaces its own input would consume it: refused, however
-// the two are named (a hard or a symbolic link too).
-bool ReplacesItsInput(const ExchangeCommand &command, int input, const OutputFile &output, std::ostream &messages)
-{
-    struct stat status {};
-    if (!command.Output || ::fstat(input, &status) != 0 || !output.Reaches(status))
-        return false;
-    Say(messages, "cannot write " + *command.Output + ": it is the input file itself (" + command.Input +
-                      "), which the run would consume; write to another file, then move it into place");
-    return true;
-}
-
 std::string InputName(const ExchangeCommand &command)
 {
     return command.Input == StandardStream ? std::string(StandardInputName) : command.Input;
@@ -125,6 +113,54 @@ enum class OwnInput
     Refused,
     Replaceable,
 };
+
+// An output that would spoil its own input is refused, however the two are
+// named (a hard or a symbolic link, a descriptor, standard output on the
+// file by any redirection), as cat refuses: writing into the file being
+// read leaves its old tail behind the new bytes, or appends them to it, and
+// a pipe would hand them back to this run.
+bool SpoilsItsInput(const ExchangeCommand &command, int input, const OutputFile &output, OwnInput ownInput,
+                    std::ostream &messages)
+{
+    struct stat status {};
+    if (::fstat(input, &status) != 0)
+        return false;
+    const std::string outputName = command.Output ? *command.Output : "standard output";
+    const std::string itself = "cannot write " + outputName + ": it is the input file itself (" + InputName(command) + ")";
+    switch (output.On(status)) {
+    case OutputFile::Effect::None:
+        return false;
+    case OutputFile::Effect::Replaces:
+        if (ownInput == OwnInput::Replaceable)
+            return false;
+        Say(messages, itself + ", which the run would consume; write to another file, then move it into place");
+        return true;
+    case OutputFile::Effect::WritesInto:
+        break;
+    }
+    if (!WritingReachesReaders(status))
+        return false;
+    Say(messages, itself + ", and writing into the file being read would spoil it; " +
+                      (ownInput == OwnInput::Replaceable && S_ISREG(status.st_mode)
+                           ? "to convert the bank in place, name it with -o"
+                           : "write to another file"));
+    return true;
+}
+
+// A file with other hard links is replaced under this name only: the other
+// names keep the old file, which the user should hear of, as careful
+// editors say.
+void WarnAboutOtherNames(const OutputFile &output, std::ostream &messages)
+{
+    const nlink_t others = output.OtherNames();
+    if (others == 0)
+        return;
+    const std::string &name = output.Name();
+    Say(messages, "warning: " + name + " had " + std::to_string(others + 1) + " hard links: " +
+                      (others == 1 ? "the other name still holds" : "the other " + std::to_string(others) +
+                                                                        " names still hold") +
+                      " the old file, and only " + name + " the new one");
+}
 
 // What import, export and recode share: the input opened, the output made,
 // the findings printed as they come. run converts; finish decides on its
@@ -141,7 +177,7 @@ ExchangeOutcome RunConversion(const ExchangeCommand &command, std::ostream &mess
         if (!input)
             return ExchangeOutcome::FileTrouble;
         OutputFile output = OpenOutput(command);
-        if (ownInput == OwnInput::Refused && ReplacesItsInput(command, input->Get(), output, messages))
+        if (SpoilsItsInput(command, input->Get(), output, ownInput, messages))
             return ExchangeOutcome::FileTrouble;
         DiagnosticPrinter printer(name, messages);
         Totals totals;
@@ -153,7 +189,10 @@ ExchangeOutcome RunConversion(const ExchangeCommand &command, std::ostream &mess
             return ExchangeOutcome::FileTrouble;
         }
         printer.Flush();
-        return finish(totals, output);
+        const ExchangeOutcome outcome = finish(totals, output);
+        if (outcome == ExchangeOutcome::Written)
+            WarnAboutOtherNames(output, messages);
+        return outcome;
     } catch (const OutputError &error) {
         Say(messages, error.what());
         return ExchangeOutcome::FileTrouble;

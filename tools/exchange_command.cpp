@@ -42,8 +42,10 @@ GIFT, are looked up in the ../images/ folder beside OUTPUT's folder;
 without OUTPUT they are not looked up.
 
 OUTPUT may be /dev/stdout or /dev/fd/N: the bank is written into that
-descriptor. OUTPUT that is INPUT, or a read-only OUTPUT, is refused; a
-replaced OUTPUT keeps its permissions, owner, attributes and ACL.
+descriptor. OUTPUT that is INPUT (standard output on INPUT too, by any
+redirection), or a read-only OUTPUT, is refused; a replaced OUTPUT keeps
+its permissions, owner, attributes and ACL, and a warning says when other
+hard links to it keep the old file.
 
 Exit status: 0 when the bank is written, 1 when the input has errors or no
 question, 2 for usage errors and for files that are missing, cannot be read
@@ -66,7 +68,8 @@ whole (a picture or a level other than 1 in Aiken and GIFT; import gives
 them all the level of --level) or that would not import back the same; the
 rest is written. Aiken and GIFT leave out
 questions without answers. A bank the program cannot load is an error, and
-nothing is written.
+nothing is written. OUTPUT that is BANK, or standard output on BANK, is
+refused.
 
 Exit status: 0 when the output is written, 1 when the bank has an error,
 2 for usage errors and for files that cannot be read or written.
@@ -90,7 +93,10 @@ Options:
 
 All or nothing: a character that Windows-1252 has no byte for, or bytes of
 a UTF-8 bank that are not UTF-8, are errors (FILE:LINE:COLUMN: MESSAGE on
-standard error), and then nothing is written.
+standard error), and then nothing is written. BANK is replaced only as a
+file of its own: standard output on BANK (1<>BANK, >>BANK), or OUTPUT that
+is BANK but no regular file (a named pipe), is refused. A warning says when
+other hard links to the replaced file keep the old bank.
 
 Exit status: 0 when the bank is written, 1 when it cannot be converted,
 2 for usage errors and for files that cannot be read or written.

@@ -305,9 +305,42 @@ TEST(ToolRecode, AllOrNothing)
     EXPECT_EQ(space.Read("out.dat"), "kept");
     EXPECT_EQ(space.SystemFiles(), (std::set<std::string>{"out.dat", "questions.dat"}));
 
-    const ToolRun invalid = space.Tool({"recode", "--encoding", "windows-1252", space.File("bad.dat", Mark + "1~\xFF$a*\r\n")});
-    EXPECT_EQ(invalid.status, 1);
-    EXPECT_TRUE(Contains(invalid.err, "bad.dat:1:3: not valid UTF-8 (byte 0xFF)\n")) << invalid.err;
+    // A marked bank with bytes that are not UTF-8 is refused by the program,
+    // so it is an error to either encoding, never "written unchanged".
+    const std::string bad = space.File("bad.dat", Mark + "1~\xC3\xA9$a*\r\n2~q\xFF$a*\r\n");
+    for (const std::string encoding : {"windows-1252", "utf-8"}) {
+        SCOPED_TRACE(encoding);
+        const ToolRun invalid = space.Tool({"recode", "--encoding", encoding, "bad.dat", "-o", "out.dat"});
+        EXPECT_EQ(invalid.status, 1);
+        EXPECT_EQ(invalid.err, "bad.dat:2:4: not valid UTF-8 (byte 0xFF)\nvantor-bank: the bank cannot be converted "
+                               "to " + std::string(encoding == "utf-8" ? "UTF-8" : "Windows-1252") +
+                                   "; nothing written\n");
+        EXPECT_EQ(space.Read("out.dat"), "kept");
+    }
+}
+
+// Replacing a file gives the new bank to the name given only: the user is
+// told how many names the file had and that the others keep the old one.
+TEST(ToolRecode, InPlaceOfAFileWithHardLinksSaysTheOthersKeepTheOldBank)
+{
+    Workspace space;
+    const std::string old = "1~Caf\xE9?$a*b**\r\n";
+    space.File("questions.dat", old);
+    std::filesystem::create_hard_link(space.System() / "questions.dat", space.System() / "copy.dat");
+    std::filesystem::create_hard_link(space.System() / "questions.dat", space.System() / "backup.dat");
+
+    const ToolRun run = space.Tool({"recode", "--encoding", "utf-8", "questions.dat", "-o", "questions.dat"});
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "vantor-bank: warning: questions.dat had 3 hard links: the other 2 names still hold the old "
+                       "file, and only questions.dat the new one\n");
+    EXPECT_EQ(space.Read("questions.dat"), Mark + "1~Caf\u00E9?$a*b**\r\n");
+    EXPECT_EQ(space.Read("copy.dat"), old);
+    EXPECT_EQ(space.Read("backup.dat"), old);
+
+    // The old file now has two names: one other.
+    const ToolRun back = space.Tool({"recode", "--encoding", "windows-1252", "copy.dat", "-o", "copy.dat"});
+    EXPECT_TRUE(Contains(back.err, "copy.dat had 2 hard links: the other name still holds the old file")) << back.err;
 }
 
 // Recoding a file that is UTF-8 already but has no mark would garble it;
