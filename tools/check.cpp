@@ -1,6 +1,7 @@
 // vantor-bank check: what the program would complain about in a bank or
 // silently mishandle, its totals, and the quizzes it can serve.
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -71,6 +72,54 @@ Utf8Evidence ReadUnmarked(const std::string &file)
     return evidence;
 }
 
+// The bidirectional controls by their Unicode names.
+std::string_view BidiControlName(char32_t cp)
+{
+    switch (cp) {
+    case 0x200E: return "left-to-right mark";
+    case 0x200F: return "right-to-left mark";
+    case 0x202A: return "left-to-right embedding";
+    case 0x202B: return "right-to-left embedding";
+    case 0x202C: return "pop directional formatting";
+    case 0x202D: return "left-to-right override";
+    case 0x202E: return "right-to-left override";
+    case 0x2066: return "left-to-right isolate";
+    case 0x2067: return "right-to-left isolate";
+    case 0x2068: return "first strong isolate";
+    default: return "pop directional isolate";
+    }
+}
+
+// The bidirectional controls in UTF-8 text: the first as "U+202E
+// (right-to-left override)", and how many more follow it.
+struct BidiControls
+{
+    std::string First; // empty: none
+    int More = 0;
+};
+
+BidiControls BidiControlsIn(std::string_view text)
+{
+    BidiControls found;
+    for (std::size_t at = 0; at < text.size();) {
+        if (Utf8SequenceLength(text, at) == 0) {
+            ++at;
+            continue;
+        }
+        const char32_t cp = DecodeUtf8(text, at);
+        if (!IsBidiControl(cp))
+            continue;
+        if (!found.First.empty()) {
+            ++found.More;
+            continue;
+        }
+        char code[8];
+        std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(cp));
+        found.First = "U+" + std::string(code) + " (" + std::string(BidiControlName(cp)) + ")";
+    }
+    return found;
+}
+
 class BankChecker
 {
 public:
@@ -87,6 +136,7 @@ public:
         WarnAboutLevel(record, info);
         WarnAboutPicture(record, info);
         WarnAboutQuestion(record, info);
+        WarnAboutBidiControls(record, info);
     }
 
     const Totals &Counted() const { return totals_; }
@@ -192,6 +242,31 @@ private:
         const auto [first, added] = firstLine_.emplace(std::pair(record.Question, record.ImageName), info.Line);
         if (!added)
             Warn(info, "the same question as line " + std::to_string(first->second));
+    }
+
+    // Invisible controls that show a text in another order than it is
+    // stored: "erawtfos" behind an override reads "software", and a picture
+    // name is not the name it seems. Only UTF-8 can hold them.
+    void WarnAboutBidiControls(const TQuestionObject &record, const BankRecordInfo &info)
+    {
+        if (info.Encoding != TextEncoding::Utf8)
+            return;
+        const auto warn = [&](const std::string &what, std::string_view text) {
+            const BidiControls controls = BidiControlsIn(text);
+            if (controls.First.empty())
+                return;
+            if (controls.More == 0)
+                Warn(info, what + " holds " + controls.First + ", an invisible control that shows the text around "
+                                                               "it in another order than it is written");
+            else
+                Warn(info, what + " holds " + controls.First + " and " + std::to_string(controls.More) +
+                               " more, invisible controls that show the text around them in another order than "
+                               "it is written");
+        };
+        warn("the question", record.Question);
+        warn("the picture name", record.ImageName);
+        for (int i = 0; i < record.AnswerCount; ++i)
+            warn("answer " + std::to_string(i + 1), record.Answers[static_cast<std::size_t>(i)]);
     }
 
     std::string file_;

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTextLayout>
 
 #include <cerrno>
 #include <cstdio>
@@ -145,6 +146,7 @@ private slots:
     void reportThroughLinks();
     void badPictureQuizGoesOn_data();
     void badPictureQuizGoesOn();
+    void bidiControlsInAPictureNameStayInIt();
     void nothingLost();
 };
 
@@ -453,7 +455,7 @@ void WindowFaultsTest::badPictureQuizGoesOn()
         WriteJpeg(picture, {.Width = 16000, .Height = 16000, .Colour = JpegColour::Rgb, .Quality = 5}, red);
     }
     const QString expected =
-        message.contains(QLatin1String("%1")) ? message.arg(QString::fromStdString(picture)) : message;
+        message.contains(QLatin1String("%1")) ? message.arg(IsolatedName(picture)) : message;
 
     MessageCapture boxes;
     Window w(data);
@@ -481,6 +483,56 @@ void WindowFaultsTest::badPictureQuizGoesOn()
     QVERIFY(w.Shows(QStringLiteral("pFinished")));
     QCOMPARE(w.Text(QStringLiteral("lCorrect")), QStringLiteral("2"));
     QCOMPARE(boxes.messages.size(), std::size_t(message.isEmpty() ? 0 : 1));
+}
+
+namespace {
+
+// Whether the characters from index from to the end of text show from left
+// to right in the order they stand, laid out as a message box lays out a
+// sentence of a left-to-right language.
+bool ShowsInOrderFrom(const QString &text, qsizetype from)
+{
+    QTextLayout layout(text, ProgramFont(11));
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    for (qsizetype at = from; at + 1 < text.size(); ++at) {
+        if (line.cursorToX(int(at)) >= line.cursorToX(int(at + 1)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// A picture name whose right-to-left override is never closed would turn
+// the rest of the message around ("photoyrotcerid ro elif hcus oN .gpj."):
+// the name stands isolated, and the sentence after it reads as written.
+void WindowFaultsTest::bidiControlsInAPictureNameStayInIt()
+{
+    DataFolder data;
+    const std::string name = "photo\u202Egpj.exe";
+    data.WriteBank({"\xEF\xBB\xBF" + QuestionLine("Picture", name)});
+    const std::string picture = PicturePath(data.Root(), name, TextEncoding::Utf8);
+    const QString path = QString::fromStdString(picture);
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOENT));
+
+    MessageCapture boxes;
+    Window w(data);
+    w.StartCustomQuiz(1);
+
+    QCOMPARE(boxes.Errors(), QStringList{QStringLiteral("Cannot open file \"%1\". %2.")
+                                             .arg(IsolatedName(picture), reason)});
+    const QString shown = boxes.Errors().front();
+    const qsizetype tail = shown.lastIndexOf(QStringLiteral("\". "));
+    QVERIFY(ShowsInOrderFrom(shown, tail));
+    QVERIFY(ShowsInOrderFrom(shown, 0) == false); // the name itself is turned, as its override asks
+    // Without the isolate, the override would run on to the sentence's end.
+    QVERIFY(!ShowsInOrderFrom(QStringLiteral("Cannot open file \"%1\". %2.").arg(path, reason),
+                              QStringLiteral("Cannot open file \"").size() + path.size()));
 }
 
 // A whole quiz with pictures, the report written twice: the bank and every

@@ -96,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (std::size_t at = 0; at < shown.size(); at += Utf8SequenceLength(shown, at)) {
             Check(Utf8SequenceLength(shown, at) > 0);
             Check(!(static_cast<unsigned char>(shown[at]) == 0xC2 && static_cast<unsigned char>(shown[at + 1]) < 0xA0));
+            std::size_t next = at;
+            Check(!IsBidiControl(DecodeUtf8(shown, next)));
         }
     }
     if (whole.totals.Errors > 0) {

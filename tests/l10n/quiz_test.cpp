@@ -408,7 +408,7 @@ private slots:
         w.StartCustomQuiz(1);
         const QString reason = QString::fromLocal8Bit(std::strerror(ENOENT));
         QCOMPARE(boxes.Errors(), QStringList{shown(texts.Text(Messages, QStringLiteral("Cannot open file \"%1\". %2"))
-                                                       .arg(QString::fromStdString(noTemp.Picture("missing")), reason))});
+                                                       .arg(IsolatedName(noTemp.Picture("missing")), reason))});
         boxes.messages.clear();
         w.AnswerByKeyboard(true);
         w.Click(QStringLiteral("bShowResults"));
@@ -493,12 +493,15 @@ private slots:
             refusal = error;
         }
         QVERIFY(refusal);
-        QCOMPARE(ShownMessage(*refusal), QString::fromStdString(refusal->what()));
+        // The bank's name stands isolated in the window's sentence.
+        const QString englishText = QString::fromStdString(refusal->what())
+                                    .replace(QString::fromStdString(data.Bank()), IsolatedName(data.Bank()));
+        QCOMPARE(ShownMessage(*refusal), englishText);
         // The window's track bar starts at one question.
         if (count >= 1) {
             w.StartCustomQuiz(count);
             QCOMPARE(boxes.messages.size(), std::size_t(1));
-            QCOMPARE(boxes.messages[0].text, QString::fromStdString(refusal->what()));
+            QCOMPARE(boxes.messages[0].text, englishText);
         }
     }
 };

@@ -245,6 +245,47 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"1~na\xEFve^Pic?$a**", "picture 'na\u00EFve' not found (./../images/na\u00EFve.jpg)"},
         WarningCase{"1~Clean?$yes*no**", "the same question as line 1"}));
 
+// Bidirectional controls turn text around on the screen: "erawtfos" behind
+// a right-to-left override reads "software", and "photo" U+202E "gpj.exe"
+// reads "photoexe.jpg". check warns about each text that holds one, and the
+// tool's output never carries one raw, from the bank or from a file name.
+TEST(ToolCheck, WarnsAboutBidirectionalControlsAndShowsThemEscaped)
+{
+    Workspace space;
+    const std::string rlo = "\u202E", pdf = "\u202C";
+    const std::string bank = "bank" + rlo + "tad.txt";
+    space.Bank("\xEF\xBB\xBF" "1~photo" + rlo + "gpj.exe" + pdf + "^Is this " + rlo + "erawtfos?$yes*no\u200F**\r\n"
+               "1~Plain?$\u2067a\u2069*\u202Ab\u202C**\r\n",
+               bank);
+
+    const ToolRun run = space.Tool({"check", bank});
+
+    EXPECT_EQ(run.status, 0);
+    const std::string shownBank = "bank\\u202etad.txt";
+    const std::string one = ", an invisible control that shows the text around it in another order than it is written\n";
+    const std::string more = " more, invisible controls that show the text around them in another order than it is "
+                             "written\n";
+    EXPECT_TRUE(Contains(run.out, shownBank + ":1: warning: picture 'photo\\u202egpj.exe\\u202c' not found"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, shownBank + ":1: warning: the question holds U+202E (right-to-left override)" + one))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, shownBank + ":1: warning: the picture name holds U+202E (right-to-left override) "
+                                              "and 1" + more))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, shownBank + ":1: warning: answer 2 holds U+200F (right-to-left mark)" + one))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, shownBank + ":2: warning: answer 1 holds U+2067 (right-to-left isolate) and 1" + more))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, shownBank + ":2: warning: answer 2 holds U+202A (left-to-right embedding) and 1" + more))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "0 errors, 6 warnings\n")) << run.out;
+    for (const std::string control : {"\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E",
+                                      "\u2066", "\u2067", "\u2068", "\u2069"}) {
+        EXPECT_FALSE(Contains(run.out, control)) << run.out;
+        EXPECT_FALSE(Contains(run.err, control)) << run.err;
+    }
+}
+
 // The picture is looked for as the program looks for it: by the UTF-8 form
 // of the Windows-1252 name, else by the raw bytes.
 TEST(ToolCheck, FindsPicturesByTheirUtf8NameOrRawBytes)
