@@ -36,8 +36,9 @@ auto Reporting(Step &&step) -> decltype(step())
 
 // The report replaces the old one whole (FileReplacement), so that whatever
 // stands at its name (a symbolic link, a hard link to the bank, a pipe) is
-// replaced, never written through. It is scratch output, written anew at
-// every request: nothing of the old file carries over.
+// replaced, never written through. It is written anew at every request;
+// of the old report only its permissions carry over, which the user may
+// have set so that others can read it, or cannot.
 class ReportFile
 {
 public:
@@ -72,7 +73,7 @@ private:
     static FileReplacement Open(const std::string &path)
     {
         RefuseReadOnly(path);
-        return Reporting([&path] { return FileReplacement(path, {.NewFileMode = 0644}); });
+        return Reporting([&path] { return FileReplacement(path, {.NewFileMode = 0644, .KeepAttributes = true}); });
     }
 
     // A report the user made read-only, or may not write, stays as it is:
