@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -60,10 +62,22 @@ void ReserveRoom(const std::string &path, TQuestionList &list)
 
 void ReadBank(int fd, const BankRecordSink &sink)
 {
-    BankParser parser(sink);
-    if (!ReadInBlocks(fd, [&parser](std::string_view block) { parser.Feed(block); }))
-        throw BankFileError(SystemFileError(errno, FileUse::Reading), parser.Line());
-    parser.Finish();
+    // A line longer than memory holds (a device read as a bank, a file of
+    // zeros) runs memory out: the line is named once the parser has given
+    // back what it held, so that there is room to say so.
+    std::optional<int> ranOutAt;
+    {
+        BankParser parser(sink);
+        try {
+            if (!ReadInBlocks(fd, [&parser](std::string_view block) { parser.Feed(block); }))
+                throw BankFileError(SystemFileError(errno, FileUse::Reading), parser.Line());
+            parser.Finish();
+        } catch (const std::bad_alloc &) {
+            ranOutAt = parser.Line();
+        }
+    }
+    if (ranOutAt)
+        throw BankFileError(VantorError(ErrorKind::OutOfMemoryLoadingBank), *ranOutAt);
 }
 
 void ReadBankFile(const std::string &path, const BankRecordSink &sink)

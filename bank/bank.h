@@ -23,9 +23,9 @@ private:
     int line_;
 };
 
-// A BankError from the operating system (opening or reading the file) rather
-// than from the bank's content, so the tool can tell a broken bank from an
-// unreadable one.
+// A BankError from the operating system (opening or reading the file, or
+// memory running out) rather than from the bank's content, so the tool can
+// tell a broken bank from an unreadable one.
 class BankFileError : public BankError
 {
 public:
@@ -100,8 +100,8 @@ private:
 // Parses a whole bank held in memory.
 void ParseBank(std::string_view bytes, const BankRecordSink &sink);
 
-// Reads the bank from an open descriptor until its end. Read failures throw
-// BankFileError with the line being read.
+// Reads the bank from an open descriptor until its end. Read failures, and
+// memory running out, throw BankFileError with the line being read.
 void ReadBank(int fd, const BankRecordSink &sink);
 
 // Reads the bank file at path. A missing file or a folder in its place gives

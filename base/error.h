@@ -24,6 +24,9 @@ enum class ErrorKind
     EmptyBank,       // the bank file's path
     NoQuestions,     //
     TooFewQuestions, // the questions asked for, those available
+    // Memory ran out, each kind saying what was being done:
+    OutOfMemoryLoadingBank,   //
+    OutOfMemoryWritingReport, //
     Other,           // the message itself
 };
 

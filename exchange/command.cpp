@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <string>
 
 #include <fcntl.h>
@@ -164,9 +165,10 @@ void WarnAboutOtherNames(const OutputFile &output, std::ostream &messages)
 
 // What import, export and recode share: the input opened, the output made,
 // the findings printed as they come. run converts; finish decides on its
-// totals whether the output is committed.
+// totals whether the output is committed; doing ("importing") says what
+// ran out of memory.
 template <typename Totals>
-ExchangeOutcome RunConversion(const ExchangeCommand &command, std::ostream &messages,
+ExchangeOutcome RunConversion(std::string_view doing, const ExchangeCommand &command, std::ostream &messages,
                               const std::function<Totals(int, OutputFile &, DiagnosticSink)> &run,
                               const std::function<ExchangeOutcome(const Totals &, OutputFile &)> &finish,
                               OwnInput ownInput = OwnInput::Refused)
@@ -196,8 +198,11 @@ ExchangeOutcome RunConversion(const ExchangeCommand &command, std::ostream &mess
     } catch (const OutputError &error) {
         Say(messages, error.what());
         return ExchangeOutcome::FileTrouble;
+    } catch (const std::bad_alloc &) {
+        // Such as on an endless line.
+        Say(messages, "memory ran out while " + std::string(doing) + " " + name);
+        return ExchangeOutcome::FileTrouble;
     } catch (const std::exception &error) {
-        // Such as running out of memory on an endless line.
         Say(messages, command.Input + ": " + error.what());
         return ExchangeOutcome::FileTrouble;
     }
@@ -220,7 +225,7 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
     const ImportSettings settings{command.Format, command.Level, pictures ? &*pictures : nullptr, command.Encoding};
 
     return RunConversion<ImportTotals>(
-        command, messages,
+        "importing", command, messages,
         [&settings](int input, OutputFile &output, DiagnosticSink diagnostics) {
             return ImportFromDescriptor(input, settings, WritingTo(output), std::move(diagnostics));
         },
@@ -246,7 +251,7 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
 ExchangeOutcome RunExport(const ExchangeCommand &command, std::ostream &messages)
 {
     return RunConversion<ExportTotals>(
-        command, messages,
+        "exporting", command, messages,
         [&command](int input, OutputFile &output, DiagnosticSink diagnostics) {
             return ExportFromDescriptor(input, command.Format, WritingTo(output), std::move(diagnostics));
         },
@@ -267,7 +272,7 @@ ExchangeOutcome RunRecode(const ExchangeCommand &command, std::ostream &messages
 {
     const TextEncoding to = command.Encoding.value_or(TextEncoding::Utf8);
     return RunConversion<RecodeTotals>(
-        command, messages,
+        "recoding", command, messages,
         [to](int input, OutputFile &output, DiagnosticSink diagnostics) {
             return RecodeFromDescriptor(input, to, WritingTo(output), std::move(diagnostics));
         },

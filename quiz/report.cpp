@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <new>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -139,8 +140,10 @@ std::string ReportEncoder::Label(std::string_view utf8) const
     return Utf8ToCp1252(utf8).value_or(std::string(utf8));
 }
 
-void WriteAnswerReport(const std::string &path, const std::vector<std::string> &userAnswers,
-                       const TQuestionList &bank, const ReportLabels &labels)
+namespace {
+
+void WriteReportLines(const std::string &path, const std::vector<std::string> &userAnswers,
+                      const TQuestionList &bank, const ReportLabels &labels)
 {
     const ReportEncoder encoder(bank.Encoding(), {labels.YourAnswer, labels.CorrectAnswer});
     ReportFile file(path);
@@ -153,6 +156,20 @@ void WriteAnswerReport(const std::string &path, const std::vector<std::string> &
         file.WriteLine({});
     }
     file.Finish();
+}
+
+} // namespace
+
+void WriteAnswerReport(const std::string &path, const std::vector<std::string> &userAnswers,
+                       const TQuestionList &bank, const ReportLabels &labels)
+{
+    // Memory runs out on texts of hundreds of megabytes; the report being
+    // made is dropped, and the one before stays.
+    try {
+        WriteReportLines(path, userAnswers, bank, labels);
+    } catch (const std::bad_alloc &) {
+        throw VantorError(ErrorKind::OutOfMemoryWritingReport);
+    }
 }
 
 void ProduceUserQuestionKey(const std::string &exePath,

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,8 +105,12 @@ int RunOnBankFile(int argc, char **argv, std::string_view command, std::string_v
         return ExitTrouble;
     try {
         return FinishOutput(run(*file));
+    } catch (const std::bad_alloc &) {
+        std::cout.flush();
+        std::cerr << "vantor-bank: memory ran out while " << (command == "check" ? "checking " : "dumping ")
+                  << TextForMessage(*file) << '\n';
+        return ExitTrouble;
     } catch (const std::exception &error) {
-        // Such as running out of memory on an endless line (a device file).
         std::cout.flush();
         std::cerr << "vantor-bank: " << TextForMessage(*file) << ": " << TextForMessage(error.what()) << '\n';
         return ExitTrouble;

@@ -81,6 +81,20 @@
         <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
         <translation>Zeile %1 des Fragenkatalogs ist kein gültiges UTF-8: Byte %2 in Spalte %3</translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>Beim Laden des Fragenkatalogs ist der Arbeitsspeicher ausgegangen</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>Beim Schreiben der Auswertung ist der Arbeitsspeicher ausgegangen</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>Der Arbeitsspeicher ist ausgegangen, daher wurde der letzte Schritt nicht abgeschlossen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

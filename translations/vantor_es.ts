@@ -81,6 +81,20 @@
         <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
         <translation>La línea %1 del banco de preguntas no es UTF-8 válido: byte %2 en la columna %3</translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>Se agotó la memoria al cargar el banco de preguntas</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>Se agotó la memoria al escribir el informe de respuestas</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>Se agotó la memoria, así que la última acción no se completó</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

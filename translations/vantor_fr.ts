@@ -81,6 +81,20 @@
         <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
         <translation>La ligne %1 de la banque de questions n&apos;est pas en UTF-8 valide&#xa0;: octet %2 à la colonne %3</translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>Mémoire insuffisante pendant le chargement de la banque de questions</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>Mémoire insuffisante pendant l&apos;écriture du corrigé</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>Mémoire insuffisante&#xa0;: la dernière action n&apos;a pas pu être menée à bien</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

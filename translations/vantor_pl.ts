@@ -83,6 +83,20 @@
         <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
         <translation>Wiersz %1 banku pytań nie jest poprawnym UTF-8: bajt %2 w kolumnie %3</translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>Zabrakło pamięci podczas wczytywania banku pytań</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>Zabrakło pamięci podczas zapisywania zestawienia odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>Zabrakło pamięci, więc ostatnia czynność nie została dokończona</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

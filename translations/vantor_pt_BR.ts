@@ -81,6 +81,20 @@
         <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
         <translation>A linha %1 do banco de perguntas não é UTF-8 válido: byte %2 na coluna %3</translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>A memória se esgotou ao carregar o banco de perguntas</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>A memória se esgotou ao gravar o gabarito das respostas</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>A memória se esgotou, por isso a última ação não foi concluída</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -83,6 +83,20 @@
         <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
         <translation>Строка %1 банка вопросов не является корректным UTF-8: байт %2 в столбце %3</translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>Не хватило памяти при загрузке банка вопросов</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>Не хватило памяти при записи разбора ответов</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>Не хватило памяти, поэтому последнее действие не завершено</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -79,6 +79,20 @@
             <numerusform>%1，但这个难度只有 %n 道题。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>加载题库时内存不足</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>写入答题报告时内存不足</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>内存不足，上一个操作未能完成</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <new>
+
 namespace {
 
 QString Translate(const char *source, int n = -1)
@@ -72,6 +74,11 @@ QString Worded(const VantorError &error)
                                            available)
             .arg(needs);
     }
+    case ErrorKind::OutOfMemoryLoadingBank:
+        return Translate(QT_TRANSLATE_NOOP("Messages", "Memory ran out while loading the question bank"));
+    case ErrorKind::OutOfMemoryWritingReport:
+        //: The answer review report is the text file that "Show Results" writes and opens.
+        return Translate(QT_TRANSLATE_NOOP("Messages", "Memory ran out while writing the answer review report"));
     case ErrorKind::Other:
         break;
     }
@@ -84,6 +91,11 @@ QString ShownMessage(const std::exception &error)
 {
     if (const auto *own = dynamic_cast<const VantorError *>(&error))
         return Worded(*own);
+    // Where the program cannot tell what it was doing (the bank and the
+    // report say it themselves), the user still reads what happened.
+    if (dynamic_cast<const std::bad_alloc *>(&error))
+        //: Memory ran out in a step the program does not name (a click, a key).
+        return Translate(QT_TRANSLATE_NOOP("Messages", "Memory ran out, so the last action was not completed"));
     return QString::fromUtf8(error.what());
 }
 

@@ -25,6 +25,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -138,6 +139,7 @@ private slots:
     void millionLineBank();
     void fiftyMegabyteLine_data();
     void fiftyMegabyteLine();
+    void bankLineLongerThanMemory();
     void unreadableBank_data();
     void unreadableBank();
     void reportFaultThenFixed_data();
@@ -253,6 +255,41 @@ void WindowFaultsTest::fiftyMegabyteLine()
     QVERIFY(report.size() > qsizetype(Size));
     QVERIFY(report.contains(QByteArray::fromStdString(huge.substr(0, 1000)) + "w\r\n"));
     QVERIFY(boxes.messages.empty());
+}
+
+// A bank line longer than memory holds (here zeros to 256 MB, a sparse
+// file) stops the loading with a sentence that says memory ran out while
+// loading the bank, not "std::bad_alloc."; the questions before it are a
+// quiz as usual.
+void WindowFaultsTest::bankLineLongerThanMemory()
+{
+#ifdef VANTOR_SANITIZED
+    QSKIP("the address sanitizer maps more address space than the limit leaves");
+#endif
+    DataFolder data;
+    data.WriteBank({QuestionLine("First")});
+    fs::resize_file(data.Bank(), std::uintmax_t{256} << 20);
+    std::uint64_t inUse = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmSize:"))
+            inUse = std::stoull(line.substr(7)) * 1024;
+
+    MessageCapture boxes;
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_AS, &saved), 0);
+    rlimit little = saved;
+    little.rlim_cur = inUse + (std::uint64_t{64} << 20);
+    QCOMPARE(::setrlimit(RLIMIT_AS, &little), 0);
+    Window w(data);
+    ::setrlimit(RLIMIT_AS, &saved);
+
+    QCOMPARE(boxes.Errors(), QStringList{QStringLiteral("Memory ran out while loading the question bank.")});
+    QCOMPARE(QuestionList.size(), std::size_t(1));
+    w.StartCustomQuiz(1);
+    w.AnswerRightByKeyboard();
+    QVERIFY(w.Shows(QStringLiteral("pFinished")));
+    QCOMPARE(w.Text(QStringLiteral("lCorrect")), QStringLiteral("1"));
 }
 
 void WindowFaultsTest::unreadableBank_data()

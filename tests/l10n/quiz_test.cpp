@@ -34,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -420,6 +421,11 @@ private slots:
                      .arg(QStringLiteral("7"), QStringLiteral("0xE9"), QStringLiteral("12")));
         QCOMPARE(ShownMessage(std::runtime_error("a message the program does not know")),
                  QStringLiteral("a message the program does not know"));
+        // Memory running out is said in a sentence, never as "std::bad_alloc".
+        QCOMPARE(ShownMessage(std::bad_alloc()),
+                 texts.Text(Messages, QStringLiteral("Memory ran out, so the last action was not completed")));
+        QCOMPARE(ShownMessage(VantorError(ErrorKind::OutOfMemoryLoadingBank)),
+                 texts.Text(Messages, QStringLiteral("Memory ran out while loading the question bank")));
         // A kind the windows do not word would reach the user in English.
         for (int kind = 0; kind < int(ErrorKind::Other); ++kind) {
             const VantorError error(ErrorKind(kind), {"7", "8", "9"});

@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
 
 #include <chrono>
 #include <filesystem>
@@ -283,6 +287,58 @@ TEST(ToolOwnInput, ACharacterDeviceOnBothSidesIsNoFile)
     const ToolRun run = space.Tool({"dump", "/dev/null"}, "/dev/null", "/dev/null");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
+}
+
+// Runs the tool with little address space, as "ulimit -v" gives it: the
+// child inherits the limit the test sets on itself while it starts one.
+ToolRun WithLittleMemory(const Workspace &space, const std::vector<std::string> &arguments)
+{
+    std::uint64_t inUse = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmSize:"))
+            inUse = std::stoull(line.substr(7)) * 1024;
+    rlimit saved{};
+    ::getrlimit(RLIMIT_AS, &saved);
+    rlimit little = saved;
+    little.rlim_cur = std::max<std::uint64_t>(inUse, std::uint64_t{64} << 20) + (std::uint64_t{128} << 20);
+    ::setrlimit(RLIMIT_AS, &little);
+    const ToolRun run = space.Tool(arguments);
+    ::setrlimit(RLIMIT_AS, &saved);
+    return run;
+}
+
+// A line longer than memory holds (here 384 MB of zeros, a sparse file)
+// is said to have run memory out, with what each command was doing; exit
+// status 2 and nothing written, never "std::bad_alloc".
+TEST(ToolMemory, RunningOutIsSaidAndNothingIsWritten)
+{
+#ifdef VANTOR_SANITIZED
+    GTEST_SKIP() << "the address sanitizer maps more address space than the limit leaves";
+#endif
+    Workspace space;
+    const std::string bank = space.File("questions.dat", "1~Question?$a*b**\r\n");
+    fs::resize_file(bank, std::uintmax_t{384} << 20);
+    space.File("out.dat", "kept");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"check", "questions.dat"}, "questions.dat:2: error: Memory ran out while loading the question bank\n"},
+        {{"dump", "questions.dat"}, "questions.dat:2: Memory ran out while loading the question bank\n"},
+        {{"export", "csv", "questions.dat", "-o", "out.dat"},
+         "vantor-bank: cannot read questions.dat: Memory ran out while loading the question bank\n"},
+        {{"recode", "--encoding", "utf-8", "questions.dat", "-o", "out.dat"},
+         "vantor-bank: memory ran out while recoding questions.dat\n"},
+        {{"import", "aiken", "questions.dat", "-o", "out.dat"},
+         "vantor-bank: memory ran out while importing questions.dat\n"},
+    };
+    for (const auto &[arguments, said] : cases) {
+        SCOPED_TRACE(arguments[0]);
+        const ToolRun run = WithLittleMemory(space, arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(Contains(run.out + run.err, said)) << run.out << run.err;
+        EXPECT_FALSE(Contains(run.out + run.err, "bad_alloc")) << run.out << run.err;
+        EXPECT_EQ(space.Read("out.dat"), "kept");
+        EXPECT_EQ(space.SystemFiles(), (std::set<std::string>{"out.dat", "questions.dat"}));
+    }
 }
 
 struct TroubleCase
