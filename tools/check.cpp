@@ -30,14 +30,17 @@ Reports on the bank FILE: errors that stop the loading, warnings for what
 loads but would surprise (a question without answers, more than five answer
 markers, a level other than 1 or 2, an empty question or counted answer, a
 picture missing from the ../images/ folder beside the bank's folder, the same
-question twice, a bank without the UTF-8 mark whose bytes look like UTF-8),
-the totals, and which quiz lengths each difficulty can serve.
+question twice, a bank without the UTF-8 mark whose bytes look like UTF-8,
+a bidirectional control such as U+202E in a text or a picture name, a file
+saved as UTF-16), the totals, and which quiz lengths each difficulty can
+serve.
 
 A bank that begins with the UTF-8 mark (bytes EF BB BF) is read as UTF-8;
 any other as Windows-1252.
 
-Exit status: 0 when the bank has no errors, 1 when it has, 2 for usage errors
-and for a file that is missing or cannot be read.
+Exit status: 0 when the bank has no errors, 1 when it has, 2 for usage errors,
+for a file that is missing or cannot be read, and for standard output sent
+into FILE itself, which is refused.
 )";
 
 struct Totals
@@ -70,6 +73,31 @@ Utf8Evidence ReadUnmarked(const std::string &file)
             break;
     }
     return evidence;
+}
+
+// How a file saved as UTF-16 begins: with its mark (FF FE little-endian,
+// FE FF big-endian) or, without one, with text whose every other byte is
+// zero. Empty for any other file.
+std::string Utf16Form(const std::string &file)
+{
+    std::string start(64, '\0');
+    std::ifstream in(file, std::ios::binary);
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(in.gcount()) & ~std::size_t{1});
+    if (start.starts_with("\xFF\xFE"))
+        return "it begins with the bytes FF FE, the mark of UTF-16";
+    if (start.starts_with("\xFE\xFF"))
+        return "it begins with the bytes FE FF, the mark of UTF-16";
+    if (start.size() < 4)
+        return {};
+    const auto zeroAt = [&start](std::size_t half) {
+        for (std::size_t at = 0; at < start.size(); at += 2) {
+            if (start[at + half] != '\0' || start[at + 1 - half] == '\0')
+                return false;
+        }
+        return true;
+    };
+    return zeroAt(0) || zeroAt(1) ? "every other byte of its start is zero" : std::string();
 }
 
 // The bidirectional controls by their Unicode names.
@@ -141,6 +169,20 @@ public:
 
     const Totals &Counted() const { return totals_; }
     int Warnings() const { return warnings_; }
+
+    // Windows editors save "Unicode" as UTF-16, which the program reads as
+    // bytes: the first line's level is then "'ÿþ1␀' is not a valid integer
+    // value". The author is told what the file is and how to save it.
+    void WarnAboutUtf16()
+    {
+        const std::string form = Utf16Form(file_);
+        if (form.empty())
+            return;
+        ++warnings_;
+        std::cout << TextForMessage(file_) << ": warning: the file is UTF-16 (" << form
+                  << "), which the program does not read: open it in a text editor and save it as \"UTF-8 with "
+                     "BOM\" (UTF-8 with the bytes EF BB BF at its start)\n";
+    }
 
     // A bank saved as UTF-8 without the mark is read as Windows-1252, every
     // letter beyond ASCII garbled; the author is told how to mark it.
@@ -324,6 +366,7 @@ int Check(const std::string &file)
                   << Located(file, error.Line()) << "note: loading stops here; the program keeps the "
                   << Plural(checker.Counted().questions, "question") << " before this line\n";
     }
+    checker.WarnAboutUtf16();
     PrintTotals(checker.Counted());
     std::cout << '\n' << Plural(errors, "error") << ", " << Plural(checker.Warnings(), "warning") << '\n';
     return status;

@@ -286,6 +286,43 @@ TEST(ToolCheck, WarnsAboutBidirectionalControlsAndShowsThemEscaped)
     }
 }
 
+// A bank saved as "Unicode" by a Windows editor is UTF-16: the program's
+// message stays as the loader gives it, and check says what the file is
+// and how to save it so that the program reads it.
+TEST(ToolCheck, Utf16BankIsNamedWithHowToSaveItAsUtf8)
+{
+    Workspace space;
+    const std::string line = "1~Question?$yes*no**\r\n";
+    std::string little = "\xFF\xFE", big;
+    for (const char c : line) {
+        little += {c, '\0'};
+        big += {'\0', c};
+    }
+    struct Case
+    {
+        std::string bank;
+        std::string level; // as the loader's message shows it
+        std::string form;  // how check knows the file
+    };
+    const Case cases[] = {
+        {space.Bank(little, "little.dat"), "\u00FF\u00FE1\u2400", "it begins with the bytes FF FE, the mark of UTF-16"},
+        {space.Bank(big, "big.dat"), "\u24001\u2400", "every other byte of its start is zero"},
+    };
+    for (const Case &c : cases) {
+        const ToolRun run = space.Tool({"check", c.bank});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(Contains(run.out, c.bank + ":1: error: '" + c.level + "' is not a valid integer value\n")) << run.out;
+        EXPECT_TRUE(Contains(run.out, c.bank + ": warning: the file is UTF-16 (" + c.form +
+                                          "), which the program does not read: open it in a text editor and save it "
+                                          "as \"UTF-8 with BOM\" (UTF-8 with the bytes EF BB BF at its start)\n"))
+            << run.out;
+        EXPECT_TRUE(Contains(run.out, "1 error, 1 warning\n")) << run.out;
+    }
+    // A Windows-1252 or UTF-8 bank draws no such warning.
+    const ToolRun plain = space.Tool({"check", space.Bank(line, "plain.dat")});
+    EXPECT_TRUE(Contains(plain.out, "0 errors, 0 warnings\n")) << plain.out;
+}
+
 // The picture is looked for as the program looks for it: by the UTF-8 form
 // of the Windows-1252 name, else by the raw bytes.
 TEST(ToolCheck, FindsPicturesByTheirUtf8NameOrRawBytes)
