@@ -64,7 +64,7 @@ private:
     void DescribeControls();
     void RunCheck();
     void ShowConnectionError();
-    std::string Fetch(const QUrl &url);
+    QByteArray Fetch(const QUrl &url);
     QUrl SiteUrl(const QString &host, const QString &path) const;
     void SetClientHeight(int height);
 
