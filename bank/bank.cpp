@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,6 +46,17 @@ bool IsMissing(const std::string &path)
     return S_ISDIR(status.st_mode);
 }
 
+// One read, again when a signal interrupts it: the number of bytes read,
+// 0 at the end, or -1 with errno set.
+ssize_t ReadBlock(int fd, std::string &block)
+{
+    ssize_t got;
+    do
+        got = ::read(fd, block.data(), block.size());
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
 int OpenForReading(const std::string &path)
 {
     // Non-blocking open so that a FIFO without a writer cannot hang start-up;
@@ -76,30 +89,72 @@ void ReserveRoom(const std::string &path, TQuestionList &list)
 
 } // namespace
 
-void ReadBank(int fd, const BankRecordSink &sink)
+void ReadBankBytes(int fd, const BankEncodingSink &begin, const std::function<bool(std::string_view)> &take)
 {
-    BankParser parser(sink);
+    const off_t start = ::lseek(fd, 0, SEEK_CUR);
+    const bool rereads = start >= 0;
+    BankEncodingProbe probe;
+    std::string held; // what a pipe gave while the encoding was unsettled
     std::string block(ReadBlockSize, '\0');
-    while (!parser.Ended()) {
-        const ssize_t got = ::read(fd, block.data(), block.size());
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw BankFileError(SystemErrorText(errno), parser.Line());
-        }
-        if (got == 0)
+    ssize_t got = 0;
+    int failure = 0;
+    for (bool settling = true; settling;) {
+        got = ReadBlock(fd, block);
+        if (got <= 0) {
+            // A file's second reading meets a failure again, after the
+            // bytes before it.
+            failure = got < 0 ? errno : 0;
             break;
-        parser.Feed(std::string_view(block).substr(0, static_cast<std::size_t>(got)));
+        }
+        const std::string_view bytes(block.data(), static_cast<std::size_t>(got));
+        if (!rereads)
+            held.append(bytes);
+        settling = probe.Feed(bytes);
     }
-    parser.Finish();
+    begin(probe);
+    if (rereads) {
+        if (::lseek(fd, start, SEEK_SET) < 0)
+            throw std::system_error(errno, std::system_category());
+    } else {
+        if (!take(std::exchange(held, {})))
+            return;
+        if (failure != 0)
+            throw std::system_error(failure, std::system_category());
+        if (got == 0)
+            return;
+    }
+    while ((got = ReadBlock(fd, block)) != 0) {
+        if (got < 0)
+            throw std::system_error(errno, std::system_category());
+        if (!take(std::string_view(block).substr(0, static_cast<std::size_t>(got))))
+            return;
+    }
 }
 
-void ReadBankFile(const std::string &path, const BankRecordSink &sink)
+void ReadBank(int fd, const BankRecordSink &sink, const BankEncodingSink &told)
+{
+    std::optional<BankParser> parser;
+    try {
+        ReadBankBytes(
+            fd,
+            [&](const BankEncodingProbe &probe) {
+                if (told)
+                    told(probe);
+                parser.emplace(sink, probe.Encoding());
+            },
+            [&parser](std::string_view bytes) { return parser->Feed(bytes); });
+    } catch (const std::system_error &error) {
+        throw BankFileError(SystemErrorText(error.code().value()), parser ? parser->Line() : 1);
+    }
+    parser->Finish();
+}
+
+void ReadBankFile(const std::string &path, const BankRecordSink &sink, const BankEncodingSink &told)
 {
     if (IsMissing(path))
         return;
     const FileDescriptor file(OpenForReading(path));
-    ReadBank(file.Get(), sink);
+    ReadBank(file.Get(), sink, told);
 }
 
 void LoadQuestions(const std::string &path, TQuestionList &list)

@@ -1,8 +1,12 @@
 #include "exchange/recode.h"
 
+#include <cstring>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
+#include "bank/bank.h"
 #include "base/cp1252.h"
 #include "base/messagetext.h"
 #include "base/utf8.h"
@@ -15,8 +19,8 @@ constexpr std::size_t OutputBlockSize = 1 << 18;
 
 } // namespace
 
-BankRecode::BankRecode(TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
-    : to_(to), output_(std::move(output)), diagnostics_(std::move(diagnostics))
+BankRecode::BankRecode(TextEncoding from, TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
+    : to_(to), output_(std::move(output)), diagnostics_(std::move(diagnostics)), from_(from)
 {
 }
 
@@ -30,7 +34,7 @@ void BankRecode::TakeStart(std::string_view &bytes)
         if (!Utf8ByteOrderMark.starts_with(start_)) {
             started_ = true;
         } else if (start_ == Utf8ByteOrderMark) {
-            started_ = true;
+            started_ = marked_ = true;
             from_ = TextEncoding::Utf8;
             start_.clear();
         }
@@ -78,8 +82,6 @@ void BankRecode::Feed(std::string_view bytes)
 
 void BankRecode::TakeLine(std::string_view line)
 {
-    if (from_ == TextEncoding::Windows1252)
-        evidence_.Take(line);
     if (from_ == to_)
         Emit(line);
     else if (to_ == TextEncoding::Utf8)
@@ -140,22 +142,26 @@ RecodeTotals BankRecode::Finish()
         TakeLine(partial_);
         partial_.clear();
     }
-    if (from_ == TextEncoding::Windows1252 && to_ == TextEncoding::Utf8 && evidence_.LooksLikeUtf8()) {
-        const std::string &example = evidence_.FirstBeyondAscii();
-        diagnostics_.Warning({}, "the bank has no UTF-8 mark, but its bytes look like UTF-8 already: converted as "
-                                 "Windows-1252, \"" + example + "\" becomes \"" +
-                                     BankTextToUtf8(example, TextEncoding::Windows1252) +
-                                     "\"; to have it read as UTF-8, add the mark instead (save it as \"UTF-8 with "
-                                     "BOM\")");
-    }
     Flush();
-    return {from_, diagnostics_.Errors(), diagnostics_.Warnings()};
+    return {from_, marked_, diagnostics_.Errors(), diagnostics_.Warnings()};
 }
 
 RecodeTotals RecodeFromDescriptor(int fd, TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
 {
-    BankRecode run(to, std::move(output), std::move(diagnostics));
-    ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); });
-    return run.Finish();
+    std::optional<BankRecode> run;
+    try {
+        ReadBankBytes(
+            fd,
+            [&](const BankEncodingProbe &probe) {
+                run.emplace(probe.Encoding(), to, std::move(output), std::move(diagnostics));
+            },
+            [&run](std::string_view bytes) {
+                run->Feed(bytes);
+                return true;
+            });
+    } catch (const std::system_error &error) {
+        throw ExchangeReadError(std::strerror(error.code().value()));
+    }
+    return run->Finish();
 }
 
