@@ -3,6 +3,7 @@
 #include "bank/bank.h"
 
 #include "base/filedescriptor.h"
+#include "base/fileio.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -19,25 +20,6 @@
 
 namespace {
 
-constexpr std::size_t ReadBlockSize = 1 << 16;
-
-std::string SystemErrorText(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return "File access denied";
-    case EMFILE:
-    case ENFILE:
-        return "Too many open files";
-    case ENOENT:
-    case ENOTDIR:
-        return "File not found";
-    default:
-        return "I/O error " + std::to_string(error);
-    }
-}
-
 bool IsMissing(const std::string &path)
 {
     struct stat status {};
@@ -46,24 +28,13 @@ bool IsMissing(const std::string &path)
     return S_ISDIR(status.st_mode);
 }
 
-// One read, again when a signal interrupts it: the number of bytes read,
-// 0 at the end, or -1 with errno set.
-ssize_t ReadBlock(int fd, std::string &block)
-{
-    ssize_t got;
-    do
-        got = ::read(fd, block.data(), block.size());
-    while (got < 0 && errno == EINTR);
-    return got;
-}
-
 int OpenForReading(const std::string &path)
 {
     // Non-blocking open so that a FIFO without a writer cannot hang start-up;
     // reads block again afterwards, as for any file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        throw BankFileError(SystemErrorText(errno), 0);
+        throw BankFileError(SystemFileError(errno, FileUse::Reading), 0);
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -89,46 +60,41 @@ void ReserveRoom(const std::string &path, TQuestionList &list)
 
 } // namespace
 
-void ReadBankBytes(int fd, const BankEncodingSink &begin, const std::function<bool(std::string_view)> &take)
+void ReadBankBytes(int fd, const BankEncodingSink &begin, const std::function<void(std::string_view)> &take)
 {
-    const off_t start = ::lseek(fd, 0, SEEK_CUR);
-    const bool rereads = start >= 0;
     BankEncodingProbe probe;
-    std::string held; // what a pipe gave while the encoding was unsettled
-    std::string block(ReadBlockSize, '\0');
-    ssize_t got = 0;
-    int failure = 0;
-    for (bool settling = true; settling;) {
-        got = ReadBlock(fd, block);
-        if (got <= 0) {
-            // A file's second reading meets a failure again, after the
-            // bytes before it.
-            failure = got < 0 ? errno : 0;
-            break;
+    const off_t start = ::lseek(fd, 0, SEEK_CUR);
+    if (start >= 0) {
+        // A file: read once for its encoding, then again. A failure of the
+        // first reading comes again in the second, after the bytes before it.
+        ReadInBlocks(fd, [&probe](std::string_view block) { probe.Feed(block); });
+        begin(probe);
+        if (::lseek(fd, start, SEEK_SET) < 0 || !ReadInBlocks(fd, take))
+            throw std::system_error(errno, std::system_category());
+        return;
+    }
+    // A pipe: its bytes held until they settle the encoding.
+    std::string held;
+    bool begun = false;
+    const auto settle = [&] {
+        begun = true;
+        begin(probe);
+        take(std::exchange(held, {}));
+    };
+    const bool read = ReadInBlocks(fd, [&](std::string_view block) {
+        if (begun) {
+            take(block);
+            return;
         }
-        const std::string_view bytes(block.data(), static_cast<std::size_t>(got));
-        if (!rereads)
-            held.append(bytes);
-        settling = probe.Feed(bytes);
-    }
-    begin(probe);
-    if (rereads) {
-        if (::lseek(fd, start, SEEK_SET) < 0)
-            throw std::system_error(errno, std::system_category());
-    } else {
-        if (!take(std::exchange(held, {})))
-            return;
-        if (failure != 0)
-            throw std::system_error(failure, std::system_category());
-        if (got == 0)
-            return;
-    }
-    while ((got = ReadBlock(fd, block)) != 0) {
-        if (got < 0)
-            throw std::system_error(errno, std::system_category());
-        if (!take(std::string_view(block).substr(0, static_cast<std::size_t>(got))))
-            return;
-    }
+        held.append(block);
+        if (!probe.Feed(block))
+            settle();
+    });
+    const int failure = errno;
+    if (!begun)
+        settle();
+    if (!read)
+        throw std::system_error(failure, std::system_category());
 }
 
 void ReadBank(int fd, const BankRecordSink &sink, const BankEncodingSink &told)
@@ -142,9 +108,9 @@ void ReadBank(int fd, const BankRecordSink &sink, const BankEncodingSink &told)
                     told(probe);
                 parser.emplace(sink, probe.Encoding());
             },
-            [&parser](std::string_view bytes) { return parser->Feed(bytes); });
+            [&parser](std::string_view block) { parser->Feed(block); });
     } catch (const std::system_error &error) {
-        throw BankFileError(SystemErrorText(error.code().value()), parser ? parser->Line() : 1);
+        throw BankFileError(SystemFileError(error.code().value(), FileUse::Reading), parser ? parser->Line() : 1);
     }
     parser->Finish();
 }

@@ -7,16 +7,17 @@
 
 #include "base/encoding.h"
 #include "base/error.h"
+#include "base/lines.h"
 #include "base/utf8.h"
 #include "bank/question.h"
 
-// A failure while loading the bank. what() is the user's message exactly as
-// the program shows it; Line() is the 1-based line of the file it arose on
-// (0 when it concerns the file as a whole), for the bank tool.
+// A failure while loading the bank: the error, and the 1-based line of the
+// file it arose on (0 when it concerns the file as a whole), for the bank
+// tool.
 class BankError : public VantorError
 {
 public:
-    BankError(const std::string &message, int line) : VantorError(message), line_(line) {}
+    BankError(const VantorError &error, int line) : VantorError(error), line_(line) {}
     int Line() const { return line_; }
 
 private:
@@ -118,11 +119,12 @@ public:
     bool Ended() const { return ended_; }
 
 private:
-    void TakeLine();
+    void TakeLine(std::string_view line);
     void CheckUtf8() const;
 
     BankRecordSink sink_;
-    std::string pending_; // the line being read, as far as the bytes fed have come
+    LineSplitter lines_;
+    std::string pending_; // the line being parsed
     int line_ = 1;
     bool ended_ = false;
     bool started_ = false; // the start of the file, where a mark may be, was seen
@@ -134,12 +136,11 @@ void ParseBank(std::string_view bytes, const BankRecordSink &sink);
 
 // Reads the bank at fd to its end for a reader that must know the bank's
 // encoding before its bytes: begin receives the probe once the bytes have
-// settled it, then take the bytes from the start, in blocks, until it
-// returns false. The bytes that settle the encoding are read twice: a
-// file's again from where the reading began, a pipe's held meanwhile. A
-// failing read throws std::system_error, after take has received every
-// byte read before it.
-void ReadBankBytes(int fd, const BankEncodingSink &begin, const std::function<bool(std::string_view)> &take);
+// settled it, then take the bytes from the start, in blocks. A file is read
+// twice, first for its encoding; a pipe's bytes are held until they settle
+// it. A failing read throws std::system_error, after take has received
+// every byte read before it.
+void ReadBankBytes(int fd, const BankEncodingSink &begin, const std::function<void(std::string_view)> &take);
 
 // Reads the bank from an open descriptor until its end. Read failures throw
 // BankFileError with the line being read. told, when given, hears the

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/ascii.h"
 #include "exchange/reader.h"
 #include "exchange/text.h"
 #include "exchange/writer.h"
@@ -12,20 +13,6 @@
 namespace {
 
 constexpr std::string_view AnswerTag = "ANSWER:";
-
-bool StartsWithCaseless(std::string_view text, std::string_view start)
-{
-    if (text.size() < start.size())
-        return false;
-    for (std::size_t i = 0; i < start.size(); ++i) {
-        const char c = text[i];
-        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        const char wanted = start[i] >= 'A' && start[i] <= 'Z' ? static_cast<char>(start[i] - 'A' + 'a') : start[i];
-        if (lower != wanted)
-            return false;
-    }
-    return true;
-}
 
 // "B. text", "B) text" or "B." alone.
 bool IsOptionLine(std::string_view line)

@@ -10,13 +10,13 @@
 #include <unistd.h>
 
 #include "bank/pictures.h"
+#include "base/counting.h"
 #include "base/encoding.h"
 #include "base/messagetext.h"
 #include "base/filedescriptor.h"
-#include "exchange/descriptorname.h"
+#include "base/output.h"
 #include "exchange/export.h"
 #include "exchange/import.h"
-#include "exchange/output.h"
 #include "exchange/recode.h"
 
 namespace {
@@ -68,11 +68,6 @@ private:
     std::ostream &out_;
     std::string text_;
 };
-
-std::string Plural(int count, std::string_view word)
-{
-    return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
-}
 
 // Opens a named input, or says why not. Standard input is borrowed, not
 // owned, so it stays open. A named pipe is waited for, as cat waits: its
@@ -159,7 +154,7 @@ ExchangeOutcome RunConversion(const ExchangeCommand &command, std::ostream &mess
         }
         printer.Flush();
         return finish(totals, output);
-    } catch (const ExchangeFileError &error) {
+    } catch (const OutputError &error) {
         Say(messages, error.what());
         return ExchangeOutcome::FileTrouble;
     } catch (const std::exception &error) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ascii.h"
 #include "base/utf8.h"
 #include "exchange/reader.h"
 #include "exchange/scan.h"
@@ -30,13 +31,6 @@ constexpr std::size_t FirstAnswerField = 3;
 
 constexpr std::string_view HeaderRow = "level,picture,question,answer1,answer2,answer3,answer4,answer5";
 constexpr char Separators[] = {',', ';', '\t'};
-
-bool EqualsCaseless(std::string_view text, std::string_view lowerWord)
-{
-    return text.size() == lowerWord.size() && std::equal(text.begin(), text.end(), lowerWord.begin(), [](char a, char b) {
-               return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
-           });
-}
 
 std::optional<std::int32_t> ReadWholeNumber(std::string_view text)
 {

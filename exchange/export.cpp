@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "base/encoding.h"
+#include "base/fileio.h"
 #include "bank/bank.h"
 #include "exchange/bankline.h"
 #include "exchange/reader.h"
 #include "exchange/writer.h"
 
 namespace {
-
-constexpr std::size_t OutputBlockSize = 1 << 18;
 
 // The fields of a loaded record, read where they lie.
 struct RecordView
@@ -169,7 +168,7 @@ public:
         }
         out_ += written_;
         ++questions_;
-        if (out_.size() >= OutputBlockSize)
+        if (out_.size() >= FileBlockSize)
             Flush();
     }
 

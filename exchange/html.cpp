@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/ascii.h"
 #include "base/utf8.h"
 #include "exchange/htmlmarkup.h"
 #include "exchange/shiftedtext.h"

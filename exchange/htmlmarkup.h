@@ -38,8 +38,6 @@ std::string TagName(std::string_view tag);
 std::string_view AttributeOf(std::string_view tag, std::string_view name);
 // An attribute's value with its character references decoded.
 std::string DecodedAttribute(std::string_view value);
-// Whether text holds lowerWord, in either case.
-bool ContainsCaseless(std::string_view text, std::string_view lowerWord);
 // Whether a link leads to a sound or a film.
 bool LeadsToMedia(std::string_view href);
 

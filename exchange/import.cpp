@@ -4,35 +4,11 @@
 #include <cstring>
 #include <memory>
 
-#include <unistd.h>
-
 #include "exchange/text.h"
 #include "base/encoding.h"
+#include "base/fileio.h"
 #include "base/messagetext.h"
 #include "base/utf8.h"
-
-namespace {
-
-constexpr std::size_t OutputBlockSize = 1 << 18;
-
-// The line with every byte that is not part of a well-formed character
-// replaced by "?", so that the reader still sees its structure.
-void ReplaceBadBytes(std::string_view line, std::string &clean)
-{
-    clean.clear();
-    for (std::size_t at = 0; at < line.size();) {
-        const std::size_t length = Utf8SequenceLength(line, at);
-        if (length == 0) {
-            clean += '?';
-            ++at;
-        } else {
-            clean.append(line, at, length);
-            at += length;
-        }
-    }
-}
-
-} // namespace
 
 BankImport::BankImport(const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)
     : output_(settings.Encoding, std::move(output)), diagnostics_(std::move(diagnostics)),
@@ -45,23 +21,11 @@ BankImport::BankImport(const ImportSettings &settings, ByteSink output, Diagnost
 void BankImport::Feed(std::string_view bytes)
 {
     sawBytes_ = sawBytes_ || !bytes.empty();
-    while (!bytes.empty()) {
-        const void *found = std::memchr(bytes.data(), '\n', bytes.size());
-        if (!found) {
-            partial_.append(bytes);
-            return;
-        }
-        const auto length = static_cast<std::size_t>(static_cast<const char *>(found) - bytes.data());
-        if (partial_.empty()) {
-            TakeLine(bytes.substr(0, length));
-        } else {
-            partial_.append(bytes.substr(0, length));
-            TakeLine(partial_);
-            partial_.clear();
-        }
+    lines_.Feed(bytes, [this](std::string_view line) {
+        line.remove_suffix(1); // the line feed
+        TakeLine(line);
         line_ = SaturatingIncrement(line_);
-        bytes.remove_prefix(length + 1);
-    }
+    });
 }
 
 void BankImport::TakeLine(std::string_view line)
@@ -70,12 +34,14 @@ void BankImport::TakeLine(std::string_view line)
         line.remove_suffix(1);
     if (line_ == 1 && line.starts_with(Utf8ByteOrderMark))
         line.remove_prefix(Utf8ByteOrderMark.size());
+    std::string clean;
     if (const std::size_t bad = FirstInvalidUtf8(line); bad != std::string_view::npos) {
         const int column = 1 + static_cast<int>(Utf8Length(line.substr(0, bad)));
         diagnostics_.Error({line_, column}, "not valid UTF-8 (byte " + HexByte(static_cast<unsigned char>(line[bad])) +
                                                 "); save the file as UTF-8");
-        ReplaceBadBytes(line, clean_);
-        line = clean_;
+        // With "?" for each bad byte, the reader still sees its structure.
+        clean = WithBadBytesReplaced(line, "?");
+        line = clean;
     }
     reader_->TakeLine(line, line_);
 }
@@ -91,7 +57,7 @@ void BankImport::TakeQuestion(const ImportedQuestion &question)
     }
     AppendBankLine(encoded_, out_);
     questions_ = SaturatingIncrement(questions_);
-    if (out_.size() >= OutputBlockSize)
+    if (out_.size() >= FileBlockSize)
         Flush();
 }
 
@@ -104,18 +70,17 @@ void BankImport::Flush()
 
 ImportTotals BankImport::Finish()
 {
-    if (!partial_.empty()) {
+    if (const std::string partial = lines_.TakeRest(); !partial.empty()) {
         // A whole file without a line feed but with carriage returns inside
         // has lines ended the old Mac way: one error, not one per text.
-        std::string_view last = partial_;
+        std::string_view last = partial;
         if (last.ends_with('\r'))
             last.remove_suffix(1);
         if (line_ == 1 && last.find('\r') != std::string_view::npos)
             diagnostics_.Error({1, 0}, "the lines end with carriage returns only, as old Mac files have them: save the "
                                        "file with LF or CR LF line ends");
         else
-            TakeLine(partial_);
-        partial_.clear();
+            TakeLine(partial);
     }
     reader_->Finish();
     if (questions_ == 0 && diagnostics_.Errors() == 0)
@@ -155,7 +120,8 @@ std::string BankImport::NoQuestionMessage() const
 ImportTotals ImportFromDescriptor(int fd, const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)
 {
     BankImport run(settings, std::move(output), std::move(diagnostics));
-    ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); });
+    if (!ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); }))
+        throw ExchangeReadError(std::strerror(errno));
     return run.Finish();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/lines.h"
 #include "exchange/bankline.h"
 #include "exchange/bankoutput.h"
 #include "exchange/exchange.h"
@@ -64,8 +65,7 @@ private:
     ExchangeFormat format_;
     std::unique_ptr<QuestionReader> reader_;
     EncodedQuestion encoded_;
-    std::string partial_; // a line that runs on into the next block
-    std::string clean_;   // a line with its bad bytes replaced
+    LineSplitter lines_;
     std::string out_;
     int line_ = 1;
     int questions_ = 0;

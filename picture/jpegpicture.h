@@ -1,26 +1,45 @@
 #pragma once
 
 // JPEG decoding for the question pictures, with libjpeg-turbo and without Qt.
-// Only the top-left region that the picture box can show is decoded.
+// A picture is decoded only as large as it is shown, and turned upright as
+// its camera's orientation mark (EXIF) says.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-struct JpegRegion
+struct PictureSize
 {
-    int Width = 0;  // the whole picture's width, from the header
-    int Height = 0; // the whole picture's height, from the header
-    int RegionWidth = 0;  // min(Width, maxWidth)
-    int RegionHeight = 0; // min(Height, maxHeight)
-    std::vector<std::uint8_t> Rgb; // RegionHeight rows of RegionWidth RGB888 pixels
+    int Width = 0;
+    int Height = 0;
+    friend bool operator==(const PictureSize &, const PictureSize &) = default;
 };
 
-// Decodes the top-left maxWidth x maxHeight region of the JPEG file at path;
-// greyscale and CMYK pictures come out as RGB too. A baseline file is read
-// only as far as the region's last row.
-// Throws VantorError "Cannot open file \"path\". reason" when the file cannot
-// be opened, or "JPEG error #n" when it is not a readable JPEG or is a
-// progressive file of more than 100 scans. Warnings (such as a truncated
-// file) do not fail.
-JpegRegion LoadJpegRegion(const std::string &path, int maxWidth = 281, int maxHeight = 176);
+// The main window's box for a question's picture, in logical pixels.
+inline constexpr PictureSize QuestionPictureBox{281, 176};
+
+// The size a picture is shown at in a box: its own when it fits, otherwise
+// scaled down, keeping its proportions, until it meets the box's edges.
+PictureSize FitInto(PictureSize picture, PictureSize box);
+
+struct JpegPicture
+{
+    PictureSize Size;              // the whole picture, upright
+    PictureSize Decoded;           // the pixels below: Size, or the smallest of libjpeg's
+                                   // scales (1/8 to 8/8) that covers FitInto(Size, box)
+    std::vector<std::uint8_t> Rgb; // Decoded.Height rows of Decoded.Width RGB888 pixels, upright
+};
+
+// Decodes the JPEG file at path for showing it in box (device pixels);
+// greyscale and CMYK pictures come out as RGB too. Warnings (such as a
+// truncated file, whose missing part comes out grey) do not fail.
+// Throws VantorError CannotOpenFile ("Cannot open file \"path\". reason")
+// when the file cannot be opened, or JpegError ("JPEG error #n") when it is
+// not a readable JPEG, or is a progressive file that would cost more than
+// the bounds in jpegpicture.cpp (more than 100 scans, too many scans for its
+// size, too much memory).
+JpegPicture LoadJpegPicture(const std::string &path, PictureSize box);
+
+// The upright size of the JPEG file at path, from its header alone; throws
+// as LoadJpegPicture does when the header cannot be read.
+PictureSize ReadJpegSize(const std::string &path);
