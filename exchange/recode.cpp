@@ -116,6 +116,7 @@ void BankRecode::Emit(std::string_view bytes)
 {
     if (diagnostics_.Errors() > 0)
         return;
+    written_.Feed(bytes);
     out_.append(bytes);
     if (out_.size() >= FileBlockSize)
         Flush();
@@ -138,6 +139,8 @@ RecodeTotals BankRecode::Finish()
     }
     if (const std::string rest = lines_.TakeRest(); !rest.empty())
         TakePiece(rest);
+    if (to_ == TextEncoding::Windows1252 && written_.Encoding() == TextEncoding::Utf8)
+        diagnostics_.Error({}, ReadAsUtf8Message(written_.FirstBeyondAscii()));
     Flush();
     return {from_, marked_, diagnostics_.Errors(), diagnostics_.Warnings()};
 }

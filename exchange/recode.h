@@ -5,7 +5,8 @@
 // character in the other encoding, with the UTF-8 mark added or dropped.
 // The bank is read in the encoding the program reads it in
 // (BankEncodingProbe), so no text is converted twice: a UTF-8 bank without
-// the mark gets the mark and keeps its bytes. The control-Z that ends a
+// the mark gets the mark and keeps its bytes; a Windows-1252 bank that the
+// program would read as UTF-8 is never written. The control-Z that ends a
 // bank, and what follows it, which the program never reads, are copied as
 // they are. A character that Windows-1252 has no byte for, or bytes of a
 // UTF-8 bank that are not UTF-8, are errors at their line and column, and
@@ -13,6 +14,7 @@
 
 #include <string_view>
 
+#include "bank/bank.h"
 #include "base/encoding.h"
 #include "base/lines.h"
 #include "exchange/exchange.h"
@@ -50,6 +52,7 @@ private:
     Diagnostics diagnostics_;
     TextEncoding from_;
     bool marked_ = false;
+    BankEncodingProbe written_; // what the program would read the output as
     std::string start_;   // the first bytes, until it is known whether they are the mark
     bool started_ = false;
     bool ended_ = false;  // a control-Z was seen: the rest is copied as it is
