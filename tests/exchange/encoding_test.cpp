@@ -14,11 +14,16 @@ namespace {
 
 const std::string Mark = "\xEF\xBB\xBF";
 
+// With strict rules and markers skipped, as every fault is the same in
+// either encoding.
 ImportRun ImportAs(std::string_view input, std::optional<TextEncoding> encoding,
                    ExchangeFormat format = ExchangeFormat::Csv)
 {
     ImportRun run;
-    ImportSettings settings{format, 1, nullptr, encoding};
+    ImportSettings settings = ImportSettingsFor(format);
+    settings.Encoding = encoding;
+    settings.Strict = true;
+    settings.Markers = MarkerRule::Skip;
     run.totals = ImportFromBytes(
         input, settings, [&run](std::string_view bytes) { run.bank += bytes; },
         [&run](const Diagnostic &diagnostic) { run.findings.push_back(Describe(diagnostic)); });
