@@ -107,7 +107,8 @@ public:
     {
         if (probe.Marked() || probe.Encoding() != TextEncoding::Utf8)
             return;
-        std::cout << TextForMessage(file_ + ": note: the bank has no UTF-8 mark, but its bytes are all UTF-8 (the first "
+        std::cout << TextForMessage(file_ +
+                                    ": note: the bank has no UTF-8 mark, but its bytes are all UTF-8 (the first "
                                     "character beyond ASCII: \"" +
                                     probe.FirstBeyondAscii() +
                                     "\"), so it is read as UTF-8; with the mark, which "

@@ -98,9 +98,9 @@ TEST(BankFile, KnowsTheEncodingOfTheWholeFileBeforeTheFirstRecord)
         bank += "1~F\u00FCr wen?$100?d?C*b**\r\n";
     for (const std::string &last : {std::string("1~Caf\xE9$a*b**\r\n"), std::string("1~Caf\u00E9$a*b**\r\n")}) {
         const std::string bytes = bank + last;
-        const TextEncoding encoding = last.find('\xE9') != std::string::npos ? TextEncoding::Windows1252
-                                                                            : TextEncoding::Utf8;
-        const std::string degrees = encoding == TextEncoding::Utf8 ? "100\u00B0C" : "100\xB0" "C";
+        const TextEncoding encoding =
+            last.find('\xE9') != std::string::npos ? TextEncoding::Windows1252 : TextEncoding::Utf8;
+        const std::string degrees = encoding == TextEncoding::Utf8 ? "100\u00B0C" : "100\260C";
         SCOPED_TRACE(EncodingTitle(encoding));
 
         TempFolder folder;

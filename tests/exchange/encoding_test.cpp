@@ -126,8 +126,9 @@ RecodeRun RecodeInBlocks(std::string_view bank, TextEncoding to, std::size_t blo
     RecodeRun run;
     BankEncodingProbe probe;
     probe.Feed(bank);
-    BankRecode recode(probe.Encoding(), to, [&run](std::string_view bytes) { run.bank += bytes; },
-                      [&run](const Diagnostic &diagnostic) { run.findings.push_back(Describe(diagnostic)); });
+    BankRecode recode(
+        probe.Encoding(), to, [&run](std::string_view bytes) { run.bank += bytes; },
+        [&run](const Diagnostic &diagnostic) { run.findings.push_back(Describe(diagnostic)); });
     for (std::size_t at = 0; at < bank.size(); at += blockSize)
         recode.Feed(bank.substr(at, blockSize));
     run.totals = recode.Finish();

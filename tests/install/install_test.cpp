@@ -544,7 +544,6 @@ TEST(BuildFolderTest, VersionCheckLoadsTheHttpClientBesideTheBuiltProgram)
     EXPECT_NE(check.output.find(UpToDate), std::string::npos) << check.output;
 }
 
-
 // The build stages the sample beside the program with the script it runs
 // (the stage_data target), here from a sample folder of the test's own so
 // that the sample can change between builds.
@@ -598,7 +597,8 @@ TEST_F(StagingTest, RebuildLeavesAnEditedBankAndPicturesByteForByte)
     const fs::path added = Staged() / "images" / "my-picture.jpg";
     WriteAll(added, "the user's picture");
     // The sample moves on meanwhile, as a pull brings a new one.
-    WriteAll(Samples() / "system" / "questions.dat", ReadAll(Samples() / "system" / "questions.dat") + "1~New$a*b**\r\n");
+    WriteAll(Samples() / "system" / "questions.dat",
+             ReadAll(Samples() / "system" / "questions.dat") + "1~New$a*b**\r\n");
 
     for (int build = 1; build <= 2; ++build) {
         SCOPED_TRACE(build);

@@ -389,7 +389,8 @@ TEST(ToolRecode, ReadsEveryBankAsTheProgramDoesAndNeverConvertsTwice)
     };
     const std::vector<Case> cases{
         {"marked UTF-8", Mark + utf8, {"utf-8", Mark + utf8, unchangedUtf8}, {"windows-1252", cp1252, ""}},
-        {"unmarked UTF-8", utf8,
+        {"unmarked UTF-8",
+         utf8,
          {"utf-8", Mark + utf8, readAsUtf8 + "; the mark is added, the text unchanged\n"},
          {"windows-1252", cp1252, readAsUtf8 + "\n"}},
         {"Windows-1252", cp1252, {"utf-8", Mark + utf8, ""}, {"windows-1252", cp1252, unchangedCp1252}},
@@ -406,7 +407,8 @@ TEST(ToolRecode, ReadsEveryBankAsTheProgramDoesAndNeverConvertsTwice)
             EXPECT_EQ(run.err, d.note);
             // In place, twice: the second run finds the bank in its encoding.
             for (int time = 1; time <= 2; ++time) {
-                const ToolRun inPlace = space.Tool({"recode", "--encoding", d.to, "questions.dat", "-o", "questions.dat"});
+                const ToolRun inPlace =
+                    space.Tool({"recode", "--encoding", d.to, "questions.dat", "-o", "questions.dat"});
                 EXPECT_EQ(inPlace.status, 0) << inPlace.err;
                 EXPECT_EQ(space.Read("questions.dat"), d.bank) << "time " << time;
             }

@@ -491,9 +491,10 @@ TEST(ToolCheck, NotesThatAnUnmarkedUtf8BankIsReadAsUtf8)
         << run.out;
     EXPECT_TRUE(Contains(run.out, "0 errors, 0 warnings\n")) << run.out;
 
-    for (const std::string &quiet : {space.Bank("1~Caf\xE9?$a*b**\r\n1~Za\u017C\u00F3\u0142\u0107?$a*b**\r\n", "cp1252.dat"),
-                                     space.Bank(Mark + "1~Za\u017C\u00F3\u0142\u0107?$a*b**\r\n", "marked.dat"),
-                                     space.Bank("1~Plain?$a*b**\r\n", "ascii.dat")}) {
+    for (const std::string &quiet :
+         {space.Bank("1~Caf\xE9?$a*b**\r\n1~Za\u017C\u00F3\u0142\u0107?$a*b**\r\n", "cp1252.dat"),
+          space.Bank(Mark + "1~Za\u017C\u00F3\u0142\u0107?$a*b**\r\n", "marked.dat"),
+          space.Bank("1~Plain?$a*b**\r\n", "ascii.dat")}) {
         const ToolRun check = space.Tool({"check", quiet});
         EXPECT_FALSE(Contains(check.out, "note:")) << quiet << check.out;
         EXPECT_TRUE(Contains(check.out, "0 errors, 0 warnings\n")) << quiet << check.out;
