@@ -42,11 +42,20 @@ std::optional<unsigned char> Cp1252Byte(char32_t cp)
 
 std::optional<std::string> Utf8ToCp1252(std::string_view text)
 {
-    if (FirstInvalidUtf8(text) != std::string_view::npos)
-        return std::nullopt;
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
+        // Runs of ASCII, most of any text, are the same bytes in both.
+        std::size_t end = at;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80)
+            ++end;
+        out.append(text, at, end - at);
+        at = end;
+        if (at == text.size())
+            break;
+        // Each character beyond ASCII is checked where it stands.
+        if (Utf8SequenceLength(text, at) == 0)
+            return std::nullopt;
         const auto byte = Cp1252Byte(DecodeUtf8(text, at));
         if (!byte)
             return std::nullopt;

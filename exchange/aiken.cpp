@@ -1,6 +1,6 @@
 // Aiken: the question's text on one or more lines, then options "A." or
-// "A)" with capital letters in order, then "ANSWER: X"; blank lines
-// separate questions.
+// "A)" with capital letters in order, then "ANSWER: X" (the keyword in any
+// case, as files are written); blank lines separate questions.
 
 #include <algorithm>
 #include <string>
@@ -53,7 +53,7 @@ public:
             TakeOptionsLine(text, at);
             break;
         case State::Skipping:
-            if (text.starts_with(AnswerTag))
+            if (StartsWithCaseless(text, AnswerTag))
                 state_ = State::Between;
             break;
         }
@@ -72,22 +72,22 @@ private:
 
     void Fault(SourcePosition at, std::string message)
     {
-        diagnostics_.Error(at, std::move(message));
+        diagnostics_.Fault(question_.At, at, std::move(message));
         state_ = State::Skipping;
     }
 
     void StartQuestion(std::string_view text, SourcePosition at)
     {
+        question_.Clear();
+        question_.At = {at.Line, 0};
         if (IsOptionLine(text)) {
             Fault(at, "option " + std::string(1, text[0]) + " comes before any question text");
             return;
         }
-        if (text.starts_with(AnswerTag)) {
-            diagnostics_.Error(at, "\"ANSWER:\" line without a question");
+        if (StartsWithCaseless(text, AnswerTag)) {
+            diagnostics_.Fault(question_.At, at, "\"ANSWER:\" line without a question");
             return;
         }
-        question_.Clear();
-        question_.At = {at.Line, 0};
         nextLetter_ = 'A';
         question_.Question.AppendCopied(text, at);
         state_ = State::Question;
@@ -104,8 +104,8 @@ private:
             state_ = State::Options;
             return;
         }
-        if (text.starts_with(AnswerTag)) {
-            diagnostics_.Error(at, "\"ANSWER:\" line before any option");
+        if (StartsWithCaseless(text, AnswerTag)) {
+            diagnostics_.Fault(question_.At, at, "\"ANSWER:\" line before any option");
             state_ = State::Between;
             return;
         }
@@ -124,14 +124,11 @@ private:
             AddOption(text, at);
             return;
         }
-        if (text.starts_with(AnswerTag)) {
+        if (StartsWithCaseless(text, AnswerTag)) {
             TakeAnswerLine(text, at);
             return;
         }
-        std::string message = "option " + std::string(1, nextLetter_) + " or the \"ANSWER:\" line expected here";
-        if (StartsWithCaseless(text, AnswerTag))
-            message += " (write \"ANSWER:\" in capitals)";
-        Fault(at, std::move(message));
+        Fault(at, "option " + std::string(1, nextLetter_) + " or the \"ANSWER:\" line expected here");
     }
 
     void AddOption(std::string_view text, SourcePosition at)
@@ -154,8 +151,9 @@ private:
         state_ = State::Between;
         if (letter < 'A' || letter > last) {
             // Its texts are still checked, so that all faults are found.
-            diagnostics_.Error(at, "\"ANSWER:\" must give the letter of one of the options A to " + std::string(1, last) +
-                                       ", such as \"ANSWER: A\"");
+            diagnostics_.Fault(question_.At, at,
+                               "\"ANSWER:\" must give the letter of one of the options A to " + std::string(1, last) +
+                                   ", such as \"ANSWER: A\"");
         } else {
             // The correct option becomes the first answer; the others keep
             // their order.
@@ -169,11 +167,13 @@ private:
     void EndQuestion()
     {
         if (state_ == State::Question)
-            diagnostics_.Error(question_.At, "the question has no options: give them as lines \"A. text\", \"B. text\", "
-                                             "then \"ANSWER: \" and the right option's letter");
+            diagnostics_.Fault(question_.At, question_.At,
+                               "the question has no options: give them as lines \"A. text\", \"B. text\", then "
+                               "\"ANSWER: \" and the right option's letter");
         else if (state_ == State::Options)
-            diagnostics_.Error(question_.At, "the question has no \"ANSWER:\" line: add \"ANSWER: \" and the right "
-                                             "option's letter after the options");
+            diagnostics_.Fault(question_.At, question_.At,
+                               "the question has no \"ANSWER:\" line: add \"ANSWER: \" and the right option's letter "
+                               "after the options");
         state_ = State::Between;
         nextLetter_ = 'A';
     }

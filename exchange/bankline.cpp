@@ -1,6 +1,7 @@
 #include "exchange/bankline.h"
 
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <charconv>
 #include <system_error>
@@ -86,7 +87,42 @@ bool EndsWithJpg(std::string_view name)
     return ending == ".jpg";
 }
 
+constexpr char32_t ByteOrderMark = 0xFEFF;
+
+std::optional<char32_t> LookAlikeOf(char marker)
+{
+    for (const MarkerLookAlike &pair : MarkerLookAlikes) {
+        if (pair.Marker == marker)
+            return pair.LookAlike;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::string WithMarkersRestored(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        const std::size_t length = byte < 0x80 ? 1 : Utf8SequenceLength(utf8, at);
+        if (length < 2) {
+            out += utf8[at++];
+            continue;
+        }
+        std::size_t next = at;
+        const char32_t cp = DecodeUtf8(utf8, next);
+        const auto pair = std::find_if(MarkerLookAlikes.begin(), MarkerLookAlikes.end(),
+                                       [cp](const MarkerLookAlike &p) { return p.LookAlike == cp; });
+        if (pair != MarkerLookAlikes.end())
+            out += pair->Marker;
+        else
+            out.append(utf8, at, next - at);
+        at = next;
+    }
+    return out;
+}
 
 bool PictureFolder::Has(std::string_view bankName, TextEncoding encoding) const
 {
@@ -99,7 +135,12 @@ std::string PictureFolder::PathOf(std::string_view utf8Name) const
     return folder_ + std::string(utf8Name) + ".jpg";
 }
 
-bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out)
+void BankLineEncoder::Fault(SourcePosition at, std::string message)
+{
+    diagnostics_.Fault(question_, at, std::move(message));
+}
+
+bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out, Markers markers)
 {
     const std::string_view utf8 = text.Text();
     out.clear();
@@ -127,12 +168,36 @@ bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out)
             at = end;
             break;
         }
-        case Marker:
-            fault(at, [&] {
-                return Quoted(utf8.substr(at, 1)) + " cannot be part of a text: the question bank uses it to end a field";
-            });
+        case Marker: {
+            const char32_t lookAlike = *LookAlikeOf(utf8[at]);
+            const auto inWindows1252 = Cp1252Byte(lookAlike);
+            if (markers == Markers::Faulty || markers_ == MarkerRule::Skip) {
+                fault(at, [&] {
+                    return Quoted(utf8.substr(at, 1)) +
+                           " cannot be part of a text: the question bank uses it to end a field";
+                });
+            } else if (encoding_ == TextEncoding::Utf8) {
+                AppendUtf8(out, lookAlike);
+                allFitWindows1252_ = allFitWindows1252_ && inWindows1252.has_value();
+            } else if (inWindows1252) {
+                out += static_cast<char>(*inWindows1252);
+            } else {
+                fault(at, [&] {
+                    std::string shown;
+                    AppendUtf8(shown, lookAlike);
+                    return Quoted(utf8.substr(at, 1)) + " cannot be part of a text, and its look-alike \"" + shown +
+                           "\" needs a UTF-8 bank: leave out --encoding windows-1252";
+                });
+            }
+            if (markers == Markers::LookAlike && markers_ == MarkerRule::LookAlike) {
+                if (lookAlikes_.empty())
+                    firstLookAlike_ = text.PositionOf(at);
+                if (lookAlikes_.find(utf8[at]) == std::string::npos)
+                    lookAlikes_ += utf8[at];
+            }
             ++at;
             break;
+        }
         case Control:
             fault(at, [&] { return ControlMessage(byte); });
             ++at;
@@ -141,6 +206,11 @@ bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out)
             const std::size_t start = at;
             const char32_t cp = DecodeUtf8(utf8, at);
             const auto encoded = Cp1252Byte(cp);
+            // A byte-order mark inside a text (a file's, pasted into a
+            // cell) shows nothing, and would be taken for the mark at a
+            // file's start: it is left out.
+            if (cp == ByteOrderMark)
+                break;
             if (IsControl(cp)) {
                 fault(start, [&] { return ControlMessage(cp); });
             } else if (encoding_ == TextEncoding::Utf8) {
@@ -159,7 +229,7 @@ bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out)
         return true;
     if (faults > 1)
         message += " (and " + std::to_string(faults - 1) + " more in this text)";
-    diagnostics_.Error(text.PositionOf(firstFault), std::move(message));
+    Fault(text.PositionOf(firstFault), std::move(message));
     return false;
 }
 
@@ -167,7 +237,7 @@ bool BankLineEncoder::CheckPicture(const SourceText &picture, std::string_view e
 {
     const std::string_view name = picture.Text();
     if (const std::string fault = PictureNameFault(name); !fault.empty()) {
-        diagnostics_.Error(picture.Start(), "picture name " + Quoted(name) + " " + fault);
+        Fault(picture.Start(), "picture name " + Quoted(name) + " " + fault);
         return false;
     }
     if (pictures_ && !pictures_->Has(encoded, encoding_)) {
@@ -183,20 +253,27 @@ bool BankLineEncoder::EncodeAnswers(const ImportedQuestion &question, EncodedQue
 {
     const auto answers = question.Answers();
     bool good = true;
+    // The bank holds five: the right one and the first four wrong ones
+    // stay, said aloud; with strict rules more is a fault.
+    const bool tooMany = answers.size() > BankAnswerSlots;
+    if (tooMany && diagnostics_.Strict()) {
+        Fault(answers[BankAnswerSlots].Start(),
+              "a question holds at most five answers; this one has " + std::to_string(answers.size()) + ": leave out " +
+                  std::to_string(answers.size() - BankAnswerSlots) + " of the wrong ones");
+        good = false;
+    }
     encoded.AnswerCount = std::min(answers.size(), BankAnswerSlots);
-    for (std::size_t i = 0; i < answers.size(); ++i) {
+    for (std::size_t i = 0; i < encoded.AnswerCount; ++i) {
         const SourceText &answer = answers[i];
-        const std::string number = std::to_string(i + 1);
-        if (answer.Empty()) {
-            diagnostics_.Error(answer.Start(),
-                               "answer " + number + " is empty: the question bank ends the answers at an empty one; give it a "
-                                                         "text or leave it out");
+        if (!answer.Empty() && !EncodeText(answer, encoded.Answers[i])) {
             good = false;
             continue;
         }
-        if (i >= BankAnswerSlots)
-            continue;
-        if (!EncodeText(answer, encoded.Answers[i])) {
+        // Empty also when all it held was left out (a byte-order mark).
+        if (answer.Empty() || encoded.Answers[i].empty()) {
+            Fault(answer.Start(), "answer " + std::to_string(i + 1) +
+                                      " is empty: the question bank ends the answers at an empty one; give it a "
+                                      "text or leave it out");
             good = false;
             continue;
         }
@@ -204,15 +281,19 @@ bool BankLineEncoder::EncodeAnswers(const ImportedQuestion &question, EncodedQue
             diagnostics_.Warning(answer.PositionOf(degree), "\"?d?\" in an answer is shown as a degree sign \"\u00B0\"");
     }
     if (answers.size() < 2) {
-        diagnostics_.Error(question.At, "a question needs at least two answers; this one has " +
-                                            std::to_string(answers.size()) + ": add a wrong answer");
+        Fault(question.At, "a question needs at least two answers; this one has " + std::to_string(answers.size()) +
+                               ": add a wrong answer");
         good = false;
-    } else if (answers.size() > BankAnswerSlots) {
-        diagnostics_.Error(answers[BankAnswerSlots].Start(), "a question holds at most five answers; this one has " +
-                                                                 std::to_string(answers.size()) + ": leave out " +
-                                                                 std::to_string(answers.size() - BankAnswerSlots) +
-                                                                 " of the wrong ones");
-        good = false;
+    } else if (tooMany && !diagnostics_.Strict()) {
+        std::string leftOut;
+        for (std::size_t i = BankAnswerSlots; i < answers.size(); ++i)
+            leftOut += (i == BankAnswerSlots      ? ""
+                        : i + 1 == answers.size() ? " and "
+                                                  : ", ") +
+                       Quoted(answers[i].Text());
+        diagnostics_.Warning(answers[BankAnswerSlots].Start(),
+                             "a question holds at most five answers; this one has " + std::to_string(answers.size()) +
+                                 ": kept the right one and the first four wrong ones, left out " + leftOut);
     }
     return good;
 }
@@ -239,6 +320,10 @@ bool BankLineEncoder::PictureIsThere(const ImportedQuestion &question, std::stri
 
 BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &question, EncodedQuestion &encoded)
 {
+    question_ = question.At;
+    lookAlikes_.clear();
+    // A question left out does not choose the bank's encoding.
+    const bool fitBefore = allFitWindows1252_;
     bool good = true;
     encoded.Level = question.Level.value_or(defaultLevel_);
     if (encoded.Level != 1 && encoded.Level != 2)
@@ -249,11 +334,13 @@ BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &questio
 
     encoded.Picture.clear();
     if (!question.Picture.Empty()) {
-        if (!EncodeText(question.Picture, encoded.Picture)) {
+        if (!EncodeText(question.Picture, encoded.Picture, Markers::Faulty)) {
             good = false;
         } else if (question.PictureMustBeThere) {
-            if (!PictureIsThere(question, encoded.Picture))
+            if (!PictureIsThere(question, encoded.Picture)) {
+                allFitWindows1252_ = fitBefore;
                 return Outcome::Skipped;
+            }
         } else {
             sawPicture_ = true;
             good = CheckPicture(question.Picture, encoded.Picture);
@@ -267,7 +354,31 @@ BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &questio
 
     if (!EncodeAnswers(question, encoded))
         good = false;
-    return good ? Outcome::Stored : Outcome::Faulty;
+    if (!good) {
+        allFitWindows1252_ = fitBefore;
+        return Outcome::Faulty;
+    }
+    WarnAboutLookAlikes();
+    return Outcome::Stored;
+}
+
+// One warning a question, naming each marker once with what shows it.
+void BankLineEncoder::WarnAboutLookAlikes()
+{
+    if (lookAlikes_.empty())
+        return;
+    std::string message = "the question bank cannot hold ";
+    for (std::size_t i = 0; i < lookAlikes_.size(); ++i) {
+        std::string shown;
+        AppendUtf8(shown, *LookAlikeOf(lookAlikes_[i]));
+        message += (i == 0                        ? ""
+                    : i + 1 == lookAlikes_.size() ? " and "
+                                                  : ", ") +
+                   Quoted(lookAlikes_.substr(i, 1)) + " in a text, so it is replaced by the look-alike " +
+                   Quoted(shown);
+    }
+    message += " (--markers skip skips such questions; export gives the markers back)";
+    diagnostics_.Warning(firstLookAlike_, std::move(message));
 }
 
 void AppendBankLine(const EncodedQuestion &question, std::string &out)

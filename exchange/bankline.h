@@ -18,6 +18,30 @@
 
 inline constexpr std::size_t BankAnswerSlots = 5;
 
+// A marker character and the character that stands in for it inside a
+// text. Each was chosen by drawing both in the program's faces (Tahoma of
+// fonts-wine, and the DejaVu Sans it falls back to) at the question's and
+// the answers' sizes: the full-width forms show "$", "*" and "#" at their
+// height and shape, a little wider; "^" and "~" have look-alikes that
+// Windows-1252 holds, so a bank needs UTF-8 only for the other three.
+struct MarkerLookAlike
+{
+    char Marker;
+    char32_t LookAlike;
+};
+
+inline constexpr std::array<MarkerLookAlike, 5> MarkerLookAlikes = {{
+    {'$', U'\uFF04'}, // FULLWIDTH DOLLAR SIGN
+    {'*', U'\uFF0A'}, // FULLWIDTH ASTERISK
+    {'#', U'\uFF03'}, // FULLWIDTH NUMBER SIGN
+    {'^', U'\u02C6'}, // MODIFIER LETTER CIRCUMFLEX ACCENT, Windows-1252 0x88
+    {'~', U'\u02DC'}, // SMALL TILDE, Windows-1252 0x98
+}};
+
+// UTF-8 text with every look-alike turned back into its marker, as the
+// exchange formats carry them.
+std::string WithMarkersRestored(std::string_view utf8);
+
 // The pictures folder of the bank being written, for the warning about
 // pictures that are not there.
 class PictureFolder
@@ -48,8 +72,9 @@ class BankLineEncoder
 {
 public:
     // pictures may be null: no picture is looked up.
-    BankLineEncoder(std::int32_t defaultLevel, const PictureFolder *pictures, Diagnostics &diagnostics)
-        : defaultLevel_(defaultLevel), pictures_(pictures), diagnostics_(diagnostics)
+    BankLineEncoder(std::int32_t defaultLevel, const PictureFolder *pictures, Diagnostics &diagnostics,
+                    MarkerRule markers = MarkerRule::LookAlike)
+        : defaultLevel_(defaultLevel), pictures_(pictures), diagnostics_(diagnostics), markers_(markers)
     {
     }
 
@@ -61,7 +86,9 @@ public:
     };
 
     // Reports every fault of the question, and fills encoded when it has
-    // none.
+    // none. Markers in its texts become their look-alikes, said in one
+    // warning; more than five answers keep the right one and the first
+    // four wrong ones, with a warning (faults with strict rules).
     Outcome Encode(const ImportedQuestion &question, EncodedQuestion &encoded);
 
     // Whether any question named a picture.
@@ -75,7 +102,14 @@ public:
     bool AllFitWindows1252() const { return allFitWindows1252_; }
 
 private:
-    bool EncodeText(const SourceText &text, std::string &out);
+    enum class Markers
+    {
+        Faulty,    // in a picture's name: the file would not be found
+        LookAlike, // in a text: as the rule says
+    };
+    bool EncodeText(const SourceText &text, std::string &out, Markers markers = Markers::LookAlike);
+    void Fault(SourcePosition at, std::string message);
+    void WarnAboutLookAlikes();
     bool CheckPicture(const SourceText &picture, std::string_view encoded);
     bool PictureIsThere(const ImportedQuestion &question, std::string_view encoded);
     bool EncodeAnswers(const ImportedQuestion &question, EncodedQuestion &encoded);
@@ -83,6 +117,12 @@ private:
     std::int32_t defaultLevel_;
     const PictureFolder *pictures_;
     Diagnostics &diagnostics_;
+    MarkerRule markers_;
+    SourcePosition question_; // the question being encoded
+    // The markers replaced in this question: where the first was, and each
+    // marker once.
+    SourcePosition firstLookAlike_;
+    std::string lookAlikes_;
     bool sawPicture_ = false;
     TextEncoding encoding_ = TextEncoding::Windows1252;
     bool allFitWindows1252_ = true;

@@ -222,7 +222,9 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
     std::optional<PictureFolder> pictures;
     if (command.Output && !DescriptorNamed(*command.Output))
         pictures.emplace(PicturesBesideBank(*command.Output));
-    const ImportSettings settings{command.Format, command.Level, pictures ? &*pictures : nullptr, command.Encoding};
+    const ImportSettings settings{command.Format,   command.Level,  pictures ? &*pictures : nullptr,
+                                  command.Encoding, command.Strict, command.Markers,
+                                  {command.Columns}};
 
     return RunConversion<ImportTotals>(
         "importing", command, messages,
@@ -230,17 +232,22 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
             return ImportFromDescriptor(input, settings, WritingTo(output), std::move(diagnostics));
         },
         [&command, &pictures, &messages](const ImportTotals &totals, OutputFile &output) {
+            if (totals.InputWindows1252)
+                Say(messages, "note: " + InputName(command) +
+                                  " is not UTF-8; it was read as Windows-1252, as "
+                                  "spreadsheets save it");
             if (totals.Errors > 0) {
-                Say(messages, Plural(totals.Errors, "error") + ", " + Plural(totals.Warnings, "warning") +
-                                  "; nothing written");
+                Say(messages, Plural(totals.Errors, "error") + ", " + std::to_string(totals.Skipped) + " skipped, " +
+                                  Plural(totals.Warnings, "warning") + "; nothing written");
                 return ExchangeOutcome::ContentErrors;
             }
             if (!pictures && totals.SawPicture)
                 Say(messages, "note: pictures are not looked up when the bank goes to standard output; "
                               "run 'vantor-bank check' on the bank in its folder");
             output.Commit();
-            if (totals.Warnings > 0)
-                Say(messages, Plural(totals.Questions, "question") + " written, " + Plural(totals.Warnings, "warning"));
+            // Said on every run, so that a clean one shows what it did too.
+            Say(messages, Plural(totals.Questions, "question") + " written, " + std::to_string(totals.Skipped) +
+                              " skipped, " + Plural(totals.Warnings, "warning"));
             if (!command.Encoding && totals.Encoding == TextEncoding::Utf8)
                 Say(messages, "note: some texts need more than Windows-1252 holds, so the bank is UTF-8 "
                               "(marked as such at its start)");
@@ -282,7 +289,12 @@ ExchangeOutcome RunRecode(const ExchangeCommand &command, std::ostream &messages
                 return ExchangeOutcome::ContentErrors;
             }
             output.Commit();
-            if (totals.From == to)
+            if (totals.From == TextEncoding::Utf8 && !totals.Marked)
+                Say(messages,
+                    std::string("note: the bank has no UTF-8 mark, but its bytes are all UTF-8, so it was read "
+                                "as UTF-8") +
+                        (to == TextEncoding::Utf8 ? "; the mark is added, the text unchanged" : ""));
+            else if (totals.From == to)
                 Say(messages, "note: the bank was " + std::string(EncodingTitle(to)) + " already; written unchanged");
             return ExchangeOutcome::Written;
         },

@@ -26,6 +26,11 @@ struct ExchangeCommand
     // Import: the bank's encoding, absent to choose it (Windows-1252 when
     // every text fits). Recode: the encoding to convert to.
     std::optional<TextEncoding> Encoding;
+    // Import only: any fault refuses the file; marker characters in texts;
+    // the CSV columns (empty: by the header).
+    bool Strict = false;
+    MarkerRule Markers = MarkerRule::LookAlike;
+    std::string Columns;
 };
 
 enum class ExchangeOutcome

@@ -56,10 +56,30 @@ void Diagnostics::Warning(SourcePosition at, std::string message)
 void Diagnostics::Skipped(SourcePosition at, QuestionKind kind, std::string message)
 {
     skipped_ = SaturatingIncrement(skipped_);
-    auto counted = std::find_if(kinds_.begin(), kinds_.end(), [kind](const auto &entry) { return entry.first == kind; });
-    if (counted == kinds_.end())
+    auto counted =
+        std::find_if(kinds_.begin(), kinds_.end(), [kind](const auto &entry) { return entry.first.One == kind.One; });
+    if (counted == kinds_.end()) {
         kinds_.emplace_back(kind, 1);
-    else
+    } else {
+        // One kind met both in and out of its format's signs counts as
+        // recognised.
+        counted->first.Unrecognised = counted->first.Unrecognised && kind.Unrecognised;
         counted->second = SaturatingIncrement(counted->second);
+    }
     Warning(at, std::move(message));
+}
+
+void Diagnostics::Fault(SourcePosition question, SourcePosition at, std::string message)
+{
+    if (strict_) {
+        faulty_ = question;
+        Error(at, std::move(message));
+        return;
+    }
+    if (HasFault(question)) {
+        Warning(at, std::move(message));
+        return;
+    }
+    faulty_ = question;
+    Skipped(at, FaultyQuestion, "skipped the question: " + message);
 }

@@ -37,6 +37,8 @@ struct SourcePosition
 {
     int Line = 0;
     int Column = 0;
+
+    bool operator==(const SourcePosition &) const = default;
 };
 
 enum class Severity
@@ -75,17 +77,46 @@ inline constexpr QuestionKind UnshowableQuestion{"question with formatting the q
 inline constexpr QuestionKind QuestionWithoutItsPicture{"question whose picture is not in the pictures folder",
                                                         "questions whose picture is not in the pictures folder"};
 
+// Questions left out for a fault of their own, such as an empty answer.
+inline constexpr QuestionKind FaultyQuestion{"question with a fault", "questions with faults"};
+
+// What an import does with a marker character ("$ * # ^ ~") inside a text,
+// which the bank cannot hold.
+enum class MarkerRule
+{
+    LookAlike, // replaced by a character the screen shows the same way
+    Skip,      // the question is skipped
+};
+
 // Hands each finding on and counts them, so that a run knows at its end
 // whether it may write anything.
+//
+// A fault of the file as a whole (not the format, no question) is an error,
+// and nothing is written. A fault of one question skips that question and
+// the rest come in; with strict rules it is an error too, as it always was.
 class Diagnostics
 {
 public:
-    explicit Diagnostics(DiagnosticSink sink) : sink_(std::move(sink)) {}
+    explicit Diagnostics(DiagnosticSink sink, bool strict = false) : sink_(std::move(sink)), strict_(strict) {}
+
+    bool Strict() const { return strict_; }
 
     void Error(SourcePosition at, std::string message);
     void Warning(SourcePosition at, std::string message);
     // A question left out: a warning, counted by its kind.
     void Skipped(SourcePosition at, QuestionKind kind, std::string message);
+    // A fault of the one question that begins at `question`, found at `at`:
+    // the question is skipped ("skipped the question: " and the message),
+    // or with strict rules this is an error. Its further faults are named
+    // too, and it is counted once.
+    void Fault(SourcePosition question, SourcePosition at, std::string message);
+    // The same for the question being read, as the reader set it: what
+    // reads a part of a question (its HTML) need not know where it began.
+    void SetQuestion(SourcePosition question) { question_ = question; }
+    void Fault(SourcePosition at, std::string message) { Fault(question_, at, std::move(message)); }
+    // Whether the question that begins there has had a fault. Questions go
+    // by in order, so the last one is all that is remembered.
+    bool HasFault(SourcePosition question) const { return faulty_ && *faulty_ == question; }
 
     int Errors() const { return errors_; }
     int Warnings() const { return warnings_; }
@@ -95,6 +126,9 @@ public:
 
 private:
     DiagnosticSink sink_;
+    bool strict_ = false;
+    std::optional<SourcePosition> faulty_;
+    SourcePosition question_;
     int errors_ = 0;
     int warnings_ = 0;
     int skipped_ = 0;

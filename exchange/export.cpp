@@ -51,12 +51,16 @@ std::string Quoted(std::string_view text, TextEncoding encoding)
 class ReadBack
 {
 public:
+    // With strict rules, so that every fault of the question is an error.
     explicit ReadBack(ExchangeFormat format)
-        : diagnostics_([this](const Diagnostic &d) {
-              if (d.Kind == Severity::Error && firstError_.empty())
-                  firstError_ = d.Message;
-          }),
-          reader_(MakeQuestionReader(format, [this](const ImportedQuestion &q) { TakeQuestion(q); }, diagnostics_)),
+        : diagnostics_(
+              [this](const Diagnostic &d) {
+                  if (d.Kind == Severity::Error && firstError_.empty())
+                      firstError_ = d.Message;
+              },
+              true),
+          reader_(MakeQuestionReader(
+              format, [this](const ImportedQuestion &q) { TakeQuestion(q); }, diagnostics_)),
           encoder_(1, nullptr, diagnostics_)
     {
         std::string header;
@@ -208,14 +212,16 @@ private:
         out_.clear();
     }
 
+    // The texts as the format carries them: the look-alikes that stood in
+    // for markers at import are the markers again.
     void Fill(const RecordView &record)
     {
         question_.Level = record.Level;
         question_.Picture = BankTextToUtf8(record.Picture, record.Encoding);
-        question_.Question = BankTextToUtf8(record.Question, record.Encoding);
+        question_.Question = WithMarkersRestored(BankTextToUtf8(record.Question, record.Encoding));
         question_.Answers.resize(record.AnswerCount);
         for (std::size_t i = 0; i < record.AnswerCount; ++i)
-            question_.Answers[i] = BankTextToUtf8(record.Answers[i], record.Encoding);
+            question_.Answers[i] = WithMarkersRestored(BankTextToUtf8(record.Answers[i], record.Encoding));
     }
 
     // What import would store against the record itself; the degree signs

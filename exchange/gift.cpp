@@ -76,8 +76,13 @@ public:
         }
         if (text.starts_with("//"))
             return;
-        if (block_.Empty() && text.starts_with("$CATEGORY:"))
+        // A category line is one also straight after a question: it ends
+        // the question, as learning platforms read it.
+        if (text.starts_with("$CATEGORY:")) {
+            sawGiftSigns_ = true;
+            EndBlock();
             return;
+        }
         block_.AddLine(line, number);
     }
 
@@ -90,6 +95,8 @@ private:
             ParseBlock();
         block_.Clear();
     }
+
+    void Fault(SourcePosition at, std::string message) { diagnostics_.Fault(question_.At, at, std::move(message)); }
 
     void Skip(const GiftSkip &type)
     {
@@ -141,57 +148,80 @@ private:
     {
         question_.Clear();
         question_.At = {block_.FirstLine(), 0};
+        diagnostics_.SetQuestion(question_.At);
         const std::size_t end = block_.Size();
         std::size_t at = block_.SkipSpace(0, end);
         if (block_.Text().substr(at, 2) == "::") {
             const std::size_t title = block_.FindUnescapedRun<':'>("::", at + 2, end);
             if (title == std::string_view::npos) {
-                diagnostics_.Error(block_.At(at), "the title is not closed with \"::\"");
+                Fault(block_.At(at), "the title is not closed with \"::\"");
                 return;
             }
+            sawGiftSigns_ = true;
             at = block_.SkipSpace(title + 2, end);
         }
         GiftTextFormat format = GiftTextFormat::Plain;
+        const std::size_t text = at;
         at = ReadGiftFormatTag(block_, at, end, format);
+        sawGiftSigns_ = sawGiftSigns_ || at != text;
 
         const std::size_t open = block_.FindUnescaped<'{', '}'>(at, end);
         if (open == std::string_view::npos) {
-            Skip(SkippedDescription);
+            // Text without answers in a file with titles or categories is
+            // a description; in a file without, it may be another format.
+            Skip(sawGiftSigns_ ? SkippedDescriptionInGift : SkippedDescription);
             return;
         }
+        sawGiftSigns_ = true;
         const bool restOfOpenBlock = std::exchange(openBlockCut_, false);
         if (block_[open] == '}') {
             // The end of an answer block that a blank line cut off, already
             // reported with it.
             if (!restOfOpenBlock)
-                diagnostics_.Error(block_.At(open), "\"}\" without \"{\" (write \\} for the character)");
+                Fault(block_.At(open), "\"}\" without \"{\" (write \\} for the character)");
+            return;
+        }
+        if (IsEmbeddedAnswers(open, end)) {
+            Skip(SkippedEmbeddedAnswers);
             return;
         }
         const std::size_t close = block_.FindUnescaped<'{', '}'>(open + 1, end);
         if (close == std::string_view::npos) {
             if (blankLine_ > 0) {
-                diagnostics_.Error(block_.At(open), "the answer block is not closed before the blank line " +
-                                                        std::to_string(blankLine_) + ": blank lines separate questions, "
-                                                        "so remove the blank line inside { }, or close the block "
-                                                        "with \"}\"");
+                Fault(block_.At(open), "the answer block is not closed before the blank line " +
+                                           std::to_string(blankLine_) +
+                                           ": blank lines separate questions, "
+                                           "so remove the blank line inside { }, or close the block "
+                                           "with \"}\"");
                 openBlockCut_ = true;
             } else {
-                diagnostics_.Error(block_.At(open), "the answer block is not closed: end it with \"}\"");
+                Fault(block_.At(open), "the answer block is not closed: end it with \"}\"");
             }
             return;
         }
         if (block_[close] == '{') {
-            diagnostics_.Error(block_.At(close), "\"{\" inside an answer block (write \\{ for the character)");
+            // "{{ name }}", as templates write a placeholder, stands in the
+            // text before the answer block.
+            Fault(block_.At(open), close == open + 1
+                                       ? "\"{{\" in the question text: a \"{\" starts the answer block, so "
+                                         "write \\{ for each \"{\" and \\} for each \"}\" that is part of "
+                                         "the text"
+                                       : "\"{\" inside an answer block (write \\{ for the character)");
             return;
         }
         if (const std::size_t extra = block_.FindUnescaped<'{', '}'>(close + 1, end); extra != std::string_view::npos) {
-            diagnostics_.Error(block_.At(extra), block_[extra] == '{'
-                                                     ? "a second answer block: separate questions with a blank line"
-                                                     : "\"}\" without \"{\" (write \\} for the character)");
+            if (block_[extra] == '}')
+                Fault(block_.At(extra), "\"}\" without \"{\" (write \\} for the character)");
+            else if (StartsALine(close + 1, extra))
+                Fault(block_.At(extra), "a second question without a blank line before it: separate questions with a "
+                                        "blank line");
+            else
+                Fault(block_.At(extra), "a second answer block in the question: the question bank holds one answer "
+                                        "block a question (write \\{ and \\} for braces that are part of the text)");
             return;
         }
 
-        switch (answers_.Classify(open, close)) {
+        switch (answers_.Classify(open, close, question_.At)) {
         case GiftAnswerBlock::Outcome::Question:
             break;
         case GiftAnswerBlock::Outcome::Skipped:
@@ -216,9 +246,36 @@ private:
         sink_(question_);
     }
 
+    // Whether the text from `from` to the brace at `brace` starts on a new
+    // line with text of its own: a question of its own, lacking the blank
+    // line before it.
+    bool StartsALine(std::size_t from, std::size_t brace) const
+    {
+        const std::string_view between = block_.Text().substr(from, brace - from);
+        const std::size_t lineEnd = between.find('\n');
+        return lineEnd != std::string_view::npos &&
+               between.find_first_not_of(" \t\n", lineEnd) != std::string_view::npos;
+    }
+
+    // "{1:MC:~=a~b}", "{:SHORTANSWER:=x}": a question with embedded answers
+    // (Cloze), which a GIFT file may hold pasted in.
+    bool IsEmbeddedAnswers(std::size_t open, std::size_t end) const
+    {
+        std::size_t at = open + 1;
+        while (at < end && block_[at] >= '0' && block_[at] <= '9')
+            ++at;
+        if (at >= end || block_[at] != ':')
+            return false;
+        const std::size_t type = ++at;
+        while (at < end && ((block_[at] >= 'A' && block_[at] <= 'Z') || block_[at] == '_'))
+            ++at;
+        return at > type && at < end && block_[at] == ':';
+    }
+
     QuestionSink sink_;
     Diagnostics &diagnostics_;
     GiftBlock block_;
+    bool sawGiftSigns_ = false; // a title, format tag, category line or answer block so far
     int blankLine_ = 0;         // the blank line that ends the block, if one does
     bool openBlockCut_ = false; // the last block's answer block was cut off by a blank line
     GiftAnswerBlock answers_;

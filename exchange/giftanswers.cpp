@@ -57,8 +57,15 @@ GiftAnswerBlock::Outcome GiftAnswerBlock::Skip(const GiftSkip &type)
     return Outcome::Skipped;
 }
 
-GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t close)
+GiftAnswerBlock::Outcome GiftAnswerBlock::Fault(SourcePosition at, std::string message)
 {
+    diagnostics_.Fault(question_, at, std::move(message));
+    return Outcome::Failed;
+}
+
+GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t close, SourcePosition question)
+{
+    question_ = question;
     trueFalse_.reset();
     spans_.clear();
     const std::size_t start = block_.SkipSpace(open + 1, close);
@@ -72,15 +79,23 @@ GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t
     if (IsTrueFalse(start, end))
         return Outcome::Question;
 
-    for (std::size_t i = block_.FindUnescaped<'=', '~'>(start, end); i != std::string_view::npos;
-         i = block_.FindUnescaped<'=', '~'>(i + 1, end))
-        spans_.push_back({i, 0, 0});
-    if (spans_.empty() || spans_.front().Marker != start) {
-        diagnostics_.Error(block_.At(start), spans_.empty() ? "the answer block holds no answers: start each answer "
-                                                              "with \"=\" (right) or \"~\" (wrong)"
-                                                            : "text before the first answer: start each answer with "
-                                                              "\"=\" (right) or \"~\" (wrong)");
-        return Outcome::Failed;
+    const std::size_t first = block_.FindUnescaped<'=', '~'>(start, end);
+    if (first != start)
+        return Fault(block_.At(start), first == std::string_view::npos
+                                           ? "the answer block holds no answers: start each answer with \"=\" "
+                                             "(right) or \"~\" (wrong)"
+                                           : "text before the first answer: start each answer with \"=\" (right) or "
+                                             "\"~\" (wrong)");
+    for (std::size_t i = first; i != std::string_view::npos; i = block_.FindUnescaped<'=', '~'>(i + 1, end)) {
+        // "~=right", marked both wrong and right, is a right answer, as
+        // learning platforms read it.
+        if (block_[i] == '=' && !spans_.empty() && block_[spans_.back().Marker] == '~' &&
+            block_.SkipSpace(spans_.back().Marker + 1, i) == i) {
+            spans_.back().Marker = i;
+            spans_.back().Right = true;
+            continue;
+        }
+        spans_.push_back({i, i, block_[i] == '=', 0, 0});
     }
     int rights = 0;
     int wrongs = 0;
@@ -89,7 +104,7 @@ GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t
     std::size_t secondRight = 0;
     for (std::size_t i = 0; i < spans_.size(); ++i) {
         AnswerSpan &span = spans_[i];
-        const std::size_t next = i + 1 < spans_.size() ? spans_[i + 1].Marker : end;
+        const std::size_t next = i + 1 < spans_.size() ? spans_[i + 1].Begin : end;
         span.TextEnd = std::min(block_.FindUnescaped<'#', '#'>(span.Marker + 1, next), next);
         span.TextStart = block_.SkipSpace(span.Marker + 1, span.TextEnd);
         const Weight weight = ReadWeight(block_.Text().substr(span.TextStart, span.TextEnd - span.TextStart));
@@ -107,23 +122,43 @@ GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t
     if (wrongs == 0)
         return Skip(arrow ? SkippedMatching : SkippedShortAnswer);
     // Learning platforms read a question with an "=" answer as single
-    // answer whatever the weights; only one without is multiple response.
-    if (rights == 0 && weighted)
-        return Skip(SkippedMultipleResponse);
-    if (rights == 0) {
-        diagnostics_.Error(block_.At(open), "a multiple-choice question needs one right answer: mark it with \"=\" "
-                                            "instead of \"~\"");
-        return Outcome::Failed;
+    // answer whatever the weights, and one whose only answer with credit
+    // has all of it ("~%100%right ~%-100%wrong"); others with weights are
+    // multiple response.
+    if (rights == 0 && weighted) {
+        if (!MarkTheOneWithFullCredit())
+            return Skip(SkippedMultipleResponse);
+        rights = 1;
     }
-    if (rights > 1) {
-        diagnostics_.Error(block_.At(secondRight), "a multiple-choice question has one right answer; this one has " +
-                                                       std::to_string(rights) + " marked \"=\" (write \\= for an "
-                                                       "\"=\" that is part of an answer)");
-        return Outcome::Failed;
-    }
+    if (rights == 0)
+        return Fault(block_.At(open), "a multiple-choice question needs one right answer: mark it with \"=\" "
+                                      "instead of \"~\"");
+    if (rights > 1)
+        return Fault(block_.At(secondRight), "a multiple-choice question has one right answer; this one has " +
+                                                 std::to_string(rights) +
+                                                 " marked \"=\" (write \\= for an "
+                                                 "\"=\" that is part of an answer)");
     if (weighted)
         WarnAboutDroppedWeights();
     return Outcome::Question;
+}
+
+bool GiftAnswerBlock::MarkTheOneWithFullCredit()
+{
+    AnswerSpan *full = nullptr;
+    for (AnswerSpan &span : spans_) {
+        const std::size_t start = block_.SkipSpace(span.Marker + 1, span.TextEnd);
+        const Weight weight = ReadWeight(block_.Text().substr(start, span.TextEnd - start));
+        if (weight.Length == 0 || !GivesCredit(weight.Number))
+            continue;
+        if (full || !IsFullCredit(weight.Number))
+            return false;
+        full = &span;
+    }
+    if (!full)
+        return false;
+    full->Right = true;
+    return true;
 }
 
 // The bank knows one right answer and wrong ones: credit that a weight
@@ -136,10 +171,10 @@ void GiftAnswerBlock::WarnAboutDroppedWeights()
         if (weight.Length == 0)
             continue;
         const std::string percent = std::string(weight.Number) + "%";
-        if (block_[span.Marker] == '=' && !IsFullCredit(weight.Number))
+        if (span.Right && !IsFullCredit(weight.Number))
             diagnostics_.Warning(block_.At(start), "the weight " + percent + " of the right answer is dropped: "
                                                    "the question bank counts it as fully right");
-        else if (block_[span.Marker] == '~' && GivesCredit(weight.Number))
+        else if (!span.Right && GivesCredit(weight.Number))
             diagnostics_.Warning(block_.At(start), "partial credit " + percent + " is dropped: the question bank "
                                                    "holds one right answer, so this one counts as wrong");
     }
@@ -157,7 +192,7 @@ HtmlOutcome GiftAnswerBlock::ReadAnswers(GiftTextFormat questionFormat, Imported
     }
     for (const bool right : {true, false}) {
         for (const AnswerSpan &span : spans_) {
-            if ((block_[span.Marker] == '=') != right)
+            if (span.Right != right)
                 continue;
             GiftTextFormat format = questionFormat;
             const std::size_t textStart = ReadGiftFormatTag(block_, span.TextStart, span.TextEnd, format);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct GiftSkip
 
 inline constexpr GiftSkip SkippedDescription{{"description", "descriptions", true},
                                              "a description (text without answers)"};
+inline constexpr GiftSkip SkippedDescriptionInGift{{"description", "descriptions"},
+                                                   "a description (text without answers)"};
+inline constexpr GiftSkip SkippedEmbeddedAnswers{{"question with embedded answers", "questions with embedded answers"},
+                                                 "a question with embedded answers (Cloze)"};
 inline constexpr GiftSkip SkippedEssay{{"essay question", "essay questions"}, "an essay question"};
 inline constexpr GiftSkip SkippedNumerical{{"numerical question", "numerical questions"}, "a numerical question"};
 inline constexpr GiftSkip SkippedMatching{{"matching question", "matching questions"}, "a matching question"};
@@ -45,8 +50,9 @@ public:
     GiftAnswerBlock(GiftBlock &block, Diagnostics &diagnostics) : block_(block), diagnostics_(diagnostics) {}
 
     // Tells the question's type from the block between the braces at open
-    // and close, and for a multiple choice finds its answers.
-    Outcome Classify(std::size_t open, std::size_t close);
+    // and close, and for a multiple choice finds its answers. Faults are
+    // the question's, which begins at question.
+    Outcome Classify(std::size_t open, std::size_t close, SourcePosition question);
     // The type of question, after Outcome::Skipped.
     const GiftSkip &SkippedType() const { return *skipped_; }
 
@@ -59,13 +65,17 @@ public:
 private:
     struct AnswerSpan
     {
+        std::size_t Begin;     // offset of its first marker ("~" of "~=")
         std::size_t Marker;    // offset of "=" or "~"
+        bool Right;            // marked "=", or the one answer of full weight
         std::size_t TextStart; // after the marker, the blanks and any weight
         std::size_t TextEnd;   // where its feedback or the next answer starts
     };
 
     Outcome Skip(const GiftSkip &type);
+    Outcome Fault(SourcePosition at, std::string message);
     void WarnAboutDroppedWeights();
+    bool MarkTheOneWithFullCredit();
     bool IsTrueFalse(std::size_t start, std::size_t end);
 
     GiftBlock &block_;
@@ -74,4 +84,5 @@ private:
     std::optional<bool> trueFalse_; // a true/false question: whether the right answer is "True"
     std::size_t trueFalseAt_ = 0;
     const GiftSkip *skipped_ = &SkippedEssay;
+    SourcePosition question_;
 };

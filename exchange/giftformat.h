@@ -16,8 +16,8 @@
 
 enum class GiftTextFormat
 {
-    Plain, // also [moodle] and [markdown]: the characters as written
-    Html,
+    Plain, // also [markdown]: the characters as written
+    Html,  // also [moodle], the platforms' own format, in which HTML is allowed
 };
 
 struct GiftFormatTag
@@ -27,7 +27,7 @@ struct GiftFormatTag
 };
 
 inline constexpr std::array GiftFormatTags = {
-    GiftFormatTag{"[plain]", GiftTextFormat::Plain}, GiftFormatTag{"[moodle]", GiftTextFormat::Plain},
+    GiftFormatTag{"[plain]", GiftTextFormat::Plain}, GiftFormatTag{"[moodle]", GiftTextFormat::Html},
     GiftFormatTag{"[markdown]", GiftTextFormat::Plain}, GiftFormatTag{"[html]", GiftTextFormat::Html}};
 
 // Skips a format tag at block[at], if there is one, and the space after it;

@@ -34,6 +34,6 @@ struct HtmlOutcome
 // characters where the bank can hold them. Markup that carries meaning the
 // bank cannot show (struck-out text, other superscripts, lists, tables, a
 // link to a sound file, any unknown tag) is returned as lost; malformed
-// HTML (a tag or comment not closed, an unknown character reference) is an
-// error at its place.
+// HTML (a tag or comment not closed, an unknown character reference) is a
+// fault of the question being read (Diagnostics::SetQuestion) at its place.
 HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnostics &diagnostics);

@@ -1,6 +1,7 @@
 #include "exchange/reader.h"
 
-std::unique_ptr<QuestionReader> MakeQuestionReader(ExchangeFormat format, QuestionSink sink, Diagnostics &diagnostics)
+std::unique_ptr<QuestionReader> MakeQuestionReader(ExchangeFormat format, QuestionSink sink, Diagnostics &diagnostics,
+                                                   const ReaderOptions &options)
 {
     switch (format) {
     case ExchangeFormat::Aiken:
@@ -10,5 +11,5 @@ std::unique_ptr<QuestionReader> MakeQuestionReader(ExchangeFormat format, Questi
     case ExchangeFormat::Csv:
         break;
     }
-    return MakeCsvReader(std::move(sink), diagnostics);
+    return MakeCsvReader(std::move(sink), diagnostics, options.Columns);
 }

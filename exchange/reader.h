@@ -6,12 +6,21 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "exchange/exchange.h"
 #include "exchange/sourcetext.h"
 
 using QuestionSink = std::function<void(const ImportedQuestion &)>;
+
+// What a reader is told besides the format.
+struct ReaderOptions
+{
+    // CSV: the columns, as --columns gives them ("question=3,answers=4-7");
+    // empty: told by the header.
+    std::string Columns;
+};
 
 class QuestionReader
 {
@@ -24,8 +33,13 @@ public:
     virtual void Finish() = 0;
 };
 
-std::unique_ptr<QuestionReader> MakeQuestionReader(ExchangeFormat format, QuestionSink sink, Diagnostics &diagnostics);
+// A question with a fault that belongs to it alone is reported with
+// Diagnostics::Fault at the question's At; it may still be handed on (so
+// that with strict rules all its faults are named), and is then not
+// written.
+std::unique_ptr<QuestionReader> MakeQuestionReader(ExchangeFormat format, QuestionSink sink, Diagnostics &diagnostics,
+                                                   const ReaderOptions &options = {});
 
 std::unique_ptr<QuestionReader> MakeAikenReader(QuestionSink sink, Diagnostics &diagnostics);
 std::unique_ptr<QuestionReader> MakeGiftReader(QuestionSink sink, Diagnostics &diagnostics);
-std::unique_ptr<QuestionReader> MakeCsvReader(QuestionSink sink, Diagnostics &diagnostics);
+std::unique_ptr<QuestionReader> MakeCsvReader(QuestionSink sink, Diagnostics &diagnostics, const std::string &columns);

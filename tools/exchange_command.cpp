@@ -14,13 +14,14 @@
 namespace {
 
 constexpr std::string_view ImportHelp = R"(Usage: vantor-bank import FORMAT INPUT [-o OUTPUT] [--level 1|2]
-                           [--encoding utf-8|windows-1252]
+                           [--encoding utf-8|windows-1252] [--strict]
+                           [--markers replace|skip] [--columns MAP]
 Makes a question bank from INPUT, a file in FORMAT: aiken, gift or csv.
 INPUT - reads standard input. The input is UTF-8 (a byte-order mark is
-skipped); the bank is written with CR LF line ends, the way the program
-reads it, to standard output or to OUTPUT. It is Windows-1252 when every
-text fits, and otherwise UTF-8, marked as such by the UTF-8 byte-order mark
-at its start.
+skipped), or Windows-1252 as spreadsheets save it (detected, with a note);
+the bank is written with CR LF line ends, the way the program reads it, to
+standard output or to OUTPUT. It is Windows-1252 when every text fits, and
+otherwise UTF-8, marked as such by the UTF-8 byte-order mark at its start.
 
 Options:
   -o, --output OUTPUT  write the bank to OUTPUT (- for standard output);
@@ -31,15 +32,28 @@ Options:
   --encoding utf-8|windows-1252
                        write the bank in this encoding; with windows-1252 a
                        text it cannot hold is an error
+  --strict             any fault refuses the whole file, and so do more
+                       than five answers
+  --markers replace|skip
+                       a marker character ($ * # ^ ~) in a text is replaced
+                       by a look-alike (the default), or skips its question
+  --columns MAP        the CSV columns by number or header name, such as
+                       question=3,answers=4-7,correct=8,level=2 (also
+                       picture=N; correct may be a letter, a number or the
+                       right answer's text)
   -h, --help           show this help
 
-All or nothing: any error means nothing is written, and an input that
-gives no question is an error. Every error and warning goes to standard
-error as FILE:LINE:COLUMN: MESSAGE. GIFT questions of other types than
-multiple choice and true/false, and those whose HTML the bank cannot show,
-are skipped with a warning. Pictures named in CSV, or shown by <img> in
-GIFT, are looked up in the ../images/ folder beside OUTPUT's folder;
-without OUTPUT they are not looked up.
+A question with a fault of its own (an empty answer, no right answer) is
+skipped with a warning that says where and what to change; the rest come
+in. Faults of the file as a whole, such as a CSV header that cannot be
+read, are errors, and then nothing is written; an input that gives no
+question is an error. Every error and warning goes to standard error as
+FILE:LINE:COLUMN: MESSAGE, and a last line counts the questions written and
+skipped. GIFT questions of other types than multiple choice and
+true/false, and those whose HTML the bank cannot show, are skipped with a
+warning. Pictures named in CSV, or shown by <img> in GIFT, are looked up in
+the ../images/ folder beside OUTPUT's folder; without OUTPUT they are not
+looked up.
 
 OUTPUT may be /dev/stdout or /dev/fd/N: the bank is written into that
 descriptor. OUTPUT that is INPUT (standard output on INPUT too, by any
@@ -55,7 +69,8 @@ or written, or are refused as OUTPUT.
 constexpr std::string_view ExportHelp = R"(Usage: vantor-bank export FORMAT BANK [-o OUTPUT]
 Writes the questions of the bank file BANK (- reads standard input) as UTF-8
 in FORMAT: aiken, gift or csv, to standard output or to OUTPUT. The bank is
-read as the program reads it: UTF-8 when it begins with the UTF-8 mark,
+read as the program reads it: UTF-8 when it begins with the UTF-8 mark or,
+without it, when its bytes are all UTF-8 with a character beyond ASCII;
 Windows-1252 otherwise.
 
 Options:
@@ -77,9 +92,12 @@ Exit status: 0 when the output is written, 1 when the bank has an error,
 
 constexpr std::string_view RecodeHelp = R"(Usage: vantor-bank recode --encoding utf-8|windows-1252 BANK [-o OUTPUT]
 Converts the bank file BANK (- reads standard input) to the encoding given,
-without loss, to standard output or to OUTPUT. A UTF-8 bank begins with the
-UTF-8 byte-order mark (bytes EF BB BF), which the program goes by; recode
-adds or drops it. Every character stays what it was, notes and line ends
+without loss, to standard output or to OUTPUT. BANK is read as the program
+reads it: as UTF-8 when it begins with the UTF-8 byte-order mark (bytes
+EF BB BF) or, without the mark, when its bytes are all UTF-8 with at least
+one character beyond ASCII; as Windows-1252 otherwise. A UTF-8 bank is
+written with the mark, a Windows-1252 bank without it, so no text is ever
+converted twice. Every character stays what it was, notes and line ends
 included; a control-Z that ends the bank, and what follows it, are copied
 as they are.
 
@@ -139,6 +157,30 @@ bool TakeOption(int argc, char **argv, int &i, std::string_view longName, std::s
     return false;
 }
 
+// An option that takes a value: where the value goes, and what to say
+// when it is missing.
+struct ValueOption
+{
+    std::string_view Long;
+    std::string_view Short;
+    std::string_view Needs;
+    std::optional<std::string> *Value;
+};
+
+constexpr std::string_view ColumnsNeeded = "--columns needs the columns, such as question=1,answers=2-5,correct=6";
+
+// The option argv[i] is, with its value in value, or null.
+template <std::size_t N>
+const ValueOption *TakeValueOption(int argc, char **argv, int &i, const ValueOption (&options)[N],
+                                   std::optional<std::string> &value, bool &missing)
+{
+    for (const ValueOption &option : options) {
+        if (TakeOption(argc, argv, i, option.Long, option.Short, value, missing))
+            return &option;
+    }
+    return nullptr;
+}
+
 // Returns the exit status when the arguments settle the run by themselves.
 std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArguments &arguments)
 {
@@ -146,7 +188,17 @@ std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArgumen
     std::optional<std::string> output;
     std::optional<std::string> level;
     std::optional<std::string> encoding;
+    std::optional<std::string> markers;
+    std::optional<std::string> columns;
+    bool strict = false;
     bool help = false;
+    const ValueOption valueOptions[] = {
+        {"--output", "-o", "-o needs a file name", &output},
+        {"--level", "", "--level needs 1 or 2", &level},
+        {"--encoding", "", "--encoding needs utf-8 or windows-1252", &encoding},
+        {"--markers", "", "--markers needs replace or skip", &markers},
+        {"--columns", "", ColumnsNeeded, &columns},
+    };
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -157,23 +209,16 @@ std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArgumen
             optionsEnded = true;
         } else if (argument == "-h" || argument == "--help") {
             help = true;
-        } else if (std::optional<std::string> value; TakeOption(argc, argv, i, "--output", "-o", value, missing)) {
+        } else if (argument == "--strict") {
+            strict = true;
+        } else if (std::optional<std::string> value;
+                   const ValueOption *option = TakeValueOption(argc, argv, i, valueOptions, value, missing)) {
             const std::string command = operands.empty() ? "import" : operands.front();
             if (missing)
-                return UsageError(command, "-o needs a file name");
-            if (output)
+                return UsageError(command, std::string(option->Needs));
+            if (option->Value == &output && output)
                 return UsageError(command, "-o given twice");
-            output = value;
-        } else if (TakeOption(argc, argv, i, "--level", "", value, missing)) {
-            const std::string command = operands.empty() ? "import" : operands.front();
-            if (missing)
-                return UsageError(command, "--level needs 1 or 2");
-            level = value;
-        } else if (TakeOption(argc, argv, i, "--encoding", "", value, missing)) {
-            const std::string command = operands.empty() ? "import" : operands.front();
-            if (missing)
-                return UsageError(command, "--encoding needs utf-8 or windows-1252");
-            encoding = value;
+            *option->Value = std::move(value);
         } else {
             std::cerr << "vantor-bank: unknown option '" << TextForMessage(argument) << "'\n"
                       << "Try 'vantor-bank --help'.\n";
@@ -218,6 +263,22 @@ std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArgumen
             return UsageError(arguments.command, "--level must be 1 or 2, not '" + *level + "'");
         arguments.run.Level = *level == "1" ? 1 : 2;
     }
+    if ((strict || markers || columns) && !importing)
+        return UsageError(arguments.command, std::string(strict    ? "--strict"
+                                                         : markers ? "--markers"
+                                                                   : "--columns") +
+                                                 " belongs to import");
+    if (markers) {
+        if (*markers != "replace" && *markers != "skip")
+            return UsageError(arguments.command, "--markers must be replace or skip, not '" + *markers + "'");
+        arguments.run.Markers = *markers == "skip" ? MarkerRule::Skip : MarkerRule::LookAlike;
+    }
+    if (columns && *format != ExchangeFormat::Csv)
+        return UsageError(arguments.command, "--columns belongs to csv");
+    if (columns && columns->empty())
+        return UsageError(arguments.command, std::string(ColumnsNeeded));
+    arguments.run.Strict = strict;
+    arguments.run.Columns = columns.value_or("");
     if (output && output->empty())
         return UsageError(arguments.command, "-o needs a file name");
     arguments.run.Format = *format;

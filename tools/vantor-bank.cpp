@@ -13,7 +13,9 @@ namespace {
 constexpr std::string_view GeneralHelp = R"(Usage: vantor-bank COMMAND ARGUMENTS...
 Reads a Vantor question bank the way the program does, and moves questions
 between a bank and the exchange formats Aiken, GIFT and CSV. A bank that
-begins with the UTF-8 byte-order mark is UTF-8; any other is Windows-1252.
+begins with the UTF-8 byte-order mark is UTF-8, and so is one without it
+whose bytes are all UTF-8 with a character beyond ASCII; any other is
+Windows-1252.
 
 Commands:
   dump FILE                 print every record as one JSON object per line
@@ -34,11 +36,17 @@ Options:
                             import: the bank's encoding (default:
                             Windows-1252 when every text fits, else UTF-8);
                             recode: the encoding to convert to
+  --strict                  import: any fault refuses the whole file
+  --markers replace|skip    import: marker characters in texts replaced by
+                            look-alikes (default), or their questions skipped
+  --columns MAP             import csv: the columns, such as
+                            question=3,answers=4-7,correct=8
   -h, --help                show this help (or a command's help after the
                             command)
 
 Exit status: 0 on success, 1 when the bank or the input has errors (import,
-export and recode then write nothing), 2 for usage errors and for a file
+export and recode then write nothing; import skips a question with a fault
+of its own and writes the rest), 2 for usage errors and for a file
 that is missing or cannot be read or written.
 )";
 

@@ -12,7 +12,8 @@
 
 #include "tests/ui_checkversion/httpserver.h"
 #include "ui/checkversion.h"
-#include "ui/common.h"
+#include "ui/desktop.h"
+#include "ui/fonts.h"
 #include "utility/utility.h"
 
 #include <QApplication>
@@ -26,12 +27,12 @@
 
 namespace {
 
-std::unique_ptr<TfrmCheckVersion> DialogWithHistory(const HttpServer &server)
+std::unique_ptr<TfrmCheckVersion> DialogWithHistory(const TDesktop &desktop, const HttpServer &server)
 {
     UpdateSite site;
     site.mainHost = site.bareDomain = QStringLiteral("127.0.0.1");
     site.port = server.port();
-    auto dialog = std::make_unique<TfrmCheckVersion>();
+    auto dialog = std::make_unique<TfrmCheckVersion>(desktop);
     dialog->SetUpdateSite(site);
     VersionFile = "orv.dat";
     dialog->SetInstalled(std::string(AppVersion), std::string(AppDate));
@@ -44,8 +45,11 @@ void BM_OneLineHistoryShown(benchmark::State &state)
     HttpServer server;
     server.serve("/versions/orv.dat", HttpServer::ok("June 1st 2008\r\n1.1\r\n"));
     server.serve("/versions/historyorv.dat", HttpServer::ok(QByteArray(state.range(0), 'x')));
+    // Nothing is opened, and a message would be the benchmark's failure.
+    const TDesktop desktop([](const std::string &) {},
+                           [&state](MessageKind, const QString &text) { state.SkipWithError(qPrintable(text)); });
     for (auto _ : state) {
-        const auto dialog = DialogWithHistory(server);
+        const auto dialog = DialogWithHistory(desktop, server);
         auto *box = dialog->findChild<QPlainTextEdit *>(QStringLiteral("mHistory"));
         const auto start = std::chrono::steady_clock::now();
         dialog->findChild<QPushButton *>(QStringLiteral("bHistory"))->click();

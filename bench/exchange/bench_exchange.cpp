@@ -191,7 +191,7 @@ ImportTotals ImportOnce(const GeneratedInput &input)
     const int out = ::open(Folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     int errors = 0;
     const ImportTotals totals = ImportFromDescriptor(
-        in, {input.Format(), 1, nullptr},
+        in, ImportSettingsFor(input.Format()),
         [out](std::string_view bytes) {
             while (!bytes.empty()) {
                 const ssize_t wrote = ::write(out, bytes.data(), bytes.size());

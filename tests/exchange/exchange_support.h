@@ -32,14 +32,32 @@ struct ImportRun
     ImportTotals totals;
 };
 
-inline ImportRun RunImport(ExchangeFormat format, std::string_view input, int level = 1,
-                           const PictureFolder *pictures = nullptr)
+inline ImportRun RunImport(const ImportSettings &settings, std::string_view input)
 {
     ImportRun run;
     run.totals = ImportFromBytes(
-        input, {format, level, pictures}, [&run](std::string_view bytes) { run.bank += bytes; },
+        input, settings, [&run](std::string_view bytes) { run.bank += bytes; },
         [&run](const Diagnostic &diagnostic) { run.findings.push_back(Describe(diagnostic)); });
     return run;
+}
+
+inline ImportRun RunImport(ExchangeFormat format, std::string_view input, int level = 1,
+                           const PictureFolder *pictures = nullptr)
+{
+    ImportSettings settings = ImportSettingsFor(format);
+    settings.Level = level;
+    settings.Pictures = pictures;
+    return RunImport(settings, input);
+}
+
+// With strict rules and markers skipped: any fault refuses the file, as
+// imports always did.
+inline ImportRun RunStrictImport(ExchangeFormat format, std::string_view input)
+{
+    ImportSettings settings = ImportSettingsFor(format);
+    settings.Strict = true;
+    settings.Markers = MarkerRule::Skip;
+    return RunImport(settings, input);
 }
 
 struct ExportRun

@@ -220,7 +220,7 @@ TEST(BankUnderAddressLimit, LoadsWholeWithLessRoomThanTheFile)
     EXPECT_EXIT(std::_Exit(LoadUnderLimit(path, Lines)), ::testing::ExitedWithCode(0), "");
 }
 
-// A bank whose second line is a gigabyte of zeros (a sparse file) cannot
+// A bank whose second line is 128 MB of zeros (a sparse file) cannot
 // be held: loading stops there with the sentence that says memory ran out
 // and what was being done, the line named, the first question kept.
 int LoadHugeLineUnderLimit(const std::string &path)
@@ -248,7 +248,7 @@ TEST(BankUnderAddressLimit, LineLongerThanMemorySaysMemoryRanOut)
     TempFolder folder;
     const std::string path = folder.Path("questions.dat");
     WriteNumberedBank(path, 1);
-    fs::resize_file(path, std::uintmax_t{1} << 30);
+    fs::resize_file(path, std::uintmax_t{128} << 20);
 
     EXPECT_EXIT(std::_Exit(LoadHugeLineUnderLimit(path)), ::testing::ExitedWithCode(0), "");
 }

@@ -100,44 +100,92 @@ constexpr std::string_view GiftOfOtherTypes = "::Essay:: Write about the sea. {}
 INSTANTIATE_TEST_SUITE_P(
     Runs, ToolNothingLost,
     ::testing::Values(
-        NothingLostCase{"WrongFormatNamed", {{"sample.aiken", std::string(AikenQuiz)}}, {},
-                        {"import", "gift", "sample.aiken", "-o", "questions.dat"}, "", 1,
+        NothingLostCase{"WrongFormatNamed",
+                        {{"sample.aiken", std::string(AikenQuiz)}},
+                        {},
+                        {"import", "gift", "sample.aiken", "-o", "questions.dat"},
+                        "",
+                        1,
                         "sample.aiken: no question to import: 2 questions skipped (2 descriptions); nothing in it was "
                         "read as a question, so it may not be GIFT: name its format (aiken, gift or csv)\n"
-                        "vantor-bank: 1 error, 2 warnings; nothing written\n"},
-        NothingLostCase{"EmptyFile", {{"empty.gift", ""}}, {}, {"import", "gift", "empty.gift", "-o", "questions.dat"},
-                        "", 1, "empty.gift: the input is empty: there is no question to import\n"},
-        NothingLostCase{"BlankLines", {{"blank.txt", "\n\r\n \t\n"}}, {},
-                        {"import", "aiken", "blank.txt", "-o", "questions.dat"}, "", 1,
+                        "vantor-bank: 1 error, 2 skipped, 2 warnings; nothing written\n"},
+        NothingLostCase{"EmptyFile",
+                        {{"empty.gift", ""}},
+                        {},
+                        {"import", "gift", "empty.gift", "-o", "questions.dat"},
+                        "",
+                        1,
+                        "empty.gift: the input is empty: there is no question to import\n"},
+        NothingLostCase{"BlankLines",
+                        {{"blank.txt", "\n\r\n \t\n"}},
+                        {},
+                        {"import", "aiken", "blank.txt", "-o", "questions.dat"},
+                        "",
+                        1,
                         "blank.txt: the input holds no question to import\n"},
-        NothingLostCase{"OnlyComments", {{"notes.gift", "// one\n$CATEGORY: $course$/top\n// two\n"}}, {},
-                        {"import", "gift", "notes.gift", "-o", "questions.dat"}, "", 1,
+        NothingLostCase{"OnlyComments",
+                        {{"notes.gift", "// one\n$CATEGORY: $course$/top\n// two\n"}},
+                        {},
+                        {"import", "gift", "notes.gift", "-o", "questions.dat"},
+                        "",
+                        1,
                         "notes.gift: the input holds no question to import\n"},
-        NothingLostCase{"CsvWithOnlyItsHeader", {{"quiz.csv", "level,picture,question,answer1,answer2\r\n"}}, {},
-                        {"import", "csv", "quiz.csv", "-o", "questions.dat"}, "", 1,
+        NothingLostCase{"CsvWithOnlyItsHeader",
+                        {{"quiz.csv", "level,picture,question,answer1,answer2\r\n"}},
+                        {},
+                        {"import", "csv", "quiz.csv", "-o", "questions.dat"},
+                        "",
+                        1,
                         "quiz.csv: the input holds no question to import\n"},
-        NothingLostCase{"EveryQuestionOfASkippedType", {{"other.gift", std::string(GiftOfOtherTypes)}}, {},
-                        {"import", "gift", "other.gift", "-o", "questions.dat"}, "", 1,
+        NothingLostCase{"EveryQuestionOfASkippedType",
+                        {{"other.gift", std::string(GiftOfOtherTypes)}},
+                        {},
+                        {"import", "gift", "other.gift", "-o", "questions.dat"},
+                        "",
+                        1,
                         "other.gift: no question to import: 4 questions skipped (2 essay questions, 1 numerical "
                         "question, 1 short answer question)\n"},
-        NothingLostCase{"FailedDownloadPiped", {}, {}, {"import", "gift", "-", "-o", "questions.dat"}, "", 1,
+        NothingLostCase{"FailedDownloadPiped",
+                        {},
+                        {},
+                        {"import", "gift", "-", "-o", "questions.dat"},
+                        "",
+                        1,
                         "<stdin>: the input is empty: there is no question to import\n"},
-        NothingLostCase{"OutputIsTheInput", {{"quiz.csv", "level,picture,question,answer1,answer2\r\n1,,q,a,b\r\n"}}, {},
-                        {"import", "csv", "quiz.csv", "-o", "quiz.csv"}, "", 2,
+        NothingLostCase{"OutputIsTheInput",
+                        {{"quiz.csv", "level,picture,question,answer1,answer2\r\n1,,q,a,b\r\n"}},
+                        {},
+                        {"import", "csv", "quiz.csv", "-o", "quiz.csv"},
+                        "",
+                        2,
                         "cannot write quiz.csv: it is the input file itself (quiz.csv)"},
         NothingLostCase{"OutputIsAHardLinkToTheInput",
                         {{"quiz.csv", "level,picture,question,answer1,answer2\r\n1,,q,a,b\r\n"}},
                         [](const fs::path &folder) { fs::create_hard_link(folder / "quiz.csv", folder / "link.csv"); },
-                        {"import", "csv", "quiz.csv", "-o", "link.csv"}, "", 2, "it is the input file itself"},
+                        {"import", "csv", "quiz.csv", "-o", "link.csv"},
+                        "",
+                        2,
+                        "it is the input file itself"},
         NothingLostCase{"OutputIsASymbolicLinkToTheInput",
                         {{"quiz.csv", "level,picture,question,answer1,answer2\r\n1,,q,a,b\r\n"}},
                         [](const fs::path &folder) { fs::create_symlink("quiz.csv", folder / "link.csv"); },
-                        {"import", "csv", "link.csv", "-o", "quiz.csv"}, "", 2, "it is the input file itself"},
-        NothingLostCase{"ExportOverItsBank", {}, {}, {"export", "csv", "questions.dat", "-o", "questions.dat"}, "", 2,
+                        {"import", "csv", "link.csv", "-o", "quiz.csv"},
+                        "",
+                        2,
                         "it is the input file itself"},
-        NothingLostCase{"ReadOnlyOutput", {{"quiz.txt", std::string(AikenQuiz)}},
+        NothingLostCase{"ExportOverItsBank",
+                        {},
+                        {},
+                        {"export", "csv", "questions.dat", "-o", "questions.dat"},
+                        "",
+                        2,
+                        "it is the input file itself"},
+        NothingLostCase{"ReadOnlyOutput",
+                        {{"quiz.txt", std::string(AikenQuiz)}},
                         [](const fs::path &folder) { fs::permissions(folder / "questions.dat", fs::perms(0444)); },
-                        {"import", "aiken", "quiz.txt", "-o", "questions.dat"}, "", 2,
+                        {"import", "aiken", "quiz.txt", "-o", "questions.dat"},
+                        "",
+                        2,
                         "cannot write questions.dat: the file is read-only"}));
 
 // A named pipe whose writer comes later is waited for, as cat waits: it is
@@ -171,7 +219,7 @@ TEST(ToolImport, StandardOutputByNameIsWrittenIntoNotReplaced)
             space.Tool({"import", "aiken", space.File("quiz.txt", AikenQuiz), "-o", name}, "/dev/null", all,
                        OutputOpening::Appended);
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err, "vantor-bank: 2 questions written, 0 skipped, 0 warnings\n");
         EXPECT_EQ(space.Read("all.dat"), "1~Kept?$a*b**\r\n" + std::string(AikenBank));
         EXPECT_EQ(space.SystemFiles(), (std::set<std::string>{"all.dat", "quiz.txt"}));
     }
@@ -308,7 +356,7 @@ ToolRun WithLittleMemory(const Workspace &space, const std::vector<std::string> 
     return run;
 }
 
-// A line longer than memory holds (here 384 MB of zeros, a sparse file)
+// A line longer than memory holds (here 256 MB of zeros, a sparse file)
 // is said to have run memory out, with what each command was doing; exit
 // status 2 and nothing written, never "std::bad_alloc".
 TEST(ToolMemory, RunningOutIsSaidAndNothingIsWritten)
@@ -318,7 +366,7 @@ TEST(ToolMemory, RunningOutIsSaidAndNothingIsWritten)
 #endif
     Workspace space;
     const std::string bank = space.File("questions.dat", "1~Question?$a*b**\r\n");
-    fs::resize_file(bank, std::uintmax_t{384} << 20);
+    fs::resize_file(bank, std::uintmax_t{256} << 20);
     space.File("out.dat", "kept");
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"check", "questions.dat"}, "questions.dat:2: error: Memory ran out while loading the question bank\n"},

@@ -19,7 +19,7 @@ TEST(ToolImport, WritesTheBankToStandardOutput)
     const ToolRun run = space.Tool({"import", "aiken", space.File("quiz.txt", AikenQuiz)});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, AikenBank);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "vantor-bank: 2 questions written, 0 skipped, 0 warnings\n");
 }
 
 TEST(ToolImport, ReadsStandardInputAndNamesIt)
@@ -31,34 +31,79 @@ TEST(ToolImport, ReadsStandardInputAndNamesIt)
     const ToolRun bad = space.Tool({"import", "gift", "-"}, space.File("quiz.gift", "Q {~a ~b}\n"));
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.out, "");
-    EXPECT_TRUE(Contains(bad.err, "<stdin>:1:3: a multiple-choice question needs one right answer")) << bad.err;
+    EXPECT_TRUE(Contains(bad.err, "<stdin>:1:3: warning: skipped the question: a multiple-choice question needs one "
+                                  "right answer"))
+        << bad.err;
 }
 
-// An existing bank survives a failed import byte for byte, with no
-// temporary file left beside it, and every fault is listed.
+// A CSV with faulty rows after more than one output block of good ones,
+// so that some of the new bank has been written when they are found.
+std::string CsvWithFaultsAtTheEnd()
+{
+    std::string csv = "level,picture,question,answer1,answer2\n";
+    for (int i = 0; i < 20000; ++i)
+        csv += "1,,Question number " + std::to_string(i) + "?,yes,no\n";
+    return csv + "1,,Arrow \xE2\x86\x92,a,b\n1,,q,a#,b\n1,,q,,b\n";
+}
+
+// With --strict an existing bank survives a faulty input byte for byte,
+// with no temporary file left beside it, and every fault is listed.
 TEST(ToolImport, FailedImportLeavesTheOutputAsItWas)
 {
     Workspace space;
     const std::string existing = "1~Old question?$a*b**\r\n";
     space.File("questions.dat", existing);
-    // More than one output block of good rows before the faults, so that
-    // some of the new bank has been written when they are found.
-    std::string csv = "level,picture,question,answer1,answer2\n";
-    for (int i = 0; i < 20000; ++i)
-        csv += "1,,Question number " + std::to_string(i) + "?,yes,no\n";
-    csv += "1,,Arrow \xE2\x86\x92,a,b\n1,,q,a#,b\n1,,q,,b\n";
-    space.File("quiz.csv", csv);
+    space.File("quiz.csv", CsvWithFaultsAtTheEnd());
     const std::set<std::string> before = space.SystemFiles();
 
-    const ToolRun run = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat", "--encoding", "windows-1252"});
+    const ToolRun run = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat", "--encoding", "windows-1252",
+                                    "--strict", "--markers", "skip"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "quiz.csv:20002:10: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank\n"
                        "quiz.csv:20003:7: \"#\" cannot be part of a text: the question bank uses it to end a field\n"
-                       "quiz.csv:20004:6: answer 1 is empty: the question bank ends the answers at an empty one; give it a text or leave it out\n"
-                       "vantor-bank: 3 errors, 0 warnings; nothing written\n");
+                       "quiz.csv:20004:6: answer 1 is empty: the question bank ends the answers at an empty one; give "
+                       "it a text or leave it out\n"
+                       "vantor-bank: 3 errors, 0 skipped, 0 warnings; nothing written\n");
     EXPECT_EQ(space.Read("questions.dat"), existing);
     EXPECT_EQ(space.SystemFiles(), before);
+}
+
+// Without it each faulty question is skipped with what to change, and the
+// rest of the file comes in.
+TEST(ToolImport, FaultyQuestionsAreSkippedAndTheRestWritten)
+{
+    Workspace space;
+    space.File("quiz.csv", CsvWithFaultsAtTheEnd());
+    const ToolRun run = space.Tool(
+        {"import", "csv", "quiz.csv", "-o", "questions.dat", "--encoding", "windows-1252", "--markers", "skip"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "quiz.csv:20002:10: warning: skipped the question: \"\xE2\x86\x92\" cannot be stored in a "
+                       "Windows-1252 question bank\n"
+                       "quiz.csv:20003:7: warning: skipped the question: \"#\" cannot be part of a text: the question "
+                       "bank uses it to end a field\n"
+                       "quiz.csv:20004:6: warning: skipped the question: answer 1 is empty: the question bank ends the "
+                       "answers at an empty one; give it a text or leave it out\n"
+                       "vantor-bank: 20000 questions written, 3 skipped, 3 warnings\n");
+    const ToolRun check = space.Tool({"check", "questions.dat"});
+    EXPECT_TRUE(Contains(check.out, "questions:      20000\n")) << check.out;
+}
+
+// A spreadsheet without a header comes in by --columns; one with a header
+// the import does not know is one error with the line to write.
+TEST(ToolImport, ColumnsReadASpreadsheetOfAnyLayout)
+{
+    Workspace space;
+    space.File("quiz.csv", "Capital of Spain?;Lisbon;Madrid;Porto;B\r\nCapital of Peru?;Lima;Cusco;Quito;A\r\n");
+    const ToolRun refused = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(Contains(refused.err, "--columns question=1,answers=2-4,correct=5")) << refused.err;
+    const ToolRun run = space.Tool(
+        {"import", "csv", "quiz.csv", "-o", "questions.dat", "--columns", "question=1,answers=2-4,correct=5"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(space.Read("questions.dat"), "1~Capital of Spain?$Madrid*Lisbon*Porto**\r\n"
+                                           "1~Capital of Peru?$Lima*Cusco*Quito**\r\n");
+    EXPECT_EQ(run.err, "vantor-bank: 2 questions written, 0 skipped, 0 warnings\n");
 }
 
 TEST(ToolImport, OutputPassesCheckWithPicturesBesideIt)
@@ -71,7 +116,7 @@ TEST(ToolImport, OutputPassesCheckWithPicturesBesideIt)
                            "2,,Which is a unit of temperature?,kelvin,metre,second,,\r\n");
     const ToolRun run = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "vantor-bank: 2 questions written, 0 skipped, 0 warnings\n");
     const ToolRun check = space.Tool({"check", "questions.dat"});
     EXPECT_EQ(check.status, 0);
     EXPECT_TRUE(Contains(check.out, "\n0 errors, 0 warnings\n")) << check.out;
@@ -85,7 +130,7 @@ TEST(ToolImport, MissingPictureWarnsBesideOutputAndIsNotLookedUpForStandardOutpu
     const ToolRun toFile = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat"});
     EXPECT_EQ(toFile.status, 0);
     EXPECT_EQ(toFile.err, "quiz.csv:2:3: warning: picture 'absent' not found (./../images/absent.jpg)\n"
-                          "vantor-bank: 1 question written, 1 warning\n");
+                          "vantor-bank: 1 question written, 0 skipped, 1 warning\n");
     const ToolRun toOut = space.Tool({"import", "csv", "quiz.csv"});
     EXPECT_EQ(toOut.status, 0);
     EXPECT_EQ(toOut.out, "1~absent^q$a*b**\r\n");
@@ -173,30 +218,35 @@ TEST_P(ToolRealExports, BecomeTheBank)
 INSTANTIATE_TEST_SUITE_P(
     Files, ToolRealExports,
     ::testing::Values(
-        RealExportCase{"GiftFromALearningPlatform", "gift",
-                       "// question: 101  name: Capital\n$CATEGORY: $course$/top/Geography\n\n"
-                       "::Capital::[html]<p>Which city is the capital of Italy?</p>{\n"
-                       "\t=%100%Roma#Right.\n\t~%50%Rome#In English.\n\t~%0%Milano\n}\n\n"
-                       "::Boil::[html]<p><img src\\=\"@@PLUGINFILE@@/boil%20point.jpg\" alt\\=\"\" /></p>"
-                       "<p>Water boils at 10<sup>2</sup> \u00B0C.<br>True?</p>{TRUE}\n\n"
-                       "::Old::[html]<p>The <s>old</s> answer?</p>{=a ~b}\n",
-                       "1~Which city is the capital of Italy?$Roma*Rome*Milano**\r\n"
-                       "1~boil point^Water boils at 10\xB2 \xB0" "C. True?$True*False**\r\n",
-                       "export.gift:6:3: warning: partial credit 50% is dropped: the question bank holds one right "
-                       "answer, so this one counts as wrong\n"
-                       "export.gift:12:21: warning: skipped the question: the question bank cannot show struck-out text "
-                       "(<s>)\n"
-                       "vantor-bank: 2 questions written, 2 warnings\n"},
+        RealExportCase{
+            "GiftFromALearningPlatform", "gift",
+            "// question: 101  name: Capital\n$CATEGORY: $course$/top/Geography\n\n"
+            "::Capital::[html]<p>Which city is the capital of Italy?</p>{\n"
+            "\t=%100%Roma#Right.\n\t~%50%Rome#In English.\n\t~%0%Milano\n}\n\n"
+            "::Boil::[html]<p><img src\\=\"@@PLUGINFILE@@/boil%20point.jpg\" alt\\=\"\" /></p>"
+            "<p>Water boils at 10<sup>2</sup> \u00B0C.<br>True?</p>{TRUE}\n\n"
+            "::Old::[html]<p>The <s>old</s> answer?</p>{=a ~b}\n",
+            "1~Which city is the capital of Italy?$Roma*Rome*Milano**\r\n"
+            "1~boil point^Water boils at 10\xB2 \xB0"
+            "C. True?$True*False**\r\n",
+            "export.gift:6:3: warning: partial credit 50% is dropped: the question bank holds one right "
+            "answer, so this one counts as wrong\n"
+            "export.gift:12:21: warning: skipped the question: the question bank cannot show struck-out text "
+            "(<s>)\n"
+            "vantor-bank: 2 questions written, 1 skipped, 2 warnings\n"},
         RealExportCase{"CsvFromASpreadsheetInAEuropeanLocale", "csv",
                        "\xEF\xBB\xBFlevel;picture;question;answer1;answer2;answer3\r\n"
                        "1;boil point;\"At sea level,\r\nwater boils at\";100 \u00B0C;90 \u00B0C;\r\n"
                        "2;;Pi?;3,14;3,41;\"2;72\"\r\n;;;;;\r\n",
-                       "1~boil point^At sea level, water boils at$100 \xB0" "C*90 \xB0" "C**\r\n"
+                       "1~boil point^At sea level, water boils at$100 \xB0"
+                       "C*90 \xB0"
+                       "C**\r\n"
                        "2~Pi?$3,14*3,41*2;72**\r\n",
-                       ""},
+                       "vantor-bank: 2 questions written, 0 skipped, 0 warnings\n"},
         RealExportCase{"AikenAsPlatformsReadIt", "aiken",
                        "Which city is the capital of Italy?\r\nA)Roma\r\nB)Milano\r\nC)Napoli\r\nANSWER: a\r\n",
-                       "1~Which city is the capital of Italy?$Roma*Milano*Napoli**\r\n", ""}));
+                       "1~Which city is the capital of Italy?$Roma*Milano*Napoli**\r\n",
+                       "vantor-bank: 1 question written, 0 skipped, 0 warnings\n"}));
 
 // ---------------------------------------------------------------------------
 // UTF-8 banks
@@ -215,7 +265,8 @@ TEST(ToolImport, TextBeyondWindows1252GivesAMarkedUtf8Bank)
     const ToolRun wider = space.Tool({"import", "aiken", space.File("polish.txt", PolishQuiz), "-o", "polish.dat"});
     EXPECT_EQ(wider.status, 0) << wider.err;
     EXPECT_EQ(space.Read("polish.dat"), PolishBank);
-    EXPECT_EQ(wider.err, "vantor-bank: note: some texts need more than Windows-1252 holds, so the bank is UTF-8 "
+    EXPECT_EQ(wider.err, "vantor-bank: 1 question written, 0 skipped, 0 warnings\n"
+                         "vantor-bank: note: some texts need more than Windows-1252 holds, so the bank is UTF-8 "
                          "(marked as such at its start)\n");
     const ToolRun dump = space.Tool({"dump", "polish.dat"});
     EXPECT_TRUE(Contains(dump.out, "\"question\":\"Gdzie le\u017Cy \u0141\u00F3d\u017A?\"")) << dump.out;
@@ -229,7 +280,7 @@ TEST(ToolImport, EncodingAsAsked)
     EXPECT_EQ(utf8.status, 0) << utf8.err;
     EXPECT_EQ(utf8.out, Mark + "1~Which planet is largest?$Jupiter*Mars*Venus**\r\n"
                                "1~Water boils at sea level at$100 \xC2\xB0" "C*90 \xC2\xB0" "C**\r\n");
-    EXPECT_EQ(utf8.err, "");
+    EXPECT_EQ(utf8.err, "vantor-bank: 2 questions written, 0 skipped, 0 warnings\n");
 
     const ToolRun cp1252 = space.Tool({"import", "aiken", quiz, "--encoding=windows-1252"});
     EXPECT_EQ(cp1252.out, AikenBank);
@@ -238,7 +289,8 @@ TEST(ToolImport, EncodingAsAsked)
     const ToolRun refused =
         space.Tool({"import", "aiken", space.File("polish.txt", PolishQuiz), "--encoding", "windows-1252", "-o", "out.dat"});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_TRUE(Contains(refused.err, "polish.txt:1:9: \"\u017C\" cannot be stored in a Windows-1252 question bank"))
+    EXPECT_TRUE(Contains(refused.err, "polish.txt:1:9: warning: skipped the question: \"\u017C\" cannot be stored in a "
+                                      "Windows-1252 question bank"))
         << refused.err;
     EXPECT_EQ(space.Read("out.dat"), "kept");
 }
@@ -343,16 +395,58 @@ TEST(ToolRecode, InPlaceOfAFileWithHardLinksSaysTheOthersKeepTheOldBank)
     EXPECT_TRUE(Contains(back.err, "copy.dat had 2 hard links: the other name still holds the old file")) << back.err;
 }
 
-// Recoding a file that is UTF-8 already but has no mark would garble it;
-// the author is told, and what to do instead.
-TEST(ToolRecode, WarnsWhenTheWindows1252BankLooksLikeUtf8)
+// Each kind of bank to each encoding: read as the program reads it, so no
+// text is converted twice (an unmarked UTF-8 bank gets the mark, its bytes
+// kept), and recoding the result to the same encoding changes nothing.
+TEST(ToolRecode, ReadsEveryBankAsTheProgramDoesAndNeverConvertsTwice)
 {
+    const std::string utf8 = "1~F\u00FCr wen?$f\u00FCr dich*100?d?C*\r\n";
+    const std::string cp1252 = "1~F\xFCr wen?$f\xFCr dich*100?d?C*\r\n";
+    const std::string ascii = "1~For whom?$for you*100?d?C*\r\n";
+    const std::string readAsUtf8 = "vantor-bank: note: the bank has no UTF-8 mark, but its bytes are all UTF-8, so it "
+                                   "was read as UTF-8";
+    const std::string unchangedUtf8 = "vantor-bank: note: the bank was UTF-8 already; written unchanged\n";
+    const std::string unchangedCp1252 = "vantor-bank: note: the bank was Windows-1252 already; written unchanged\n";
+    struct Direction
+    {
+        const char *to;
+        std::string bank;
+        std::string note;
+    };
+    struct Case
+    {
+        const char *name;
+        std::string bank;
+        Direction toUtf8;
+        Direction toCp1252;
+    };
+    const std::vector<Case> cases{
+        {"marked UTF-8", Mark + utf8, {"utf-8", Mark + utf8, unchangedUtf8}, {"windows-1252", cp1252, ""}},
+        {"unmarked UTF-8",
+         utf8,
+         {"utf-8", Mark + utf8, readAsUtf8 + "; the mark is added, the text unchanged\n"},
+         {"windows-1252", cp1252, readAsUtf8 + "\n"}},
+        {"Windows-1252", cp1252, {"utf-8", Mark + utf8, ""}, {"windows-1252", cp1252, unchangedCp1252}},
+        {"ASCII", ascii, {"utf-8", Mark + ascii, ""}, {"windows-1252", ascii, unchangedCp1252}},
+    };
     Workspace space;
-    const ToolRun run = space.Tool({"recode", "--encoding", "utf-8", space.File("questions.dat", "1~\xC5\x82$a*b**\r\n")});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(Contains(run.err, "warning: the bank has no UTF-8 mark, but its bytes look like UTF-8 already: "
-                                  "converted as Windows-1252, \"\u0142\" becomes \"\u00C5\u201A\""))
-        << run.err;
+    for (const Case &c : cases) {
+        for (const Direction &d : {c.toUtf8, c.toCp1252}) {
+            SCOPED_TRACE(std::string(c.name) + " to " + d.to);
+            space.File("questions.dat", c.bank);
+            const ToolRun run = space.Tool({"recode", "--encoding", d.to, "questions.dat"});
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out, d.bank);
+            EXPECT_EQ(run.err, d.note);
+            // In place, twice: the second run finds the bank in its encoding.
+            for (int time = 1; time <= 2; ++time) {
+                const ToolRun inPlace =
+                    space.Tool({"recode", "--encoding", d.to, "questions.dat", "-o", "questions.dat"});
+                EXPECT_EQ(inPlace.status, 0) << inPlace.err;
+                EXPECT_EQ(space.Read("questions.dat"), d.bank) << "time " << time;
+            }
+        }
+    }
 }
 
 } // namespace
