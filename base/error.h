@@ -27,7 +27,7 @@ enum class ErrorKind
     // Memory ran out, each kind saying what was being done:
     OutOfMemoryLoadingBank,   //
     OutOfMemoryWritingReport, //
-    Other,           // the message itself
+    Other,                    // the message itself
 };
 
 // An error of the program. what() is the English message, as the bank tool

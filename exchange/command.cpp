@@ -127,7 +127,8 @@ bool SpoilsItsInput(const ExchangeCommand &command, int input, const OutputFile 
     if (::fstat(input, &status) != 0)
         return false;
     const std::string outputName = command.Output ? *command.Output : "standard output";
-    const std::string itself = "cannot write " + outputName + ": it is the input file itself (" + InputName(command) + ")";
+    const std::string itself =
+        "cannot write " + outputName + ": it is the input file itself (" + InputName(command) + ")";
     switch (output.On(status)) {
     case OutputFile::Effect::None:
         return false;
@@ -157,10 +158,10 @@ void WarnAboutOtherNames(const OutputFile &output, std::ostream &messages)
     if (others == 0)
         return;
     const std::string &name = output.Name();
-    Say(messages, "warning: " + name + " had " + std::to_string(others + 1) + " hard links: " +
-                      (others == 1 ? "the other name still holds" : "the other " + std::to_string(others) +
-                                                                        " names still hold") +
-                      " the old file, and only " + name + " the new one");
+    Say(messages,
+        "warning: " + name + " had " + std::to_string(others + 1) + " hard links: " +
+            (others == 1 ? "the other name still holds" : "the other " + std::to_string(others) + " names still hold") +
+            " the old file, and only " + name + " the new one");
 }
 
 // What import, export and recode share: the input opened, the output made,

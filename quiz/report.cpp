@@ -142,8 +142,8 @@ std::string ReportEncoder::Label(std::string_view utf8) const
 
 namespace {
 
-void WriteReportLines(const std::string &path, const std::vector<std::string> &userAnswers,
-                      const TQuestionList &bank, const ReportLabels &labels)
+void WriteReportLines(const std::string &path, const std::vector<std::string> &userAnswers, const TQuestionList &bank,
+                      const ReportLabels &labels)
 {
     const ReportEncoder encoder(bank.Encoding(), {labels.YourAnswer, labels.CorrectAnswer});
     ReportFile file(path);
@@ -160,8 +160,8 @@ void WriteReportLines(const std::string &path, const std::vector<std::string> &u
 
 } // namespace
 
-void WriteAnswerReport(const std::string &path, const std::vector<std::string> &userAnswers,
-                       const TQuestionList &bank, const ReportLabels &labels)
+void WriteAnswerReport(const std::string &path, const std::vector<std::string> &userAnswers, const TQuestionList &bank,
+                       const ReportLabels &labels)
 {
     // Memory runs out on texts of hundreds of megabytes; the report being
     // made is dropped, and the one before stays.

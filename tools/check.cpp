@@ -114,17 +114,28 @@ std::string Utf16Form(const std::string &file)
 std::string_view BidiControlName(char32_t cp)
 {
     switch (cp) {
-    case 0x200E: return "left-to-right mark";
-    case 0x200F: return "right-to-left mark";
-    case 0x202A: return "left-to-right embedding";
-    case 0x202B: return "right-to-left embedding";
-    case 0x202C: return "pop directional formatting";
-    case 0x202D: return "left-to-right override";
-    case 0x202E: return "right-to-left override";
-    case 0x2066: return "left-to-right isolate";
-    case 0x2067: return "right-to-left isolate";
-    case 0x2068: return "first strong isolate";
-    default: return "pop directional isolate";
+    case 0x200E:
+        return "left-to-right mark";
+    case 0x200F:
+        return "right-to-left mark";
+    case 0x202A:
+        return "left-to-right embedding";
+    case 0x202B:
+        return "right-to-left embedding";
+    case 0x202C:
+        return "pop directional formatting";
+    case 0x202D:
+        return "left-to-right override";
+    case 0x202E:
+        return "right-to-left override";
+    case 0x2066:
+        return "left-to-right isolate";
+    case 0x2067:
+        return "right-to-left isolate";
+    case 0x2068:
+        return "first strong isolate";
+    default:
+        return "pop directional isolate";
     }
 }
 
@@ -319,8 +330,9 @@ private:
             if (controls.First.empty())
                 return;
             if (controls.More == 0)
-                Warn(info, what + " holds " + controls.First + ", an invisible control that shows the text around "
-                                                               "it in another order than it is written");
+                Warn(info, what + " holds " + controls.First +
+                               ", an invisible control that shows the text around "
+                               "it in another order than it is written");
             else
                 Warn(info, what + " holds " + controls.First + " and " + std::to_string(controls.More) +
                                " more, invisible controls that show the text around them in another order than "

@@ -114,8 +114,7 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
         if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
-            ::listen(listener, 8) != 0 ||
-            ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            ::listen(listener, 8) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
             qFatal("cannot listen on loopback");
         port = ntohs(address.sin_port);
         thread = std::thread([this] { Serve(); });
@@ -357,7 +356,8 @@ private slots:
         QTest::newRow("length within the limit")
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 8000000\r\n\r\n") << data << gigabyte;
         QTest::newRow("chunked") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
-                                 << QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n" << gigabyte;
+                                 << QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n"
+                                 << gigabyte;
         // qCompress gives a zlib stream behind a length of four bytes.
         const QByteArray packed = qCompress(QByteArray(64 << 20, 'x'), 9).mid(4);
         QTest::newRow("64 MB packed small")

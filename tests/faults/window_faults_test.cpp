@@ -488,8 +488,7 @@ void WindowFaultsTest::badPictureQuizGoesOn()
     } else {
         WriteJpeg(picture, {.Width = 16000, .Height = 16000, .Colour = JpegColour::Rgb, .Quality = 5}, red);
     }
-    const QString expected =
-        message.contains(QLatin1String("%1")) ? message.arg(IsolatedName(picture)) : message;
+    const QString expected = message.contains(QLatin1String("%1")) ? message.arg(IsolatedName(picture)) : message;
 
     TestDesktop boxes;
     Window w(data, boxes);
@@ -558,8 +557,8 @@ void WindowFaultsTest::bidiControlsInAPictureNameStayInIt()
     Window w(data, boxes);
     w.StartCustomQuiz(1);
 
-    QCOMPARE(boxes.Errors(), QStringList{QStringLiteral("Cannot open file \"%1\". %2.")
-                                             .arg(IsolatedName(picture), reason)});
+    QCOMPARE(boxes.Errors(),
+             QStringList{QStringLiteral("Cannot open file \"%1\". %2.").arg(IsolatedName(picture), reason)});
     const QString shown = boxes.Errors().front();
     const qsizetype tail = shown.lastIndexOf(QStringLiteral("\". "));
     QVERIFY(ShowsInOrderFrom(shown, tail));

@@ -508,7 +508,7 @@ private slots:
         QVERIFY(refusal);
         // The bank's name stands isolated in the window's sentence.
         const QString englishText = QString::fromStdString(refusal->what())
-                                    .replace(QString::fromStdString(data.Bank()), IsolatedName(data.Bank()));
+                                        .replace(QString::fromStdString(data.Bank()), IsolatedName(data.Bank()));
         QCOMPARE(ShownMessage(*refusal), englishText);
         // The window's track bar starts at one question.
         if (count >= 1) {

@@ -128,13 +128,13 @@ TEST(MessageTextTest, TerminalTextEscapesControlsAndInvalidBytes)
         {"\x1B]0;owned\x07title", "\\x1b]0;owned\\x07title"}, // retitles a terminal
         {"tab\there\r\n", "tab\\x09here\\x0d\\x0a"},
         {"del\x7F", "del\\x7f"},
-        {"\xC2\x85next", "\\x85next"},                   // a C1 control written as UTF-8
-        {"/old/caf\xE9.jpg", "/old/caf\\xe9.jpg"},        // not UTF-8
-        {"\xC3", "\\xc3"},                                // cut short
-        {"\xC0\xAF", "\\xc0\\xaf"},                      // overlong "/"
-        {"\xED\xA0\x80", "\\xed\\xa0\\x80"},            // a surrogate
-        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},         // four bytes, valid
-        {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"}, // beyond U+10FFFF
+        {"\xC2\x85next", "\\x85next"},                        // a C1 control written as UTF-8
+        {"/old/caf\xE9.jpg", "/old/caf\\xe9.jpg"},            // not UTF-8
+        {"\xC3", "\\xc3"},                                    // cut short
+        {"\xC0\xAF", "\\xc0\\xaf"},                           // overlong "/"
+        {"\xED\xA0\x80", "\\xed\\xa0\\x80"},                  // a surrogate
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},             // four bytes, valid
+        {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},         // beyond U+10FFFF
         {"new\nline\x1B[2J.dat", "new\\x0aline\\x1b[2J.dat"}, // would forge lines or clear the screen
         // Bidirectional controls would show "photo\u202Egpj.exe\u202C" as
         // "photoexe.jpg", and turn the rest of a line around.
@@ -157,8 +157,8 @@ TEST(MessageTextTest, IsolatedTextClosesWhatItOpens)
         {"/data/boil.jpg", fsi + "/data/boil.jpg" + pdi},
         {"", fsi + pdi},
         {"photo\u202Egpj.exe\u202C.jpg", fsi + "photo\u202Egpj.exe\u202C.jpg" + pdi}, // closed by the PDI
-        {"a\u202Eb", fsi + "a\u202Eb" + pdi},                                          // never closed: the PDI ends it
-        {"a" + pdi + "\u202Eb", fsi + "a\u202Eb" + pdi},             // a PDI of its own would end the isolate early
+        {"a\u202Eb", fsi + "a\u202Eb" + pdi},                                         // never closed: the PDI ends it
+        {"a" + pdi + "\u202Eb", fsi + "a\u202Eb" + pdi},              // a PDI of its own would end the isolate early
         {"\u2067a\u2066b", fsi + "\u2067a\u2066b" + pdi + pdi + pdi}, // isolates it leaves open are closed
         {"\u2067a" + pdi + pdi + "b", fsi + "\u2067a" + pdi + "b" + pdi},
         {"a\u202E\nb\u202Ec", fsi + "a\u202E" + pdi + "\n" + fsi + "b\u202Ec" + pdi}, // each paragraph apart

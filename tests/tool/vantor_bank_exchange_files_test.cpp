@@ -215,9 +215,8 @@ TEST(ToolImport, StandardOutputByNameIsWrittenIntoNotReplaced)
         SCOPED_TRACE(name);
         Workspace space;
         const std::string all = space.File("all.dat", "1~Kept?$a*b**\r\n");
-        const ToolRun run =
-            space.Tool({"import", "aiken", space.File("quiz.txt", AikenQuiz), "-o", name}, "/dev/null", all,
-                       OutputOpening::Appended);
+        const ToolRun run = space.Tool({"import", "aiken", space.File("quiz.txt", AikenQuiz), "-o", name}, "/dev/null",
+                                       all, OutputOpening::Appended);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "vantor-bank: 2 questions written, 0 skipped, 0 warnings\n");
         EXPECT_EQ(space.Read("all.dat"), "1~Kept?$a*b**\r\n" + std::string(AikenBank));
@@ -281,34 +280,64 @@ constexpr std::string_view Spoils = "), and writing into the file being read wou
 
 INSTANTIATE_TEST_SUITE_P(
     Redirections, ToolOwnInput,
-    ::testing::Values(
-        OwnInputCase{"RecodeToDevStdoutReadWrite",
-                     {"recode", "--encoding", "utf-8", "-o", "/dev/stdout", "own.dat"}, OutputOpening::InPlace, false,
-                     "cannot write /dev/stdout: it is the input file itself (own.dat" + std::string(Spoils) +
-                         "to convert the bank in place, name it with -o"},
-        OwnInputCase{"RecodeAppended", {"recode", "--encoding", "utf-8", "own.dat"}, OutputOpening::Appended, false,
-                     "cannot write standard output: it is the input file itself (own.dat"},
-        OwnInputCase{"RecodeToWindows1252ReadWrite", {"recode", "--encoding", "windows-1252", "own.dat"},
-                     OutputOpening::InPlace, false, "cannot write standard output: it is the input file itself"},
-        OwnInputCase{"RecodeToDescriptorOfAHardLink",
-                     {"recode", "--encoding", "utf-8", "link.dat", "-o", "/dev/fd/1"}, OutputOpening::Appended, false,
-                     "cannot write /dev/fd/1: it is the input file itself (link.dat"},
-        OwnInputCase{"ImportFromStandardInputAppended", {"import", "csv", "-"}, OutputOpening::Appended, true,
-                     "cannot write standard output: it is the input file itself (<stdin>" + std::string(Spoils) +
-                         "write to another file"},
-        OwnInputCase{"ImportReadWrite", {"import", "csv", "own.dat"}, OutputOpening::InPlace, false,
-                     "it is the input file itself (own.dat"},
-        OwnInputCase{"ExportReadWrite", {"export", "csv", "own.dat"}, OutputOpening::InPlace, false,
-                     "it is the input file itself (own.dat"},
-        OwnInputCase{"ExportToProcSelfAppended", {"export", "gift", "own.dat", "-o", "/proc/self/fd/1"},
-                     OutputOpening::Appended, false, "cannot write /proc/self/fd/1: it is the input file itself"},
-        OwnInputCase{"DumpAppended", {"dump", "own.dat"}, OutputOpening::Appended, false,
-                     "cannot write standard output: it is the bank file itself (own.dat" + std::string(Spoils) +
-                         "send the output to another file"},
-        OwnInputCase{"CheckReadWrite", {"check", "own.dat"}, OutputOpening::InPlace, false,
-                     "it is the bank file itself (own.dat"},
-        OwnInputCase{"CheckThroughAHardLinkAppended", {"check", "link.dat"}, OutputOpening::Appended, false,
-                     "it is the bank file itself (link.dat"}));
+    ::testing::Values(OwnInputCase{"RecodeToDevStdoutReadWrite",
+                                   {"recode", "--encoding", "utf-8", "-o", "/dev/stdout", "own.dat"},
+                                   OutputOpening::InPlace,
+                                   false,
+                                   "cannot write /dev/stdout: it is the input file itself (own.dat" +
+                                       std::string(Spoils) + "to convert the bank in place, name it with -o"},
+                      OwnInputCase{"RecodeAppended",
+                                   {"recode", "--encoding", "utf-8", "own.dat"},
+                                   OutputOpening::Appended,
+                                   false,
+                                   "cannot write standard output: it is the input file itself (own.dat"},
+                      OwnInputCase{"RecodeToWindows1252ReadWrite",
+                                   {"recode", "--encoding", "windows-1252", "own.dat"},
+                                   OutputOpening::InPlace,
+                                   false,
+                                   "cannot write standard output: it is the input file itself"},
+                      OwnInputCase{"RecodeToDescriptorOfAHardLink",
+                                   {"recode", "--encoding", "utf-8", "link.dat", "-o", "/dev/fd/1"},
+                                   OutputOpening::Appended,
+                                   false,
+                                   "cannot write /dev/fd/1: it is the input file itself (link.dat"},
+                      OwnInputCase{"ImportFromStandardInputAppended",
+                                   {"import", "csv", "-"},
+                                   OutputOpening::Appended,
+                                   true,
+                                   "cannot write standard output: it is the input file itself (<stdin>" +
+                                       std::string(Spoils) + "write to another file"},
+                      OwnInputCase{"ImportReadWrite",
+                                   {"import", "csv", "own.dat"},
+                                   OutputOpening::InPlace,
+                                   false,
+                                   "it is the input file itself (own.dat"},
+                      OwnInputCase{"ExportReadWrite",
+                                   {"export", "csv", "own.dat"},
+                                   OutputOpening::InPlace,
+                                   false,
+                                   "it is the input file itself (own.dat"},
+                      OwnInputCase{"ExportToProcSelfAppended",
+                                   {"export", "gift", "own.dat", "-o", "/proc/self/fd/1"},
+                                   OutputOpening::Appended,
+                                   false,
+                                   "cannot write /proc/self/fd/1: it is the input file itself"},
+                      OwnInputCase{"DumpAppended",
+                                   {"dump", "own.dat"},
+                                   OutputOpening::Appended,
+                                   false,
+                                   "cannot write standard output: it is the bank file itself (own.dat" +
+                                       std::string(Spoils) + "send the output to another file"},
+                      OwnInputCase{"CheckReadWrite",
+                                   {"check", "own.dat"},
+                                   OutputOpening::InPlace,
+                                   false,
+                                   "it is the bank file itself (own.dat"},
+                      OwnInputCase{"CheckThroughAHardLinkAppended",
+                                   {"check", "link.dat"},
+                                   OutputOpening::Appended,
+                                   false,
+                                   "it is the bank file itself (link.dat"}));
 
 // A pipe as its own OUTPUT cannot be replaced: written into, the bank would
 // go back into the pipe this run reads and be lost.

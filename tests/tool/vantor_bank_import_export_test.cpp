@@ -365,8 +365,8 @@ TEST(ToolRecode, AllOrNothing)
         const ToolRun invalid = space.Tool({"recode", "--encoding", encoding, "bad.dat", "-o", "out.dat"});
         EXPECT_EQ(invalid.status, 1);
         EXPECT_EQ(invalid.err, "bad.dat:2:4: not valid UTF-8 (byte 0xFF)\nvantor-bank: the bank cannot be converted "
-                               "to " + std::string(encoding == "utf-8" ? "UTF-8" : "Windows-1252") +
-                                   "; nothing written\n");
+                               "to " +
+                                   std::string(encoding == "utf-8" ? "UTF-8" : "Windows-1252") + "; nothing written\n");
         EXPECT_EQ(space.Read("out.dat"), "kept");
     }
 }

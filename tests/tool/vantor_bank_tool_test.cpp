@@ -270,33 +270,41 @@ TEST(ToolCheck, WarnsAboutBidirectionalControlsAndShowsThemEscaped)
     Workspace space;
     const std::string rlo = "\u202E", pdf = "\u202C";
     const std::string bank = "bank" + rlo + "tad.txt";
-    space.Bank("\xEF\xBB\xBF" "1~photo" + rlo + "gpj.exe" + pdf + "^Is this " + rlo + "erawtfos?$yes*no\u200F**\r\n"
-               "1~Plain?$\u2067a\u2069*\u202Ab\u202C**\r\n",
+    space.Bank("\xEF\xBB\xBF"
+               "1~photo" +
+                   rlo + "gpj.exe" + pdf + "^Is this " + rlo +
+                   "erawtfos?$yes*no\u200F**\r\n"
+                   "1~Plain?$\u2067a\u2069*\u202Ab\u202C**\r\n",
                bank);
 
     const ToolRun run = space.Tool({"check", bank});
 
     EXPECT_EQ(run.status, 0);
     const std::string shownBank = "bank\\u202etad.txt";
-    const std::string one = ", an invisible control that shows the text around it in another order than it is written\n";
+    const std::string one =
+        ", an invisible control that shows the text around it in another order than it is written\n";
     const std::string more = " more, invisible controls that show the text around them in another order than it is "
                              "written\n";
     EXPECT_TRUE(Contains(run.out, shownBank + ":1: warning: picture 'photo\\u202egpj.exe\\u202c' not found"))
         << run.out;
     EXPECT_TRUE(Contains(run.out, shownBank + ":1: warning: the question holds U+202E (right-to-left override)" + one))
         << run.out;
-    EXPECT_TRUE(Contains(run.out, shownBank + ":1: warning: the picture name holds U+202E (right-to-left override) "
-                                              "and 1" + more))
+    EXPECT_TRUE(Contains(run.out, shownBank +
+                                      ":1: warning: the picture name holds U+202E (right-to-left override) "
+                                      "and 1" +
+                                      more))
         << run.out;
     EXPECT_TRUE(Contains(run.out, shownBank + ":1: warning: answer 2 holds U+200F (right-to-left mark)" + one))
         << run.out;
-    EXPECT_TRUE(Contains(run.out, shownBank + ":2: warning: answer 1 holds U+2067 (right-to-left isolate) and 1" + more))
+    EXPECT_TRUE(
+        Contains(run.out, shownBank + ":2: warning: answer 1 holds U+2067 (right-to-left isolate) and 1" + more))
         << run.out;
-    EXPECT_TRUE(Contains(run.out, shownBank + ":2: warning: answer 2 holds U+202A (left-to-right embedding) and 1" + more))
+    EXPECT_TRUE(
+        Contains(run.out, shownBank + ":2: warning: answer 2 holds U+202A (left-to-right embedding) and 1" + more))
         << run.out;
     EXPECT_TRUE(Contains(run.out, "0 errors, 6 warnings\n")) << run.out;
-    for (const std::string control : {"\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E",
-                                      "\u2066", "\u2067", "\u2068", "\u2069"}) {
+    for (const std::string control : {"\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066",
+                                      "\u2067", "\u2068", "\u2069"}) {
         EXPECT_FALSE(Contains(run.out, control)) << run.out;
         EXPECT_FALSE(Contains(run.err, control)) << run.err;
     }
@@ -327,7 +335,8 @@ TEST(ToolCheck, Utf16BankIsNamedWithHowToSaveItAsUtf8)
     for (const Case &c : cases) {
         const ToolRun run = space.Tool({"check", c.bank});
         EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(Contains(run.out, c.bank + ":1: error: '" + c.level + "' is not a valid integer value\n")) << run.out;
+        EXPECT_TRUE(Contains(run.out, c.bank + ":1: error: '" + c.level + "' is not a valid integer value\n"))
+            << run.out;
         EXPECT_TRUE(Contains(run.out, c.bank + ": warning: the file is UTF-16 (" + c.form +
                                           "), which the program does not read: open it in a text editor and save it "
                                           "as \"UTF-8 with BOM\" (UTF-8 with the bytes EF BB BF at its start)\n"))
