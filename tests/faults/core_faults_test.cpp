@@ -3,6 +3,7 @@
 #include "bank/bank.h"
 #include "quiz/quiz.h"
 #include "quiz/report.h"
+#include "tests/support/addresslimit.h"
 
 #include <gtest/gtest.h>
 
@@ -149,22 +150,11 @@ TEST(BankAtScale, InvalidLevelOnTheMillionthLineKeepsAllBefore)
     EXPECT_EQ(lastQuestion, "Question " + std::to_string(MillionLines - 2));
 }
 
-// The process's address space as the limit counts it, in bytes.
-std::uint64_t AddressSpaceInUse()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmSize:"))
-            return std::stoull(line.substr(7)) * 1024;
-    }
-    return 0;
-}
-
 // Leaves the process 32 MB of address space more than it uses; 0 when the
 // limit is set and refuses 64 MB, else the exit status that says why not.
 int LimitAddressSpace()
 {
-    const rlimit limit{AddressSpaceInUse() + (std::uint64_t{32} << 20), RLIM_INFINITY};
+    const rlimit limit{ProcessStatusKiB("VmSize") * 1024 + (std::uint64_t{32} << 20), RLIM_INFINITY};
     if (::setrlimit(RLIMIT_AS, &limit) != 0)
         return 3;
     // The limit must refuse 64 MB, or the test would prove nothing.

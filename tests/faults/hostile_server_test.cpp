@@ -5,6 +5,7 @@
 
 #include "utility/utility.h"
 #include "ui/checkversion.h"
+#include "tests/support/addresslimit.h"
 #include "tests/support/captures.h"
 
 #include <QApplication>
@@ -177,13 +178,7 @@ private:
 // This process's resident memory now, in KiB.
 long ResidentKiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
+    return long(ProcessStatusKiB("VmRSS"));
 }
 
 // The high-water mark of this process's resident memory, in KiB, after
@@ -195,13 +190,7 @@ long PeakResidentKiB(bool reset)
         if (clear.open(QIODevice::WriteOnly))
             clear.write("5");
     }
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
+    return long(ProcessStatusKiB("VmHWM"));
 }
 
 struct Check

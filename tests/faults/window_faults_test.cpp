@@ -6,6 +6,7 @@
 #include "jpegwriter.h"
 #include "ui/fonts.h"
 #include "ui/main.h"
+#include "tests/support/addresslimit.h"
 #include "tests/support/captures.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/mainwindow_driver.h"
@@ -25,7 +26,6 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -267,27 +267,20 @@ void WindowFaultsTest::bankLineLongerThanMemory()
     DataFolder data;
     data.WriteBank({QuestionLine("First")});
     fs::resize_file(data.Bank(), std::uintmax_t{256} << 20);
-    std::uint64_t inUse = 0;
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmSize:"))
-            inUse = std::stoull(line.substr(7)) * 1024;
-
     TestDesktop boxes;
-    rlimit saved{};
-    QCOMPARE(::getrlimit(RLIMIT_AS, &saved), 0);
-    rlimit little = saved;
-    little.rlim_cur = inUse + (std::uint64_t{64} << 20);
-    QCOMPARE(::setrlimit(RLIMIT_AS, &little), 0);
-    Window w(data, boxes);
-    ::setrlimit(RLIMIT_AS, &saved);
+    std::optional<Window> w;
+    {
+        const AddressLimit little(std::uint64_t{64} << 20);
+        QVERIFY(little.Set());
+        w.emplace(data, boxes);
+    }
 
     QCOMPARE(boxes.Errors(), QStringList{QStringLiteral("Memory ran out while loading the question bank.")});
     QCOMPARE(QuestionList.size(), std::size_t(1));
-    w.StartCustomQuiz(1);
-    w.AnswerRightByKeyboard();
-    QVERIFY(w.Shows(QStringLiteral("pFinished")));
-    QCOMPARE(w.Text(QStringLiteral("lCorrect")), QStringLiteral("1"));
+    w->StartCustomQuiz(1);
+    w->AnswerRightByKeyboard();
+    QVERIFY(w->Shows(QStringLiteral("pFinished")));
+    QCOMPARE(w->Text(QStringLiteral("lCorrect")), QStringLiteral("1"));
 }
 
 void WindowFaultsTest::unreadableBank_data()

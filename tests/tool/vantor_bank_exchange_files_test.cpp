@@ -4,10 +4,10 @@
 // written.
 
 #include "exchange_workspace.h"
+#include "tests/support/addresslimit.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -370,19 +370,9 @@ TEST(ToolOwnInput, ACharacterDeviceOnBothSidesIsNoFile)
 // child inherits the limit the test sets on itself while it starts one.
 ToolRun WithLittleMemory(const Workspace &space, const std::vector<std::string> &arguments)
 {
-    std::uint64_t inUse = 0;
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmSize:"))
-            inUse = std::stoull(line.substr(7)) * 1024;
-    rlimit saved{};
-    ::getrlimit(RLIMIT_AS, &saved);
-    rlimit little = saved;
-    little.rlim_cur = std::max<std::uint64_t>(inUse, std::uint64_t{64} << 20) + (std::uint64_t{128} << 20);
-    ::setrlimit(RLIMIT_AS, &little);
-    const ToolRun run = space.Tool(arguments);
-    ::setrlimit(RLIMIT_AS, &saved);
-    return run;
+    const AddressLimit little(std::uint64_t{128} << 20, std::uint64_t{64} << 20);
+    EXPECT_TRUE(little.Set());
+    return space.Tool(arguments);
 }
 
 // A line longer than memory holds (here 256 MB of zeros, a sparse file)
