@@ -5,7 +5,8 @@
 // in blocks of any size gives what one block gives; an import without
 // errors has at least one question (nothing ever empties a bank); every
 // message, made safe for a terminal, is valid UTF-8 without a control
-// character; a clean import is a bank the program loads with one record per
+// character, and isolated for a window's sentence closes every isolate it
+// opens, its own last (the input's bytes too); a clean import is a bank the program loads with one record per
 // question, each with two to five answers; and that bank goes out as CSV
 // and as GIFT and comes back the same where export warns of nothing.
 #include <cstddef>
@@ -43,6 +44,35 @@ const PictureFolder NoPictures("/nonexistent-vantor-fuzz/images/");
 constexpr std::string_view Columns[] = {"", "question=1,answers=2-4,correct=5",
                                         "question=2,choices=3,correct=1,level=4",
                                         "question=question,answers=A-C,correct=answer,picture=5"};
+
+bool EndsParagraph(char32_t cp)
+{
+    return cp == '\n' || cp == '\r' || (cp >= 0x1C && cp <= 0x1E) || cp == 0x85 || cp == 0x2029;
+}
+
+// What IsolatedText makes of any text: valid UTF-8 whose isolates are all
+// closed where a paragraph ends and at its end, and never before.
+void CheckIsolated(std::string_view text)
+{
+    const std::string isolated = IsolatedText(text);
+    int open = 0;
+    bool closed = false; // the isolate around the text has just closed
+    for (std::size_t at = 0; at < isolated.size();) {
+        Check(Utf8SequenceLength(isolated, at) > 0);
+        const char32_t cp = DecodeUtf8(isolated, at);
+        Check(!closed || EndsParagraph(cp));
+        closed = false;
+        if (cp >= 0x2066 && cp <= 0x2068) {
+            ++open;
+        } else if (cp == 0x2069) {
+            Check(open > 0);
+            closed = --open == 0;
+        } else if (EndsParagraph(cp)) {
+            Check(open == 0);
+        }
+    }
+    Check(open == 0 && closed);
+}
 
 Outcome Import(const ImportSettings &settings, std::string_view input, std::size_t blockSize)
 {
@@ -103,7 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Outcome whole = Import(settings, input, input.size() + 1);
     const Outcome blocks = Import(settings, input, blockSize);
     Check(whole.bank == blocks.bank && whole.findings == blocks.findings);
+    CheckIsolated(input);
     for (const std::string &finding : whole.findings) {
+        CheckIsolated(finding);
         const std::string shown = TextForMessage(finding);
         Check(Utf8SequenceLength(shown, 0) > 0 || shown.empty());
         for (const char c : shown)
