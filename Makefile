@@ -7,7 +7,8 @@
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
-            libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
+            libjpeg62-turbo-dev libpng-dev libgif-dev libexpat1-dev libssl-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev \
             nlohmann-json3-dev libsimdjson-dev fonts-wine fonts-dejavu-core fonts-wqy-microhei \
             desktop-file-utils appstream qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
             libxcb1-dev xvfb xauth

@@ -17,6 +17,8 @@ std::optional<ExchangeFormat> ExchangeFormatNamed(std::string_view name)
         return ExchangeFormat::Gift;
     if (name == "csv")
         return ExchangeFormat::Csv;
+    if (name == "moodlexml")
+        return ExchangeFormat::MoodleXml;
     return std::nullopt;
 }
 
@@ -28,9 +30,11 @@ std::string_view ExchangeFormatTitle(ExchangeFormat format)
     case ExchangeFormat::Gift:
         return "GIFT";
     case ExchangeFormat::Csv:
+        return "CSV";
+    case ExchangeFormat::MoodleXml:
         break;
     }
-    return "CSV";
+    return "Moodle XML";
 }
 
 std::optional<TextEncoding> EncodingNamed(std::string_view name)
@@ -105,4 +109,16 @@ void ReadInBlocks(int fd, const ByteSink &take)
             return;
         take({block.get(), static_cast<std::size_t>(got)});
     }
+}
+
+std::string RightAnswerWeightDropped(std::string_view percent)
+{
+    return "the weight " + std::string(percent) + " of the right answer is dropped: the question bank counts it as "
+                                                   "fully right";
+}
+
+std::string PartialCreditDropped(std::string_view percent)
+{
+    return "partial credit " + std::string(percent) + " is dropped: the question bank holds one right answer, so this "
+                                                      "one counts as wrong";
 }

@@ -16,6 +16,7 @@ enum class TagKind
     Picture, // <img>
     Link,    // <a>: dropped, unless it leads to a sound or a film
     Span,    // <span>: dropped, unless its style strikes, raises or lowers
+    Preformatted, // <pre>: as a block, unless its line breaks or spacing matter
     Other,   // carries meaning plain text cannot: lost
 };
 
@@ -38,6 +39,8 @@ std::string TagName(std::string_view tag);
 std::string_view AttributeOf(std::string_view tag, std::string_view name);
 // An attribute's value with its character references decoded.
 std::string DecodedAttribute(std::string_view value);
+// An address with its %XX escapes decoded ("boil%20point.jpg").
+std::string PercentDecoded(std::string_view text);
 // Whether text holds lowerWord, in either case.
 bool ContainsCaseless(std::string_view text, std::string_view lowerWord);
 // Whether a link leads to a sound or a film.

@@ -20,6 +20,7 @@
 #include "exchange/bankline.h"
 #include "exchange/bankoutput.h"
 #include "exchange/exchange.h"
+#include "exchange/incomingpictures.h"
 #include "exchange/reader.h"
 
 struct ImportSettings
@@ -37,6 +38,9 @@ struct ImportSettings
     MarkerRule Markers = MarkerRule::LookAlike;
     // What the format's reader is told (the CSV columns).
     ReaderOptions Reading;
+    // Where pictures that come inside the input go; null: they are left
+    // out, said aloud.
+    IncomingPictures *Incoming = nullptr;
 };
 
 // The settings of a plain import of the format: level 1, no pictures,
@@ -77,6 +81,7 @@ private:
     void TakeLine(std::string_view line);
     std::string_view InUtf8(std::string_view line);
     void TakeQuestion(const ImportedQuestion &question);
+    bool TakeEmbeddedPicture(const ImportedQuestion &question);
     void Flush();
 
     BankOutput output_;
@@ -85,6 +90,7 @@ private:
     std::string NoQuestionMessage() const;
 
     ExchangeFormat format_;
+    IncomingPictures *incoming_;
     std::unique_ptr<QuestionReader> reader_;
     EncodedQuestion encoded_;
     std::string partial_; // a line that runs on into the next block

@@ -1,6 +1,8 @@
 #include "picture/jpegpicture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -31,6 +33,10 @@ constexpr long MaxDecoderMemory = 512L * 1024 * 1024;
 // than a few dozen; a file with more is refused, as libjpeg-turbo's tools
 // refuse one past their limit, as a JPEG error of bad progression.
 constexpr int MaxScans = 100;
+
+// A whole picture decoded into memory takes three bytes a pixel: a header
+// may claim any size, so past this it is refused as too big.
+constexpr long MaxWholePixels = 64L * 1024 * 1024;
 
 // Everything libjpeg touches lives here, outside the functions that call
 // setjmp, so a longjmp out of the library skips no C++ destructors and the
@@ -80,7 +86,8 @@ void PrepareErrorHandling(Decoder &decoder)
 // The two steps below each hold a setjmp and no object with a destructor;
 // they return false when libjpeg reported an error.
 
-bool ReadHeader(Decoder &decoder, std::FILE *file)
+// Reads from the file, or from bytes in memory when there is none.
+bool ReadHeader(Decoder &decoder, std::FILE *file, std::string_view bytes = {})
 {
     j_decompress_ptr cinfo = &decoder.cinfo;
     if (setjmp(decoder.escape))
@@ -88,7 +95,10 @@ bool ReadHeader(Decoder &decoder, std::FILE *file)
     jpeg_create_decompress(cinfo);
     cinfo->mem->max_memory_to_use = MaxDecoderMemory;
     cinfo->progress = &decoder.progress;
-    jpeg_stdio_src(cinfo, file);
+    if (file)
+        jpeg_stdio_src(cinfo, file);
+    else
+        jpeg_mem_src(cinfo, reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
     jpeg_read_header(cinfo, TRUE);
     return true;
 }
@@ -145,6 +155,31 @@ bool DecodeTopLeft(Decoder &decoder, int width, int height, std::uint8_t *rgb)
         StoreRow(*cinfo, row[0], width, rgb + y * stride);
     }
     // No jpeg_finish_decompress: it would read the rest of the file.
+    jpeg_abort_decompress(cinfo);
+    return true;
+}
+
+// Decodes every row, at the scale already set, into picture.
+bool DecodeWhole(Decoder &decoder, RgbPicture &picture)
+{
+    j_decompress_ptr cinfo = &decoder.cinfo;
+    if (setjmp(decoder.escape))
+        return false;
+    cinfo->out_color_space = IsCmykFile(*cinfo) ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(cinfo);
+    if (static_cast<std::uint64_t>(cinfo->output_width) * cinfo->output_height > MaxWholePixels)
+        ERREXIT1(cinfo, JERR_IMAGE_TOO_BIG, MaxWholePixels);
+    picture.Width = static_cast<int>(cinfo->output_width);
+    picture.Height = static_cast<int>(cinfo->output_height);
+    picture.Rgb.resize(static_cast<std::size_t>(picture.Width) * picture.Height * 3);
+    JSAMPARRAY row = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
+                                                 cinfo->output_width * cinfo->output_components, 1);
+    const std::size_t stride = static_cast<std::size_t>(picture.Width) * 3;
+    for (int y = 0; y < picture.Height; ++y) {
+        if (jpeg_read_scanlines(cinfo, row, 1) != 1)
+            break; // a memory source pads a cut-off file; the rest stays black
+        StoreRow(*cinfo, row[0], picture.Width, picture.Rgb.data() + y * stride);
+    }
     jpeg_abort_decompress(cinfo);
     return true;
 }
@@ -216,4 +251,38 @@ JpegRegion LoadJpegRegion(const std::string &path, int maxWidth, int maxHeight)
     if (!DecodeTopLeft(decoder, picture.RegionWidth, picture.RegionHeight, picture.Rgb.data()))
         ThrowJpegError(decoder);
     return picture;
+}
+
+PictureSize FittedSize(int width, int height, int maxWidth, int maxHeight)
+{
+    if (width <= maxWidth && height <= maxHeight)
+        return {std::max(width, 1), std::max(height, 1)};
+    const double scale = std::min(static_cast<double>(maxWidth) / width, static_cast<double>(maxHeight) / height);
+    return {std::clamp(static_cast<int>(std::lround(width * scale)), 1, maxWidth),
+            std::clamp(static_cast<int>(std::lround(height * scale)), 1, maxHeight)};
+}
+
+DecodedJpeg DecodeJpegForBox(std::string_view bytes, int maxWidth, int maxHeight)
+{
+    Decoder decoder;
+    DecoderDestroyer destroyer{decoder};
+    PrepareErrorHandling(decoder);
+    if (!ReadHeader(decoder, nullptr, bytes))
+        ThrowJpegError(decoder);
+    jpeg_decompress_struct &cinfo = decoder.cinfo;
+    DecodedJpeg decoded;
+    decoded.Width = static_cast<int>(cinfo.image_width);
+    decoded.Height = static_cast<int>(cinfo.image_height);
+    const PictureSize fitted = FittedSize(decoded.Width, decoded.Height, maxWidth, maxHeight);
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = 1;
+    for (int denominator = 8; denominator > 1; denominator /= 2) {
+        if (decoded.Width / denominator >= fitted.Width && decoded.Height / denominator >= fitted.Height) {
+            cinfo.scale_denom = static_cast<unsigned>(denominator);
+            break;
+        }
+    }
+    if (!DecodeWhole(decoder, decoded.Picture))
+        ThrowJpegError(decoder);
+    return decoded;
 }

@@ -1,0 +1,222 @@
+#include "exchange/incomingpictures.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/cp1252.h"
+#include "base/error.h"
+#include "base/filewrite.h"
+#include "base/utf8.h"
+#include "exchange/exchange.h"
+#include "exchange/temporaries.h"
+#include "exchange/text.h"
+#include "picture/boxpicture.h"
+
+namespace {
+
+constexpr std::string_view UnfitInNames = "~^$*#/\\<>:\"|?";
+// Room for "-NNN.jpg" and more within the 255 bytes a file name may have.
+constexpr std::size_t NameLimit = 200;
+constexpr int MostNumbers = 10000;
+constexpr std::size_t CopyBlockSize = 1 << 16;
+
+std::string Reason()
+{
+    return std::strerror(errno);
+}
+
+// The file's bytes when its size is one of those asked for; the rest are
+// not worth reading.
+std::optional<std::string> ReadIfSized(const std::string &path, std::size_t size, std::size_t otherSize)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat status {};
+    if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    const auto length = static_cast<std::size_t>(status.st_size);
+    if (length != size && length != otherSize)
+        return std::nullopt;
+    std::string bytes(length, '\0');
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t read = ::pread(fd.Get(), bytes.data() + got, length - got, static_cast<off_t>(got));
+        if (read <= 0)
+            return std::nullopt;
+        got += static_cast<std::size_t>(read);
+    }
+    return bytes;
+}
+
+bool Exists(const std::string &path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+// Where the pictures wait: a file without a name where the system allows,
+// gone with its descriptor, also when the run is killed.
+FileDescriptor OpenAside()
+{
+    const std::string folder = TemporaryFolder();
+    FileDescriptor fd(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    if (fd.IsOpen())
+        return fd;
+    std::string pattern = (std::filesystem::path(folder) / ".vantor-bank-XXXXXX").string();
+    fd = FileDescriptor(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (!fd.IsOpen())
+        throw ExchangeFileError("cannot use a temporary file in " + folder + ": " + Reason());
+    ::unlink(pattern.c_str());
+    return fd;
+}
+
+} // namespace
+
+std::string BankPictureName(std::string_view fileName, bool windows1252)
+{
+    if (const std::size_t slash = fileName.find_last_of("/\\"); slash != std::string_view::npos)
+        fileName.remove_prefix(slash + 1);
+    if (const std::size_t dot = fileName.rfind('.'); dot != std::string_view::npos && dot > 0)
+        fileName = fileName.substr(0, dot);
+    std::string name;
+    for (std::size_t at = 0; at < fileName.size() && name.size() < NameLimit;) {
+        const std::size_t length = Utf8SequenceLength(fileName, at);
+        if (length == 0) {
+            name += '_';
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        const char32_t cp = DecodeUtf8(fileName, at);
+        const bool unfit = IsControl(cp) || (cp < 0x80 && UnfitInNames.find(static_cast<char>(cp)) != std::string_view::npos) ||
+                           (windows1252 && !Cp1252Byte(cp)) || (cp == '.' && !name.empty() && name.back() == '.');
+        if (unfit)
+            name += '_';
+        else
+            name.append(fileName, start, at - start);
+    }
+    const std::string_view trimmed = TrimBlanks(name);
+    return trimmed.empty() ? std::string("picture") : std::string(trimmed);
+}
+
+IncomingPictures::IncomingPictures(std::string folder, bool windows1252)
+    : folder_(std::move(folder)), windows1252_(windows1252)
+{
+}
+
+bool IncomingPictures::IsHeld(const Held &held, std::string_view jpeg) const
+{
+    if (held.Size != jpeg.size() || held.Hash != std::hash<std::string_view>()(jpeg))
+        return false;
+    if (held.There)
+        return true; // compared when it was found
+    std::string bytes(held.Size, '\0');
+    return ::pread(aside_.Get(), bytes.data(), held.Size, held.Offset) == static_cast<ssize_t>(held.Size) &&
+           bytes == jpeg;
+}
+
+void IncomingPictures::HoldAside(const std::string &name, std::string_view jpeg)
+{
+    if (!aside_.IsOpen())
+        aside_ = OpenAside();
+    if (!WriteAll(aside_.Get(), jpeg))
+        throw ExchangeFileError("cannot use a temporary file in " + TemporaryFolder() + ": " + Reason());
+    held_.push_back({name, asideSize_, jpeg.size(), std::hash<std::string_view>()(jpeg), false});
+    asideSize_ += static_cast<off_t>(jpeg.size());
+}
+
+IncomingPictures::Taken IncomingPictures::Take(std::string_view fileName, std::string_view bytes)
+{
+    std::string jpeg;
+    try {
+        jpeg = BoxPictureFrom(bytes);
+    } catch (const VantorError &error) {
+        return {std::nullopt, error.what()};
+    }
+    const std::string base = BankPictureName(fileName, windows1252_);
+    for (int number = 1; number <= MostNumbers; ++number) {
+        const std::string name = number == 1 ? base : base + "-" + std::to_string(number);
+        const auto held = std::find_if(held_.begin(), held_.end(), [&name](const Held &h) { return h.Name == name; });
+        if (held != held_.end()) {
+            if (IsHeld(*held, jpeg))
+                return {name, {}};
+            continue;
+        }
+        const std::string path = folder_ + name + ".jpg";
+        if (!Exists(path)) {
+            HoldAside(name, jpeg);
+            return {name, {}};
+        }
+        // A picture already there is the same one when it is the
+        // converted picture or the very file that came.
+        const std::optional<std::string> there = ReadIfSized(path, jpeg.size(), bytes.size());
+        if (there && (*there == jpeg || *there == bytes)) {
+            held_.push_back({name, 0, jpeg.size(), std::hash<std::string_view>()(jpeg), true});
+            return {name, {}};
+        }
+    }
+    return {std::nullopt, "the pictures folder holds too many pictures of the name \"" + base + "\""};
+}
+
+void IncomingPictures::WriteOut(const Held &held)
+{
+    const std::string path = folder_ + held.Name + ".jpg";
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!fd.IsOpen())
+        throw ExchangeFileError("cannot write " + path + ": " + Reason());
+    written_.push_back(path);
+    // A picture cut off by an interrupt is removed with the run.
+    const int guard = temporaries::Guard(path);
+    const auto block = std::make_unique_for_overwrite<char[]>(CopyBlockSize);
+    for (std::size_t done = 0; done < held.Size;) {
+        const std::size_t want = std::min(CopyBlockSize, held.Size - done);
+        const ssize_t got = ::pread(aside_.Get(), block.get(), want, held.Offset + static_cast<off_t>(done));
+        if (got <= 0 || !WriteAll(fd.Get(), {block.get(), static_cast<std::size_t>(got)})) {
+            temporaries::Release(guard);
+            throw ExchangeFileError("cannot write " + path + ": " + (got <= 0 ? std::string("reading back failed") : Reason()));
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    const bool closed = ::close(fd.Release()) == 0;
+    temporaries::Release(guard);
+    if (!closed)
+        throw ExchangeFileError("cannot write " + path + ": " + Reason());
+}
+
+void IncomingPictures::Commit()
+{
+    const bool toWrite = std::any_of(held_.begin(), held_.end(), [](const Held &h) { return !h.There; });
+    found_ = static_cast<int>(std::count_if(held_.begin(), held_.end(), [](const Held &h) { return h.There; }));
+    if (!toWrite)
+        return;
+    try {
+        if (::mkdir(folder_.c_str(), 0777) == 0)
+            madeFolder_ = true;
+        else if (errno != EEXIST)
+            throw ExchangeFileError("cannot make the pictures folder " + folder_ + ": " + Reason());
+        for (const Held &held : held_) {
+            if (!held.There)
+                WriteOut(held);
+        }
+    } catch (...) {
+        Undo();
+        throw;
+    }
+}
+
+void IncomingPictures::Undo()
+{
+    for (const std::string &path : written_)
+        ::unlink(path.c_str());
+    written_.clear();
+    if (madeFolder_)
+        ::rmdir(folder_.c_str());
+    madeFolder_ = false;
+}
