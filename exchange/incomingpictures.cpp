@@ -102,8 +102,15 @@ std::string BankPictureName(std::string_view fileName, bool windows1252)
         else
             name.append(fileName, start, at - start);
     }
-    const std::string_view trimmed = TrimBlanks(name);
-    return trimmed.empty() ? std::string("picture") : std::string(trimmed);
+    std::string trimmed(TrimBlanks(name));
+    if (trimmed.empty())
+        return "picture";
+    // Not hidden, and no ".." before the ending.
+    if (trimmed.front() == '.')
+        trimmed.front() = '_';
+    if (trimmed.back() == '.')
+        trimmed.back() = '_';
+    return trimmed;
 }
 
 IncomingPictures::IncomingPictures(std::string folder, bool windows1252)

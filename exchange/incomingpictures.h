@@ -19,8 +19,9 @@
 // The bank's name for a picture file: the file's name without folder and
 // ending, with each character a picture name in the bank cannot hold (a
 // marker, "/ \ < > : \" | ?", a control character; with windows1252, one
-// that Windows-1252 lacks) replaced by "_", and no ".." or blanks at the
-// ends. "Group 29.png" gives "Group 29"; an empty result "picture".
+// that Windows-1252 lacks) replaced by "_", as is a dot that follows a
+// dot or stands at either end; no blanks at the ends. "Group 29.png" gives
+// "Group 29"; an empty result "picture".
 std::string BankPictureName(std::string_view fileName, bool windows1252 = false);
 
 class IncomingPictures
