@@ -698,6 +698,7 @@ private:
             question_.Question.SetStart(at_);
         if (Unshowable(text))
             return;
+        TakePicture(text.Pictures);
         for (const bool first : {true, false}) {
             for (std::size_t i = 0; i < answerCount_; ++i) {
                 if ((i == *right) != first)
@@ -716,7 +717,6 @@ private:
                     NameTruthValue(answer);
             }
         }
-        TakePicture(text.Pictures);
         sink_(question_);
     }
 

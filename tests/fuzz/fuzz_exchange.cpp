@@ -4,8 +4,11 @@
 // errors has at least one question (nothing ever empties a bank); every
 // message, made safe for a terminal, is valid UTF-8 without a control
 // character; a clean import is a bank the program loads with one record per
-// question, each with two to five answers; and that bank goes out as CSV
-// and as GIFT and comes back the same where export warns of nothing.
+// question, each with two to five answers; and that bank goes out as CSV,
+// as GIFT and as Moodle XML and comes back the same where export warns of
+// nothing. With a pictures folder, the pictures a Moodle XML input carries
+// are converted (PNG, GIF and JPEG decoders on any bytes) and held aside,
+// never written.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,6 +20,7 @@
 #include "base/utf8.h"
 #include "exchange/export.h"
 #include "exchange/import.h"
+#include "exchange/incomingpictures.h"
 
 namespace {
 
@@ -42,6 +46,8 @@ Outcome Import(ExchangeFormat format, std::string_view input, std::size_t blockS
     Outcome outcome;
     ImportSettings settings = ImportSettingsFor(format);
     settings.Pictures = pictures;
+    IncomingPictures incoming("/nonexistent-vantor-fuzz/images/", true);
+    settings.Incoming = pictures ? &incoming : nullptr;
     BankImport run(settings, [&outcome](std::string_view bytes) { outcome.bank += bytes; },
                    [&outcome](const Diagnostic &d) {
                        outcome.findings.push_back(std::to_string(d.At.Line) + ":" + std::to_string(d.At.Column) + d.Message);
@@ -80,9 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size < 2)
         return 0;
-    const ExchangeFormat format = data[0] % 3 == 0 ? ExchangeFormat::Aiken
-                                  : data[0] % 3 == 1 ? ExchangeFormat::Gift
-                                                     : ExchangeFormat::Csv;
+    constexpr ExchangeFormat Formats[] = {ExchangeFormat::Aiken, ExchangeFormat::Gift, ExchangeFormat::Csv,
+                                          ExchangeFormat::MoodleXml};
+    const ExchangeFormat format = Formats[data[0] % 4];
     const std::size_t blockSize = 1 + data[1] % 64;
     const PictureFolder *pictures = data[1] & 0x80 ? &NoPictures : nullptr;
     const std::string_view input(reinterpret_cast<const char *>(data + 2), size - 2);
@@ -125,19 +131,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Outcome back = Import(ExchangeFormat::Csv, csv, csv.size() + 1);
     Check(back.totals.Errors == 0 && Load(back.bank) == records);
 
-    // GIFT carries neither levels nor pictures: the rest comes back.
-    std::string gift;
-    int giftWarnings = 0;
-    ExportFromBytes(
-        whole.bank, ExchangeFormat::Gift, [&gift](std::string_view bytes) { gift += bytes; },
-        [&giftWarnings](const Diagnostic &) { ++giftWarnings; });
-    if (giftWarnings == 0) {
-        const Outcome giftBack = Import(ExchangeFormat::Gift, gift, gift.size() + 1);
-        std::vector<Record> backRecords = Load(giftBack.bank);
-        Check(giftBack.totals.Errors == 0 && backRecords.size() == records.size());
+    // GIFT carries neither levels nor pictures: the rest comes back. Moodle
+    // XML carries levels, and pictures when there are files to carry.
+    for (const ExchangeFormat out : {ExchangeFormat::Gift, ExchangeFormat::MoodleXml}) {
+        std::string text;
+        int warnings = 0;
+        ExportFromBytes(
+            whole.bank, out, [&text](std::string_view bytes) { text += bytes; },
+            [&warnings](const Diagnostic &) { ++warnings; });
+        if (warnings > 0)
+            continue;
+        const Outcome back = Import(out, text, text.size() + 1);
+        std::vector<Record> backRecords = Load(back.bank);
+        Check(back.totals.Errors == 0 && backRecords.size() == records.size());
         for (std::size_t i = 0; i < records.size() && i < backRecords.size(); ++i)
             Check(backRecords[i].question == records[i].question && backRecords[i].answers == records[i].answers &&
-                  backRecords[i].count == records[i].count);
+                  backRecords[i].count == records[i].count &&
+                  (out == ExchangeFormat::Gift || backRecords[i].level == records[i].level));
     }
     return 0;
 }
