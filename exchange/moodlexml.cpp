@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,7 +27,6 @@
 #include "exchange/html.h"
 #include "exchange/htmlmarkup.h"
 #include "exchange/reader.h"
-#include "exchange/text.h"
 #include "exchange/writer.h"
 
 namespace {
@@ -136,7 +137,7 @@ double FractionValue(std::string_view text)
     return std::isfinite(value) ? value : 0;
 }
 
-// Moodle shows a multiple-choice question as one of several answers unless
+// Moodle takes a multiple-choice question to have one answer unless
 // <single> says false or 0 (or is empty); converters write "False" too.
 bool IsSingle(std::string_view single)
 {
@@ -265,12 +266,19 @@ private:
 
     void Parse(bool last)
     {
-        const bool parsed = XML_Parse(parser_, block_.data(), static_cast<int>(block_.size()), last) != XML_STATUS_ERROR;
-        if (!parsed && !stopped_)
-            ReportNotWellFormed();
-        if (!parsed)
-            stopped_ = true;
-        blockStart_ += static_cast<XML_Index>(block_.size());
+        // expat takes lengths as int: a line longer than that goes in parts.
+        std::string_view rest = block_;
+        do {
+            const std::string_view part = rest.substr(0, std::size_t{1} << 30);
+            rest.remove_prefix(part.size());
+            if (XML_Parse(parser_, part.data(), static_cast<int>(part.size()), last && rest.empty()) == XML_STATUS_ERROR) {
+                if (!stopped_)
+                    ReportNotWellFormed();
+                stopped_ = true;
+                break;
+            }
+            blockStart_ += static_cast<XML_Index>(part.size());
+        } while (!rest.empty());
         block_.clear();
     }
 
