@@ -6,14 +6,21 @@
 
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
+# What the program is built from and runs on.
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
             libjpeg62-turbo-dev libpng-dev libgif-dev libexpat1-dev libssl-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev \
-            nlohmann-json3-dev libsimdjson-dev fonts-wine fonts-dejavu-core fonts-wqy-microhei \
-            desktop-file-utils appstream qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
-            libxcb1-dev xvfb xauth
+            nlohmann-json3-dev fonts-wine fonts-dejavu-core fonts-wqy-microhei \
+            qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev
+# What the tests and benchmarks add.
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream xvfb xauth
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+FORMAT_PACKAGES := clang-format
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+# make run, install and dist build the program alone; make test and make
+# bench build the tests and benchmarks beside it (CMake's BUILD_TESTING).
+TESTING  := OFF
+test bench: TESTING := ON
 
 # Fuzzing: each target runs FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600).
 FUZZ_SECONDS ?= 20
@@ -22,13 +29,14 @@ FUZZERS  := fuzz_bank fuzz_level fuzz_versionlines fuzz_jpeg fuzz_exchange
 # make install / make uninstall PREFIX=/some/where for another place.
 PREFIX   ?= $(HOME)/.local
 
-.PHONY: all deps fuzz-deps install-packages configure build run test bench sanitize fuzz clean \
+.PHONY: all deps fuzz-deps install-packages configure build run test bench sanitize fuzz format clean \
         install uninstall dist
 
 all: build
 
 deps:
-	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
+	@$(MAKE) --no-print-directory install-packages \
+	    WANTED="$(PACKAGES) $(if $(filter ON,$(TESTING)),$(TEST_PACKAGES))"
 
 fuzz-deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES) $(FUZZ_PACKAGES)"
@@ -44,7 +52,7 @@ install-packages:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -73,8 +81,10 @@ bench: build
 	done
 
 # The whole test suite under AddressSanitizer and UBSan, in its own folder.
+sanitize: TESTING := ON
 sanitize: deps
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BENCHMARKS=OFF
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DBUILD_TESTING=ON \
+	    -DVANTOR_BENCHMARKS=OFF
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && QT_QPA_PLATFORM=offscreen \
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -85,7 +95,8 @@ sanitize: deps
 # libFuzzer over every input parser; new inputs land in build-fuzz/corpus,
 # the seeds in tests/fuzz/corpus stay as they are.
 fuzz: fuzz-deps
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_FUZZ=ON
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+	    -DVANTOR_FUZZ=ON
 	cmake --build build-fuzz --target $(FUZZERS) -j $(JOBS)
 	@for f in $(FUZZERS); do \
 	    mkdir -p build-fuzz/corpus/$$f build-fuzz/crashes/$$f; \
@@ -94,6 +105,14 @@ fuzz: fuzz-deps
 	        -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -print_final_stats=1 \
 	        -artifact_prefix=build-fuzz/crashes/$$f/ || exit 1; \
 	done
+
+# The lines changed since SINCE (a commit, by default the last one) put in
+# the code's style (.clang-format); files new to git need a git add first.
+# Only changed lines, so that a change does not restyle what it did not touch.
+SINCE ?= HEAD
+format:
+	@$(MAKE) --no-print-directory install-packages WANTED="$(FORMAT_PACKAGES)"
+	git clang-format --force $(SINCE)
 
 clean:
 	rm -rf $(BUILD)

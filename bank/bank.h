@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,8 +34,7 @@ public:
 // Appends the records of the bank file at path to list, in file order, and
 // gives an empty list the bank's encoding. A missing file (or a folder in
 // its place) leaves the list as it was.
-// Throws BankError; the records of the lines before the failure stay. The
-// list is first asked for room for the file's size, a hint it may refuse.
+// Throws BankError; the records of the lines before the failure stay.
 void LoadQuestions(const std::string &path, TQuestionList &list);
 
 // Reads a level field; throws VantorError "'%s' is not a valid integer value",
@@ -51,17 +49,15 @@ struct BankRecordInfo
     TextEncoding Encoding = TextEncoding::Windows1252; // of the whole bank
 };
 
-// Receives each record as soon as its line is read, in file order. The
-// record's texts view the parser's copy of the line and are valid during
-// the call only; keep a record with TQuestionList::Append.
+// Receives each record as soon as its line is read, in file order, so that
+// the bank tool can go through a bank without holding it.
 using BankRecordSink = std::function<void(TQuestionObject &&, const BankRecordInfo &)>;
 
 // Builds the record of one line (line ends and carriage returns already
-// removed) of a bank in the given encoding. The answers' "?d?" become
-// degree signs in place, so the line is rewritten, and the record's texts
-// view it. Throws VantorError for an invalid level. answerMarkers, when
-// given, receives the number of answer markers on the line.
-TQuestionObject ParseQuestionLine(std::span<char> line, int *answerMarkers = nullptr,
+// removed) of a bank in the given encoding. Throws VantorError for an
+// invalid level. answerMarkers, when given, receives the number of answer
+// markers on the line.
+TQuestionObject ParseQuestionLine(std::string_view line, int *answerMarkers = nullptr,
                                   TextEncoding encoding = TextEncoding::Windows1252);
 
 // The one bank parser: splits bytes into lines and lines into records.
@@ -82,31 +78,20 @@ public:
     // Ends the file: a last line without a line end still counts.
     void Finish();
 
-    // For readers that keep the bytes themselves, so the records can view
-    // them where they are. `held` is what has not been parsed yet, of which
-    // the last `fresh` bytes have just been read; it is parsed up to its
-    // last line end (to the control-Z if one came) and rewritten in place.
-    // Returns how many of its bytes were used.
-    std::size_t Parse(std::span<char> held, std::size_t fresh);
-    // Ends the file: `rest`, the bytes left over, is its last line.
-    void ParseLast(std::span<char> rest);
-
     // The 1-based line currently being read.
     int Line() const { return line_; }
     // A control-Z has ended the file.
     bool Ended() const { return ended_; }
 
 private:
-    void TakeLines(std::span<char> lines);
-    void TakeLine(std::span<char> line);
-    void CheckUtf8(std::span<const char> line) const;
+    void TakeLine();
+    void CheckUtf8() const;
 
     BankRecordSink sink_;
-    std::string pending_; // bytes fed but not parsed yet: the start of a line
+    std::string pending_; // the line being read, as far as the bytes fed have come
     int line_ = 1;
     bool ended_ = false;
-    bool started_ = false;    // the start of the file, where a mark may be, was seen
-    bool checkLines_ = false; // the lines being taken hold bytes that are not UTF-8
+    bool started_ = false; // the start of the file, where a mark may be, was seen
     TextEncoding encoding_ = TextEncoding::Windows1252;
 };
 

@@ -4,6 +4,7 @@
 // record builder.
 
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <string_view>
 #include <tuple>
@@ -18,6 +19,8 @@ constexpr char LevelMarker = '~';
 constexpr char PictureMarker = '^';
 constexpr char QuestionMarker = '$';
 constexpr char AnswerMarker = '*';
+constexpr char MarkerList[] = {DiscardMarker, LevelMarker, PictureMarker, QuestionMarker, AnswerMarker};
+constexpr std::string_view Markers(MarkerList, std::size(MarkerList));
 constexpr char EndOfFile = '\x1A';
 constexpr std::size_t MaxAnswers = std::tuple_size_v<decltype(TQuestionObject::Answers)>;
 

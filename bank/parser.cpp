@@ -9,8 +9,7 @@
 #include "base/utf8.h"
 #include "base/error.h"
 
-#include <algorithm>
-#include <cstring>
+#include <string>
 #include <utility>
 
 using namespace bankformat;
@@ -21,106 +20,65 @@ bool BankParser::Feed(std::string_view bytes)
 {
     if (ended_)
         return false;
+    if (const std::size_t end = bytes.find(EndOfFile); end != std::string_view::npos) {
+        ended_ = true;
+        bytes = bytes.substr(0, end);
+    }
+    for (std::size_t lineEnd; (lineEnd = bytes.find('\n')) != std::string_view::npos;) {
+        pending_.append(bytes.substr(0, lineEnd));
+        TakeLine();
+        line_ = SaturatingIncrement(line_);
+        bytes.remove_prefix(lineEnd + 1);
+    }
     pending_.append(bytes);
-    const std::size_t used = Parse(pending_, bytes.size());
-    pending_.erase(0, used);
+    // The line that the control-Z cut is the file's last.
+    if (ended_)
+        TakeLine();
     return !ended_;
 }
 
 void BankParser::Finish()
 {
-    ParseLast(pending_);
-    pending_.clear();
-}
-
-std::size_t BankParser::Parse(std::span<char> held, std::size_t fresh)
-{
-    if (ended_)
-        return held.size();
-    const std::span<char> read = held.last(fresh);
-    if (const void *end = std::memchr(read.data(), EndOfFile, read.size())) {
-        ended_ = true;
-        TakeLines(held.first(static_cast<std::size_t>(static_cast<const char *>(end) - held.data())));
-        return held.size();
-    }
-    // Earlier bytes were searched when they came: they hold no line end.
-    const void *lastEnd = ::memrchr(read.data(), '\n', read.size());
-    if (!lastEnd)
-        return 0;
-    const auto used = static_cast<std::size_t>(static_cast<const char *>(lastEnd) - held.data()) + 1;
-    TakeLines(held.first(used));
-    return used;
-}
-
-void BankParser::ParseLast(std::span<char> rest)
-{
     if (!ended_)
-        TakeLines(rest);
+        TakeLine();
 }
 
-// Each line ends in a line feed except perhaps the last, which is then the
-// file's last.
-void BankParser::TakeLines(std::span<char> lines)
+void BankParser::TakeLine()
 {
     if (!started_) {
         started_ = true;
-        if (std::string_view(lines.data(), lines.size()).starts_with(Utf8ByteOrderMark)) {
+        if (pending_.starts_with(Utf8ByteOrderMark)) {
             encoding_ = TextEncoding::Utf8;
-            lines = lines.subspan(Utf8ByteOrderMark.size());
+            pending_.erase(0, Utf8ByteOrderMark.size());
         }
     }
-    // Whole lines: valid UTF-8 together exactly when each one is (no
-    // sequence holds a line feed), so one check serves them all, and only
-    // a block with a fault is checked line by line to find it.
-    checkLines_ = encoding_ == TextEncoding::Utf8 &&
-                  FirstInvalidUtf8({lines.data(), lines.size()}) != std::string_view::npos;
-    char *at = lines.data();
-    char *const end = at + lines.size();
-    while (at < end) {
-        auto *lineEnd = static_cast<char *>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-        if (!lineEnd) {
-            TakeLine({at, end});
-            return;
-        }
-        TakeLine({at, lineEnd});
-        line_ = SaturatingIncrement(line_);
-        at = lineEnd + 1;
-    }
-}
-
-void BankParser::TakeLine(std::span<char> line)
-{
-    if (checkLines_)
-        CheckUtf8(line);
+    if (encoding_ == TextEncoding::Utf8)
+        CheckUtf8();
     // Every carriage return goes: one before the line feed belongs to the
     // line end, and a lone one is dropped.
-    if (!line.empty() && line.back() == '\r')
-        line = line.first(line.size() - 1);
-    if (std::memchr(line.data(), '\r', line.size()))
-        line = line.first(static_cast<std::size_t>(std::remove(line.begin(), line.end(), '\r') - line.begin()));
-    if (line.empty())
-        return;
-
-    int answerMarkers = 0;
-    TQuestionObject record;
-    try {
-        record = ParseQuestionLine(line, &answerMarkers, encoding_);
-    } catch (const VantorError &error) {
-        throw BankError(error.what(), line_);
+    std::erase(pending_, '\r');
+    if (!pending_.empty()) {
+        int answerMarkers = 0;
+        TQuestionObject record;
+        try {
+            record = ParseQuestionLine(pending_, &answerMarkers, encoding_);
+        } catch (const VantorError &error) {
+            throw BankError(error.what(), line_);
+        }
+        sink_(std::move(record), BankRecordInfo{line_, answerMarkers, encoding_});
     }
-    sink_(std::move(record), BankRecordInfo{line_, answerMarkers, encoding_});
+    pending_.clear();
 }
 
 // The whole line as it stands in the file, notes and carriage returns
 // included: the bank's bytes are either UTF-8 or not.
-void BankParser::CheckUtf8(std::span<const char> line) const
+void BankParser::CheckUtf8() const
 {
-    const std::string_view text(line.data(), line.size());
-    const std::size_t bad = FirstInvalidUtf8(text);
+    const std::size_t bad = FirstInvalidUtf8(pending_);
     if (bad == std::string_view::npos)
         return;
-    const std::string byte = HexByte(static_cast<unsigned char>(text[bad]));
-    const std::size_t column = Utf8Length(text.substr(0, bad)) + 1;
+    const std::string byte = HexByte(static_cast<unsigned char>(pending_[bad]));
+    const std::size_t column = Utf8Length(std::string_view(pending_).substr(0, bad)) + 1;
     throw BankError("Line " + std::to_string(line_) + " of the question bank is not valid UTF-8: byte " + byte +
                         " at column " + std::to_string(column),
                     line_);

@@ -47,6 +47,14 @@ std::optional<std::string> Utf8ToCp1252(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
+        // Runs of ASCII, most of any text, are the same bytes in both.
+        std::size_t end = at;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80)
+            ++end;
+        out.append(text, at, end - at);
+        at = end;
+        if (at == text.size())
+            break;
         const auto byte = Cp1252Byte(DecodeUtf8(text, at));
         if (!byte)
             return std::nullopt;

@@ -1,11 +1,8 @@
 #include "base/utf8.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
-
-#include <simdjson.h>
 
 namespace {
 
@@ -62,30 +59,7 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at)
 
 std::size_t FirstInvalidUtf8(std::string_view text)
 {
-    // Valid text, by far the common case, is told with vector instructions
-    // at memory speed; only invalid text is walked to find the place.
-    if (simdjson::validate_utf8(text.data(), text.size()))
-        return std::string_view::npos;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        // Most text is ASCII, even in other scripts (spaces, digits,
-        // markers): step over eight such bytes at a time, and over the ASCII
-        // start of eight bytes that hold others.
-        if (at + 8 <= text.size()) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + at, sizeof word);
-            const std::uint64_t high = word & 0x8080808080808080ull;
-            if (high == 0) {
-                at += 8;
-                continue;
-            }
-            if constexpr (std::endian::native == std::endian::little)
-                at += static_cast<std::size_t>(std::countr_zero(high)) / 8;
-        }
-        if (static_cast<unsigned char>(text[at]) < 0x80) {
-            ++at;
-            continue;
-        }
+    for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = Utf8SequenceLength(text, at);
         if (length == 0)
             return at;

@@ -16,8 +16,7 @@ inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
 
 // The offset of the first byte that does not start a well-formed sequence,
-// or npos when the whole text is UTF-8. Fast enough to check a whole file
-// as it is read.
+// or npos when the whole text is UTF-8.
 std::size_t FirstInvalidUtf8(std::string_view text);
 
 // Decodes the sequence at text[at] (which must be well-formed) and moves at

@@ -87,6 +87,8 @@ bool EndsWithJpg(std::string_view name)
     return ending == ".jpg";
 }
 
+constexpr char32_t ByteOrderMark = 0xFEFF;
+
 std::optional<char32_t> LookAlikeOf(char marker)
 {
     for (const MarkerLookAlike &pair : MarkerLookAlikes) {
@@ -209,6 +211,11 @@ bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out, Marke
             const std::size_t start = at;
             const char32_t cp = DecodeUtf8(utf8, at);
             const auto encoded = Cp1252Byte(cp);
+            // A byte-order mark inside a text (a file's, pasted into a
+            // cell) shows nothing, and would be taken for the mark at a
+            // file's start: it is left out.
+            if (cp == ByteOrderMark)
+                break;
             if (IsControl(cp)) {
                 fault(start, [&] { return ControlMessage(cp); });
             } else if (encoding_ == TextEncoding::Utf8) {
@@ -264,14 +271,15 @@ bool BankLineEncoder::EncodeAnswers(const ImportedQuestion &question, EncodedQue
     encoded.AnswerCount = std::min(answers.size(), BankAnswerSlots);
     for (std::size_t i = 0; i < encoded.AnswerCount; ++i) {
         const SourceText &answer = answers[i];
-        if (answer.Empty()) {
-            Fault(answer.Start(), "answer " + std::to_string(i + 1) +
-                                      " is empty: the question bank ends the answers at an empty one; give it a "
-                                      "text or leave it out");
+        if (!answer.Empty() && !EncodeText(answer, encoded.Answers[i])) {
             good = false;
             continue;
         }
-        if (!EncodeText(answer, encoded.Answers[i])) {
+        // Empty also when all it held was left out (a byte-order mark).
+        if (answer.Empty() || encoded.Answers[i].empty()) {
+            Fault(answer.Start(), "answer " + std::to_string(i + 1) +
+                                      " is empty: the question bank ends the answers at an empty one; give it a "
+                                      "text or leave it out");
             good = false;
             continue;
         }
@@ -317,6 +325,8 @@ BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &questio
 {
     question_ = question.At;
     lookAlikes_.clear();
+    // A question left out does not choose the bank's encoding.
+    const bool fitBefore = allFitWindows1252_;
     bool good = true;
     encoded.Level = question.Level.value_or(defaultLevel_);
     if (encoded.Level != 1 && encoded.Level != 2)
@@ -330,8 +340,10 @@ BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &questio
         if (!EncodeText(question.Picture, encoded.Picture, Markers::Faulty)) {
             good = false;
         } else if (question.PictureMustBeThere) {
-            if (!PictureIsThere(question, encoded.Picture))
+            if (!PictureIsThere(question, encoded.Picture)) {
+                allFitWindows1252_ = fitBefore;
                 return Outcome::Skipped;
+            }
         } else {
             sawPicture_ = true;
             good = CheckPicture(question.Picture, encoded.Picture);
@@ -346,9 +358,12 @@ BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &questio
 
     if (!EncodeAnswers(question, encoded))
         good = false;
-    if (good)
-        WarnAboutLookAlikes();
-    return good ? Outcome::Stored : Outcome::Faulty;
+    if (!good) {
+        allFitWindows1252_ = fitBefore;
+        return Outcome::Faulty;
+    }
+    WarnAboutLookAlikes();
+    return Outcome::Stored;
 }
 
 void BankLineEncoder::EncodePictureName(std::string_view utf8, std::string &out)

@@ -98,9 +98,10 @@ GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t
         if (block_[i] == '=' && !spans_.empty() && block_[spans_.back().Marker] == '~' &&
             block_.SkipSpace(spans_.back().Marker + 1, i) == i) {
             spans_.back().Marker = i;
+            spans_.back().Right = true;
             continue;
         }
-        spans_.push_back({i, 0, 0});
+        spans_.push_back({i, i, block_[i] == '=', 0, 0});
     }
     int rights = 0;
     int wrongs = 0;
@@ -109,7 +110,7 @@ GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t
     std::size_t secondRight = 0;
     for (std::size_t i = 0; i < spans_.size(); ++i) {
         AnswerSpan &span = spans_[i];
-        const std::size_t next = i + 1 < spans_.size() ? spans_[i + 1].Marker : end;
+        const std::size_t next = i + 1 < spans_.size() ? spans_[i + 1].Begin : end;
         span.TextEnd = std::min(block_.FindUnescaped<'#', '#'>(span.Marker + 1, next), next);
         span.TextStart = block_.SkipSpace(span.Marker + 1, span.TextEnd);
         const Weight weight = ReadWeight(block_.Text().substr(span.TextStart, span.TextEnd - span.TextStart));
@@ -127,9 +128,14 @@ GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t
     if (wrongs == 0)
         return Skip(arrow ? SkippedMatching : SkippedShortAnswer);
     // Learning platforms read a question with an "=" answer as single
-    // answer whatever the weights; only one without is multiple response.
-    if (rights == 0 && weighted)
-        return Skip(SkippedMultipleResponse);
+    // answer whatever the weights, and one whose only answer with credit
+    // has all of it ("~%100%right ~%-100%wrong"); others with weights are
+    // multiple response.
+    if (rights == 0 && weighted) {
+        if (!MarkTheOneWithFullCredit())
+            return Skip(SkippedMultipleResponse);
+        rights = 1;
+    }
     if (rights == 0)
         return Fault(block_.At(open), "a multiple-choice question needs one right answer: mark it with \"=\" "
                                       "instead of \"~\"");
@@ -142,6 +148,24 @@ GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t
     return Outcome::Question;
 }
 
+bool GiftAnswerBlock::MarkTheOneWithFullCredit()
+{
+    AnswerSpan *full = nullptr;
+    for (AnswerSpan &span : spans_) {
+        const std::size_t start = block_.SkipSpace(span.Marker + 1, span.TextEnd);
+        const Weight weight = ReadWeight(block_.Text().substr(start, span.TextEnd - start));
+        if (weight.Length == 0 || !GivesCredit(weight.Number))
+            continue;
+        if (full || !IsFullCredit(weight.Number))
+            return false;
+        full = &span;
+    }
+    if (!full)
+        return false;
+    full->Right = true;
+    return true;
+}
+
 // The bank knows one right answer and wrong ones: credit that a weight
 // gave is said to be gone.
 void GiftAnswerBlock::WarnAboutDroppedWeights()
@@ -152,9 +176,9 @@ void GiftAnswerBlock::WarnAboutDroppedWeights()
         if (weight.Length == 0)
             continue;
         const std::string percent = std::string(weight.Number) + "%";
-        if (block_[span.Marker] == '=' && !IsFullCredit(weight.Number))
+        if (span.Right && !IsFullCredit(weight.Number))
             diagnostics_.Warning(block_.At(start), RightAnswerWeightDropped(percent));
-        else if (block_[span.Marker] == '~' && GivesCredit(weight.Number))
+        else if (!span.Right && GivesCredit(weight.Number))
             diagnostics_.Warning(block_.At(start), PartialCreditDropped(percent));
     }
 }
@@ -171,7 +195,7 @@ HtmlOutcome GiftAnswerBlock::ReadAnswers(GiftTextFormat questionFormat, Imported
     }
     for (const bool right : {true, false}) {
         for (const AnswerSpan &span : spans_) {
-            if ((block_[span.Marker] == '=') != right)
+            if (span.Right != right)
                 continue;
             GiftTextFormat format = questionFormat;
             const std::size_t textStart = ReadGiftFormatTag(block_, span.TextStart, span.TextEnd, format);

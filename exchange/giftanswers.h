@@ -65,7 +65,9 @@ public:
 private:
     struct AnswerSpan
     {
+        std::size_t Begin;     // offset of its first marker ("~" of "~=")
         std::size_t Marker;    // offset of "=" or "~"
+        bool Right;            // marked "=", or the one answer of full weight
         std::size_t TextStart; // after the marker, the blanks and any weight
         std::size_t TextEnd;   // where its feedback or the next answer starts
     };
@@ -73,6 +75,7 @@ private:
     Outcome Skip(const GiftSkip &type);
     Outcome Fault(SourcePosition at, std::string message);
     void WarnAboutDroppedWeights();
+    bool MarkTheOneWithFullCredit();
     bool IsTrueFalse(std::size_t start, std::size_t end);
 
     GiftBlock &block_;

@@ -1,10 +1,12 @@
 #include "exchange/html.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "base/utf8.h"
 #include "exchange/htmlmarkup.h"
+#include "exchange/scan.h"
 #include "exchange/shiftedtext.h"
 
 namespace {
@@ -19,7 +21,9 @@ public:
     void Space() { space_ = true; }
     void Visible(const SourceText &html, std::size_t from, std::size_t to)
     {
-        Flush(html.PositionOf(from));
+        if (space_ && !plain_.Empty())
+            plain_.AppendStandIn(" ", html.PositionOf(from));
+        space_ = false;
         plain_.AppendFrom(html, from, to);
     }
     void Character(char32_t cp, SourcePosition at)
@@ -176,11 +180,20 @@ HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnosti
                 continue;
             }
         }
-        // A run of visible text, taken as it stands.
+        // A run of visible text, taken as it stands; outside a raised or
+        // lowered part it runs on over single spaces between words, which
+        // collapsing white space leaves as they are.
         visible();
         std::size_t end = at + 1;
-        while (end < text.size() && !IsHtmlSpace(text[end]) && text[end] != '<' && text[end] != '&')
-            ++end;
+        for (;;) {
+            end = std::min(scan::FindAny<'<', '&', ' ', '\t', '\n', '\r', '\f'>(text, end, text.size()), text.size());
+            if (shifted.Active() || end + 1 >= text.size() || text[end] != ' ')
+                break;
+            const char next = text[end + 1];
+            if (IsHtmlSpace(next) || next == '<' || next == '&')
+                break;
+            end += 2;
+        }
         if (shifted.Active())
             shifted.Add(text.substr(at, end - at));
         else

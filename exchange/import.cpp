@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "exchange/scan.h"
 #include "exchange/text.h"
 #include "base/cp1252.h"
 #include "base/encoding.h"
@@ -16,6 +17,15 @@
 namespace {
 
 constexpr std::size_t OutputBlockSize = 1 << 18;
+
+// How .xlsx and .ods files (ZIP archives) and old .xls files begin.
+constexpr std::string_view ZipSignature = "PK\x03\x04";
+constexpr std::string_view OfficeSignature = "\xD0\xCF\x11\xE0";
+
+bool IsPacked(std::string_view firstLine)
+{
+    return firstLine.starts_with(ZipSignature) || firstLine.starts_with(OfficeSignature);
+}
 
 // The line with every byte that is not part of a well-formed character
 // replaced by "?", so that the reader still sees its structure.
@@ -52,9 +62,17 @@ bool ReadsAsWindows1252(std::string_view line)
     return beyond * 2 <= ascii;
 }
 
+// Eight bytes at a time: until a file shows its encoding, every line is
+// looked at.
 bool HasByteBeyondAscii(std::string_view line)
 {
-    return std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    std::size_t at = 0;
+    for (; at + 8 <= line.size(); at += 8) {
+        if (scan::Load(line.data() + at) & scan::Highs)
+            return true;
+    }
+    return std::any_of(line.begin() + static_cast<std::ptrdiff_t>(at), line.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 constexpr QuestionKind PictureOnlyLeftOut{"picture-only question whose picture is left out",
@@ -74,6 +92,7 @@ BankImport::BankImport(const ImportSettings &settings, ByteSink output, Diagnost
 void BankImport::Feed(std::string_view bytes)
 {
     sawBytes_ = sawBytes_ || !bytes.empty();
+    CheckWholeLines(bytes);
     while (!bytes.empty()) {
         const void *found = std::memchr(bytes.data(), '\n', bytes.size());
         if (!found) {
@@ -99,14 +118,38 @@ void BankImport::TakeLine(std::string_view line)
         line.remove_suffix(1);
     if (line_ == 1 && line.starts_with(Utf8ByteOrderMark))
         line.remove_prefix(Utf8ByteOrderMark.size());
-    reader_->TakeLine(InUtf8(line), line_);
+    // A workbook or another file that is not text is one error, not one for
+    // each of its lines.
+    if (line_ == 1 && IsPacked(line)) {
+        diagnostics_.Error({1, 0}, "this is not a text file but a workbook or other packed file: save it as a CSV "
+                                   "file (UTF-8), or name its format");
+        notText_ = true;
+    }
+    if (!notText_)
+        reader_->TakeLine(InUtf8(line), line_);
 }
 
 // The line as UTF-8. The first character beyond ASCII settles the input's
 // encoding: UTF-8 when it is well-formed, else Windows-1252 when the line
 // reads as such.
+// The block's whole lines checked at once, which is faster than line by
+// line: in a UTF-8 input, for being UTF-8; before the encoding is known, or
+// in Windows-1252, for being ASCII, the same in every encoding.
+void BankImport::CheckWholeLines(std::string_view block)
+{
+    checked_ = {};
+    const void *last = ::memrchr(block.data(), '\n', block.size());
+    if (!last)
+        return;
+    const std::string_view lines = block.substr(0, static_cast<std::size_t>(static_cast<const char *>(last) - block.data()));
+    if (input_ == InputEncoding::Utf8 ? FirstInvalidUtf8(lines) == std::string_view::npos : !HasByteBeyondAscii(lines))
+        checked_ = lines;
+}
+
 std::string_view BankImport::InUtf8(std::string_view line)
 {
+    if (line.data() >= checked_.data() && line.data() + line.size() <= checked_.data() + checked_.size())
+        return line;
     if (input_ == InputEncoding::Windows1252) {
         clean_ = Cp1252ToUtf8(line);
         return clean_;
@@ -188,7 +231,7 @@ ImportTotals BankImport::Finish()
         std::string_view last = partial_;
         if (last.ends_with('\r'))
             last.remove_suffix(1);
-        if (line_ == 1 && last.find('\r') != std::string_view::npos)
+        if (line_ == 1 && !IsPacked(last) && last.find('\r') != std::string_view::npos)
             diagnostics_.Error({1, 0}, "the lines end with carriage returns only, as old Mac files have them: save the "
                                        "file with LF or CR LF line ends");
         else

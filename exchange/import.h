@@ -79,6 +79,7 @@ public:
 
 private:
     void TakeLine(std::string_view line);
+    void CheckWholeLines(std::string_view block);
     std::string_view InUtf8(std::string_view line);
     void TakeQuestion(const ImportedQuestion &question);
     bool TakeEmbeddedPicture(const ImportedQuestion &question);
@@ -103,9 +104,11 @@ private:
         Windows1252,
     };
     InputEncoding input_ = InputEncoding::Undecided;
+    std::string_view checked_; // lines of the block being fed that need no check
     int line_ = 1;
     int questions_ = 0;
     bool sawBytes_ = false;
+    bool notText_ = false; // the input is a packed file: its lines are not read
 };
 
 // Reads the input from fd to its end. Throws ExchangeReadError when it

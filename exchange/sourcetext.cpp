@@ -7,6 +7,7 @@
 
 void SourceText::Clear()
 {
+    cursorOffset_ = std::string::npos;
     text_.clear();
     anchors_.clear();
     start_ = {};
@@ -21,6 +22,7 @@ void SourceText::SetStart(SourcePosition at)
 
 void SourceText::Anchored(SourcePosition at, bool copied)
 {
+    cursorOffset_ = std::string::npos;
     if (!started_)
         SetStart(at);
     if (!anchors_.empty() && anchors_.back().Offset == text_.size())
@@ -71,18 +73,29 @@ SourcePosition SourceText::PositionOf(std::size_t offset) const
                                         [](std::size_t o, const Anchor &a) { return o < a.Offset; });
     if (after == anchors_.begin())
         return start_;
-    const Anchor &anchor = *(after - 1);
+    const std::size_t index = static_cast<std::size_t>(after - anchors_.begin()) - 1;
+    const Anchor &anchor = anchors_[index];
     if (!anchor.Copied)
         return anchor.At;
+    std::size_t from = anchor.Offset;
+    std::size_t column = static_cast<std::size_t>(anchor.At.Column);
+    if (cursorAnchor_ == index && cursorOffset_ != std::string::npos && cursorOffset_ >= from &&
+        cursorOffset_ <= offset) {
+        from = cursorOffset_;
+        column = static_cast<std::size_t>(cursorColumn_);
+    }
+    column += Utf8Length(std::string_view(text_).substr(from, offset - from));
     SourcePosition at = anchor.At;
-    const std::size_t skipped = Utf8Length(std::string_view(text_).substr(anchor.Offset, offset - anchor.Offset));
-    at.Column = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(at.Column) + skipped,
-                                                       std::numeric_limits<int>::max()));
+    at.Column = static_cast<int>(std::min<std::size_t>(column, std::numeric_limits<int>::max()));
+    cursorAnchor_ = index;
+    cursorOffset_ = offset;
+    cursorColumn_ = at.Column;
     return at;
 }
 
 void SourceText::RemovePrefix(std::size_t count)
 {
+    cursorOffset_ = std::string::npos;
     if (count == 0)
         return;
     count = std::min(count, text_.size());
@@ -101,6 +114,7 @@ void SourceText::RemovePrefix(std::size_t count)
 
 void SourceText::RemoveTrailingBlanks()
 {
+    cursorOffset_ = std::string::npos;
     std::size_t end = text_.size();
     while (end > 0 && IsBlank(text_[end - 1]))
         --end;

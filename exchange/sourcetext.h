@@ -44,6 +44,16 @@ public:
     // Removes the first count bytes.
     void RemovePrefix(std::size_t count);
 
+    // Texts change places, with their room: readers hand fields on so.
+    friend void swap(SourceText &a, SourceText &b) noexcept
+    {
+        a.text_.swap(b.text_);
+        a.anchors_.swap(b.anchors_);
+        std::swap(a.start_, b.start_);
+        std::swap(a.started_, b.started_);
+        a.cursorOffset_ = b.cursorOffset_ = std::string::npos;
+    }
+
 private:
     struct Anchor
     {
@@ -57,6 +67,11 @@ private:
     std::vector<Anchor> anchors_;
     SourcePosition start_;
     bool started_ = false;
+    // The last position asked for: texts are mostly walked forwards, so the
+    // next column is counted on from it.
+    mutable std::size_t cursorAnchor_ = 0;
+    mutable std::size_t cursorOffset_ = std::string::npos;
+    mutable int cursorColumn_ = 0;
 };
 
 // One question as a reader found it, before any bank rule is applied.

@@ -154,6 +154,30 @@ bool TakeOption(int argc, char **argv, int &i, std::string_view longName, std::s
     return false;
 }
 
+// An option that takes a value: where the value goes, and what to say
+// when it is missing.
+struct ValueOption
+{
+    std::string_view Long;
+    std::string_view Short;
+    std::string_view Needs;
+    std::optional<std::string> *Value;
+};
+
+constexpr std::string_view ColumnsNeeded = "--columns needs the columns, such as question=1,answers=2-5,correct=6";
+
+// The option argv[i] is, with its value in value, or null.
+template <std::size_t N>
+const ValueOption *TakeValueOption(int argc, char **argv, int &i, const ValueOption (&options)[N],
+                                   std::optional<std::string> &value, bool &missing)
+{
+    for (const ValueOption &option : options) {
+        if (TakeOption(argc, argv, i, option.Long, option.Short, value, missing))
+            return &option;
+    }
+    return nullptr;
+}
+
 // Returns the exit status when the arguments settle the run by themselves.
 std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArguments &arguments)
 {
@@ -165,6 +189,13 @@ std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArgumen
     std::optional<std::string> columns;
     bool strict = false;
     bool help = false;
+    const ValueOption valueOptions[] = {
+        {"--output", "-o", "-o needs a file name", &output},
+        {"--level", "", "--level needs 1 or 2", &level},
+        {"--encoding", "", "--encoding needs utf-8 or windows-1252", &encoding},
+        {"--markers", "", "--markers needs replace or skip", &markers},
+        {"--columns", "", ColumnsNeeded, &columns},
+    };
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -177,33 +208,14 @@ std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArgumen
             help = true;
         } else if (argument == "--strict") {
             strict = true;
-        } else if (std::optional<std::string> value; TakeOption(argc, argv, i, "--output", "-o", value, missing)) {
+        } else if (std::optional<std::string> value;
+                   const ValueOption *option = TakeValueOption(argc, argv, i, valueOptions, value, missing)) {
             const std::string command = operands.empty() ? "import" : operands.front();
             if (missing)
-                return UsageError(command, "-o needs a file name");
-            if (output)
+                return UsageError(command, std::string(option->Needs));
+            if (option->Value == &output && output)
                 return UsageError(command, "-o given twice");
-            output = value;
-        } else if (TakeOption(argc, argv, i, "--level", "", value, missing)) {
-            const std::string command = operands.empty() ? "import" : operands.front();
-            if (missing)
-                return UsageError(command, "--level needs 1 or 2");
-            level = value;
-        } else if (TakeOption(argc, argv, i, "--encoding", "", value, missing)) {
-            const std::string command = operands.empty() ? "import" : operands.front();
-            if (missing)
-                return UsageError(command, "--encoding needs utf-8 or windows-1252");
-            encoding = value;
-        } else if (TakeOption(argc, argv, i, "--markers", "", value, missing)) {
-            const std::string command = operands.empty() ? "import" : operands.front();
-            if (missing)
-                return UsageError(command, "--markers needs replace or skip");
-            markers = value;
-        } else if (TakeOption(argc, argv, i, "--columns", "", value, missing)) {
-            const std::string command = operands.empty() ? "import" : operands.front();
-            if (missing || value->empty())
-                return UsageError(command, "--columns needs the columns, such as question=1,answers=2-5,correct=6");
-            columns = value;
+            *option->Value = std::move(value);
         } else {
             std::cerr << "vantor-bank: unknown option '" << TextForMessage(argument) << "'\n"
                       << "Try 'vantor-bank --help'.\n";
@@ -258,6 +270,8 @@ std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArgumen
     }
     if (columns && *format != ExchangeFormat::Csv)
         return UsageError(arguments.command, "--columns belongs to csv");
+    if (columns && columns->empty())
+        return UsageError(arguments.command, std::string(ColumnsNeeded));
     arguments.run.Strict = strict;
     arguments.run.Columns = columns.value_or("");
     if (output && output->empty())

@@ -11,7 +11,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build}
 case $build in /*) ;; *) build=$here/$build ;; esac
 
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The renderer is a window test's program, built with the tests.
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" --target vantor_screenshots stage_data -j "$(nproc)"
 # The staged data folder beside build/vantor holds the sample bank.
 shots=$here/docs/screenshots

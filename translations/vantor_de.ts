@@ -90,13 +90,13 @@
     </message>
     <message>
         <source>web:</source>
-        <extracomment>Caption of the web address; room for about 24 pixels.</extracomment>
-        <translation>web:</translation>
+        <extracomment>Caption of the web address, standing right before it.</extracomment>
+        <translation>Web:</translation>
     </message>
     <message>
         <source>email:</source>
-        <extracomment>Caption of the e-mail address; room for about 28 pixels.</extracomment>
-        <translation>mail:</translation>
+        <extracomment>Caption of the e-mail address, standing right before it.</extracomment>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>&amp;ok</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>next question &gt;&gt;</source>
-        <translation>nächste Frage &gt;&gt;</translation>
+        <translation>Nächste Frage &gt;&gt;</translation>
     </message>
     <message>
         <source>Score: %1 %</source>
@@ -329,12 +329,14 @@
         <translation>%1%</translation>
     </message>
     <message>
-        <source>Your Answer</source>
-        <translation>Ihre Antwort</translation>
+        <source>Your Answer: </source>
+        <extracomment>A line of the answer review report: this label, then the answer given. Keep the space before the answer where the language writes one.</extracomment>
+        <translation>Ihre Antwort: </translation>
     </message>
     <message>
-        <source>Correct Answer</source>
-        <translation>Richtige Antwort</translation>
+        <source>Correct Answer: </source>
+        <extracomment>The next line of the report: this label, then the right answer.</extracomment>
+        <translation>Richtige Antwort: </translation>
     </message>
 </context>
 </TS>

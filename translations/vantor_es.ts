@@ -90,12 +90,12 @@
     </message>
     <message>
         <source>web:</source>
-        <extracomment>Caption of the web address; room for about 24 pixels.</extracomment>
+        <extracomment>Caption of the web address, standing right before it.</extracomment>
         <translation>web:</translation>
     </message>
     <message>
         <source>email:</source>
-        <extracomment>Caption of the e-mail address; room for about 28 pixels.</extracomment>
+        <extracomment>Caption of the e-mail address, standing right before it.</extracomment>
         <translation>email:</translation>
     </message>
     <message>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>next question &gt;&gt;</source>
-        <translation>siguiente &gt;&gt;</translation>
+        <translation>Siguiente &gt;&gt;</translation>
     </message>
     <message>
         <source>Score: %1 %</source>
@@ -329,12 +329,14 @@
         <translation>%1%</translation>
     </message>
     <message>
-        <source>Your Answer</source>
-        <translation>Tu respuesta</translation>
+        <source>Your Answer: </source>
+        <extracomment>A line of the answer review report: this label, then the answer given. Keep the space before the answer where the language writes one.</extracomment>
+        <translation>Tu respuesta: </translation>
     </message>
     <message>
-        <source>Correct Answer</source>
-        <translation>Respuesta correcta</translation>
+        <source>Correct Answer: </source>
+        <extracomment>The next line of the report: this label, then the right answer.</extracomment>
+        <translation>Respuesta correcta: </translation>
     </message>
 </context>
 </TS>

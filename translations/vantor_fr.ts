@@ -79,7 +79,7 @@
     <message>
         <source>Line %1 of the question bank is not valid UTF-8: byte %2 at column %3</source>
         <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
-        <translation>La ligne %1 de la banque de questions n’est pas en UTF-8 valide : octet %2 à la colonne %3</translation>
+        <translation>La ligne %1 de la banque de questions n&apos;est pas en UTF-8 valide&#xa0;: octet %2 à la colonne %3</translation>
     </message>
 </context>
 <context>
@@ -90,12 +90,12 @@
     </message>
     <message>
         <source>web:</source>
-        <extracomment>Caption of the web address; room for about 24 pixels.</extracomment>
+        <extracomment>Caption of the web address, standing right before it.</extracomment>
         <translation>site&#xa0;:</translation>
     </message>
     <message>
         <source>email:</source>
-        <extracomment>Caption of the e-mail address; room for about 28 pixels.</extracomment>
+        <extracomment>Caption of the e-mail address, standing right before it.</extracomment>
         <translation>mél&#xa0;:</translation>
     </message>
     <message>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Every question a step, every answer a leap.</source>
-        <translation>Chaque question un pas, chaque réponse un bond.</translation>
+        <translation>Chaque question, un pas&#xa0;; chaque réponse, un bond.</translation>
     </message>
     <message>
         <source>Total Questions: %1</source>
@@ -119,7 +119,7 @@
     <name>TfrmCheckVersion</name>
     <message>
         <source>New version check</source>
-        <translation>Recherche de nouvelle version</translation>
+        <translation>Recherche d&apos;une nouvelle version</translation>
     </message>
     <message>
         <source>Installed Version</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>next question &gt;&gt;</source>
-        <translation>suivante &gt;&gt;</translation>
+        <translation>Suivante &gt;&gt;</translation>
     </message>
     <message>
         <source>Score: %1 %</source>
@@ -329,12 +329,14 @@
         <translation>%1%</translation>
     </message>
     <message>
-        <source>Your Answer</source>
-        <translation>Votre réponse</translation>
+        <source>Your Answer: </source>
+        <extracomment>A line of the answer review report: this label, then the answer given. Keep the space before the answer where the language writes one.</extracomment>
+        <translation>Votre réponse&#xa0;: </translation>
     </message>
     <message>
-        <source>Correct Answer</source>
-        <translation>Bonne réponse</translation>
+        <source>Correct Answer: </source>
+        <extracomment>The next line of the report: this label, then the right answer.</extracomment>
+        <translation>Bonne réponse&#xa0;: </translation>
     </message>
 </context>
 </TS>

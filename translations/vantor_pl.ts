@@ -64,9 +64,9 @@
         <source>This quiz needs %n questions</source>
         <extracomment>The first part of &quot;This quiz needs 30 questions, but only 12 are available at this difficulty.&quot;</extracomment>
         <translation>
-            <numerusform>Ten quiz ma %n pytanie</numerusform>
-            <numerusform>Ten quiz ma %n pytania</numerusform>
-            <numerusform>Ten quiz ma %n pytań</numerusform>
+            <numerusform>Ten quiz wymaga %n pytania</numerusform>
+            <numerusform>Ten quiz wymaga %n pytań</numerusform>
+            <numerusform>Ten quiz wymaga %n pytań</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -81,7 +81,7 @@
     <message>
         <source>Line %1 of the question bank is not valid UTF-8: byte %2 at column %3</source>
         <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
-        <translation>Wiersz %1 bazy pytań nie jest poprawnym UTF-8: bajt %2 w kolumnie %3</translation>
+        <translation>Wiersz %1 banku pytań nie jest poprawnym UTF-8: bajt %2 w kolumnie %3</translation>
     </message>
 </context>
 <context>
@@ -92,12 +92,12 @@
     </message>
     <message>
         <source>web:</source>
-        <extracomment>Caption of the web address; room for about 24 pixels.</extracomment>
+        <extracomment>Caption of the web address, standing right before it.</extracomment>
         <translation>web:</translation>
     </message>
     <message>
         <source>email:</source>
-        <extracomment>Caption of the e-mail address; room for about 28 pixels.</extracomment>
+        <extracomment>Caption of the e-mail address, standing right before it.</extracomment>
         <translation>mail:</translation>
     </message>
     <message>
@@ -114,14 +114,14 @@
     </message>
     <message>
         <source>Easy: %1, Hard: %2</source>
-        <translation>Łatwe: %1, trudne: %2</translation>
+        <translation>Łatwych: %1, trudnych: %2</translation>
     </message>
 </context>
 <context>
     <name>TfrmCheckVersion</name>
     <message>
         <source>New version check</source>
-        <translation>Sprawdzanie nowej wersji</translation>
+        <translation>Sprawdzanie dostępności nowej wersji</translation>
     </message>
     <message>
         <source>Installed Version</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>A new version is available!</source>
-        <translation>Jest nowa wersja!</translation>
+        <translation>Dostępna jest nowa wersja!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Start Quiz</source>
-        <translation>Rozpocznij</translation>
+        <translation>Rozpocznij quiz</translation>
     </message>
     <message>
         <source>Back &gt;&gt;&gt;</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>next question &gt;&gt;</source>
-        <translation>dalej &gt;&gt;</translation>
+        <translation>Dalej &gt;&gt;</translation>
     </message>
     <message>
         <source>Score: %1 %</source>
@@ -334,12 +334,14 @@
         <translation>%1%</translation>
     </message>
     <message>
-        <source>Your Answer</source>
-        <translation>Twoja odpowiedź</translation>
+        <source>Your Answer: </source>
+        <extracomment>A line of the answer review report: this label, then the answer given. Keep the space before the answer where the language writes one.</extracomment>
+        <translation>Twoja odpowiedź: </translation>
     </message>
     <message>
-        <source>Correct Answer</source>
-        <translation>Poprawna odpowiedź</translation>
+        <source>Correct Answer: </source>
+        <extracomment>The next line of the report: this label, then the right answer.</extracomment>
+        <translation>Poprawna odpowiedź: </translation>
     </message>
 </context>
 </TS>

@@ -31,7 +31,7 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>A level field of the question bank; %1 is what the field holds.</extracomment>
-        <translation>&quot;%1&quot; não é um número inteiro válido</translation>
+        <translation>“%1” não é um número inteiro válido</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
@@ -40,7 +40,7 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <extracomment>A question&apos;s picture; %1 is its path, %2 the system&apos;s reason.</extracomment>
-        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
+        <translation>Não é possível abrir o arquivo “%1”. %2</translation>
     </message>
     <message>
         <source>JPEG error #%1</source>
@@ -72,8 +72,8 @@
         <source>%1, but only %n are available at this difficulty.</source>
         <extracomment>%1 is the first part (&quot;This quiz needs 30 questions&quot;); %n the questions there are at the chosen difficulty.</extracomment>
         <translation>
-            <numerusform>%1, mas nesta dificuldade só há %n disponível.</numerusform>
-            <numerusform>%1, mas nesta dificuldade só há %n disponíveis.</numerusform>
+            <numerusform>%1, mas neste nível de dificuldade só há %n disponível.</numerusform>
+            <numerusform>%1, mas neste nível de dificuldade só há %n disponíveis.</numerusform>
         </translation>
     </message>
     <message>
@@ -90,12 +90,12 @@
     </message>
     <message>
         <source>web:</source>
-        <extracomment>Caption of the web address; room for about 24 pixels.</extracomment>
+        <extracomment>Caption of the web address, standing right before it.</extracomment>
         <translation>site:</translation>
     </message>
     <message>
         <source>email:</source>
-        <extracomment>Caption of the e-mail address; room for about 28 pixels.</extracomment>
+        <extracomment>Caption of the e-mail address, standing right before it.</extracomment>
         <translation>email:</translation>
     </message>
     <message>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Every question a step, every answer a leap.</source>
-        <translation>Cada pergunta um passo, cada resposta um salto.</translation>
+        <translation>Cada pergunta, um passo; cada resposta, um salto.</translation>
     </message>
     <message>
         <source>Total Questions: %1</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Download latest version</source>
-        <translation>Baixar a mais nova</translation>
+        <translation>Baixar a mais recente</translation>
     </message>
     <message>
         <source>Installed date:</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>No new version is available!</source>
-        <translation>Nenhuma versão nova disponível!</translation>
+        <translation>Nenhuma nova versão disponível!</translation>
     </message>
     <message>
         <source>A new version is available!</source>
-        <translation>Há uma versão nova disponível!</translation>
+        <translation>Há uma nova versão disponível!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>check for new version</source>
-        <translation>procurar uma versão nova</translation>
+        <translation>verificar se há uma nova versão</translation>
     </message>
     <message>
         <source>Number of questions</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Start Quiz</source>
-        <translation>Começar</translation>
+        <translation>Começar quiz</translation>
     </message>
     <message>
         <source>Back &gt;&gt;&gt;</source>
@@ -232,11 +232,11 @@
     </message>
     <message>
         <source>Questions answered correctly:</source>
-        <translation>Perguntas certas:</translation>
+        <translation>Respostas certas:</translation>
     </message>
     <message>
         <source>Questions answered incorrectly:</source>
-        <translation>Perguntas erradas:</translation>
+        <translation>Respostas erradas:</translation>
     </message>
     <message>
         <source>Close</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>next question &gt;&gt;</source>
-        <translation>próxima &gt;&gt;</translation>
+        <translation>Próxima &gt;&gt;</translation>
     </message>
     <message>
         <source>Score: %1 %</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>Check for new version</source>
-        <translation>Procurar uma versão nova</translation>
+        <translation>Verificar se há uma nova versão</translation>
     </message>
     <message>
         <source>Next question</source>
@@ -329,12 +329,14 @@
         <translation>%1%</translation>
     </message>
     <message>
-        <source>Your Answer</source>
-        <translation>Sua resposta</translation>
+        <source>Your Answer: </source>
+        <extracomment>A line of the answer review report: this label, then the answer given. Keep the space before the answer where the language writes one.</extracomment>
+        <translation>Sua resposta: </translation>
     </message>
     <message>
-        <source>Correct Answer</source>
-        <translation>Resposta certa</translation>
+        <source>Correct Answer: </source>
+        <extracomment>The next line of the report: this label, then the right answer.</extracomment>
+        <translation>Resposta certa: </translation>
     </message>
 </context>
 </TS>

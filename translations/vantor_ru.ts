@@ -92,13 +92,13 @@
     </message>
     <message>
         <source>web:</source>
-        <extracomment>Caption of the web address; room for about 24 pixels.</extracomment>
-        <translation>веб:</translation>
+        <extracomment>Caption of the web address, standing right before it.</extracomment>
+        <translation>сайт:</translation>
     </message>
     <message>
         <source>email:</source>
-        <extracomment>Caption of the e-mail address; room for about 28 pixels.</extracomment>
-        <translation>email:</translation>
+        <extracomment>Caption of the e-mail address, standing right before it.</extracomment>
+        <translation>эл. почта:</translation>
     </message>
     <message>
         <source>&amp;ok</source>
@@ -125,11 +125,11 @@
     </message>
     <message>
         <source>Installed Version</source>
-        <translation>Установлена</translation>
+        <translation>Установленная</translation>
     </message>
     <message>
         <source>Latest Available</source>
-        <translation>Доступна</translation>
+        <translation>Последняя</translation>
     </message>
     <message>
         <source>Date</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>next question &gt;&gt;</source>
-        <translation>далее &gt;&gt;</translation>
+        <translation>Далее &gt;&gt;</translation>
     </message>
     <message>
         <source>Score: %1 %</source>
@@ -334,12 +334,14 @@
         <translation>%1%</translation>
     </message>
     <message>
-        <source>Your Answer</source>
-        <translation>Ваш ответ</translation>
+        <source>Your Answer: </source>
+        <extracomment>A line of the answer review report: this label, then the answer given. Keep the space before the answer where the language writes one.</extracomment>
+        <translation>Ваш ответ: </translation>
     </message>
     <message>
-        <source>Correct Answer</source>
-        <translation>Правильный ответ</translation>
+        <source>Correct Answer: </source>
+        <extracomment>The next line of the report: this label, then the right answer.</extracomment>
+        <translation>Правильный ответ: </translation>
     </message>
 </context>
 </TS>

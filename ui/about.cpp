@@ -6,11 +6,13 @@
 #include "ui/artwork.h"
 #include "ui/clickguard.h"
 #include "ui/common.h"
+#include "ui/language.h"
 
 #include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <string>
 
 TfrmAbout *frmAbout = nullptr;
@@ -100,7 +102,7 @@ void TfrmAbout::FormCreate()
 
         // The address shown is the one the handler opens.
         ui->Label12->setText(QString::fromStdString(MakerEmail));
-        ui->lDate->setText(QString::fromLatin1(AppDate.data(), qsizetype(AppDate.size())));
+        ui->lDate->setText(ShownDate(QString::fromLatin1(AppDate.data(), qsizetype(AppDate.size()))));
         ui->lVersion->setText(QString::fromLatin1(AppVersion.data(), qsizetype(AppVersion.size())));
         ShowStatistics();
         SizeLabelsToText();
@@ -129,9 +131,17 @@ void TfrmAbout::ShowStatistics()
 // texts; the counts and the font face may differ at run time.
 void TfrmAbout::SizeLabelsToText()
 {
-    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->lDate, ui->lVersion, ui->Label11,
-                          ui->Label12, ui->Label13, ui->lNumQuestions, ui->lQuestions})
+    for (QLabel *label : {ui->Label3, ui->lDate, ui->lVersion, ui->Label11, ui->Label12, ui->Label13,
+                          ui->lNumQuestions, ui->lQuestions})
         label->adjustSize();
+    // The links' captions stand where the layout puts them; one longer than
+    // its place there (a word in another language) grows to the left, so
+    // that it still ends before its link.
+    for (QLabel *caption : {ui->Label1, ui->Label2}) {
+        const int end = caption->x() + caption->width();
+        caption->adjustSize();
+        caption->move(std::min(caption->x(), end - caption->width()), caption->y());
+    }
 }
 
 void TfrmAbout::ShowArtwork()

@@ -7,6 +7,7 @@
 #include "ui/artwork.h"
 #include "ui/common.h"
 #include "ui/httpclient.h"
+#include "ui/language.h"
 
 #include <QLabel>
 #include <QShowEvent>
@@ -43,6 +44,12 @@ void SetLabel(QLabel *label, const QString &text)
 void SetLabel(QLabel *label, std::string_view text)
 {
     SetLabel(label, Text(ShownPart(text)));
+}
+
+// A release date, in the windows' language; compared as it came.
+void SetDateLabel(QLabel *label, std::string_view date)
+{
+    SetLabel(label, ShownDate(Text(ShownPart(date))));
 }
 
 // MS Sans Serif at 11 pixels, which .ui files cannot express (they hold
@@ -96,8 +103,10 @@ void TfrmCheckVersion::MakeControls()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint
                    | Qt::WindowStaysOnTopHint);
-    for (QLabel *heading : {ui->Label1, ui->Label2})
+    for (QLabel *heading : {ui->Label1, ui->Label2}) {
         heading->setFont(VisiblyBold(heading->font()));
+        KeepBoldOnDenseScreens(*heading);
+    }
     ShowFocusAlways(*this);
     ui->Image1->setPixmap(ArtworkPixmap(QStringLiteral("package.png")));
     ui->bDownload->setIcon(ArtworkIcon(QStringLiteral("floppy.png")));
@@ -140,7 +149,7 @@ void TfrmCheckVersion::SetInstalled(const std::string &version, const std::strin
     MakeControls();
     installedVersion = version;
     installedDate = date;
-    SetLabel(ui->lIVDate, installedDate);
+    SetDateLabel(ui->lIVDate, installedDate);
     SetLabel(ui->lIVVersion, installedVersion);
 }
 
@@ -212,7 +221,7 @@ void TfrmCheckVersion::RunCheck()
     const std::vector<std::string> lines = SplitLines(Fetch(VersionFileUrl()));
     if (lines.size() < 2)
         throw FetchFailed("The version file has fewer than two lines");
-    SetLabel(ui->lLADate, lines[0]);
+    SetDateLabel(ui->lLADate, lines[0]);
     SetLabel(ui->lLAVersion, lines[1]);
 
     if (lines[0] == installedDate && lines[1] == installedVersion) {

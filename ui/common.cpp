@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QCursor>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QStyle>
 
@@ -104,6 +105,46 @@ QFont VisiblyBold(QFont font)
     QFont outline = ProgramFont(shown.pixelSize());
     outline.setBold(true);
     return outline;
+}
+
+namespace {
+
+class TDenseScreenBold : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto &label = static_cast<QLabel &>(*watched);
+        const qreal ratio = label.devicePixelRatio();
+        if (ratio <= 1 || !label.font().bold() || label.font().pixelSize() <= 0)
+            return false;
+        // The size in device pixels, which at 150 % lies between two whole
+        // pixel sizes: a point size gives it exactly.
+        QFont font = label.font();
+        font.setPointSizeF(label.font().pixelSize() * ratio * 72 / label.logicalDpiY());
+        QPainter painter(&label);
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.setFont(font);
+        // As QLabel draws plain text: in its own reading direction.
+        const int flags = int(QStyle::visualAlignment(label.layoutDirection(), label.alignment())) |
+                          (label.text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        const QRect box = label.contentsRect();
+        label.style()->drawItemText(&painter, QRect(box.topLeft() * ratio, box.size() * ratio), flags,
+                                    label.palette(), label.isEnabled(), label.text(), label.foregroundRole());
+        return true;
+    }
+};
+
+} // namespace
+
+void KeepBoldOnDenseScreens(QLabel &label)
+{
+    label.installEventFilter(new TDenseScreenBold(&label));
 }
 
 void CentreOnScreen(QWidget &window)

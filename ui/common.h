@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QWidget>
 #include <QString>
 
@@ -56,6 +57,14 @@ QFont ProgramFont(int pixelSize);
 // but not one made of bitmaps only (MS Sans Serif): bold text in such a face
 // is drawn in the program's outline face at the same size.
 QFont VisiblyBold(QFont font);
+
+// Keeps the label's bold text bold on screens of more than one device pixel
+// per logical pixel. Qt thickens a face by an amount it takes from the size
+// asked for in logical pixels, and scales the thickened glyphs to the
+// screen: at 200 % they were half as thick as they should be, and bold text
+// looked regular. Such a label's bold text is drawn at the screen's own
+// pixel size instead; regular text, and text at 100 %, as Qt draws it.
+void KeepBoldOnDenseScreens(QLabel &label);
 
 // Places a window's own area (its frame aside) in the middle of the screen
 // the user is working on. Qt's placement of dialogs allows for a frame it

@@ -1,7 +1,9 @@
 #include "ui/language.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 
 // The translations live in an object file of a static library: only a call
 // brings them into the program.
@@ -65,8 +67,11 @@ QString ChooseLanguage(const QString &messagesLocale, const QStringList &preferr
         for (const QString &language : available)
             if (language == wanted.name() || language == tag)
                 return language;
+        // In the same script: Chinese of Taiwan is not read in simplified
+        // characters.
         for (const QString &language : available)
-            if (QLocale(language).language() == wanted.language())
+            if (const QLocale spoken(language);
+                spoken.language() == wanted.language() && spoken.script() == wanted.script())
                 return language;
     }
     return English;
@@ -85,6 +90,7 @@ std::unique_ptr<TLanguage> TLanguage::ForDesktop()
 
 TLanguage::TLanguage(const QString &name) : name(name)
 {
+    QLocale::setDefault(QLocale(name));
     RegisterTranslations();
     if (program.load(TranslationFolder + QStringLiteral("vantor_") + name))
         QCoreApplication::installTranslator(&program);
@@ -96,4 +102,40 @@ TLanguage::~TLanguage()
 {
     QCoreApplication::removeTranslator(&qt);
     QCoreApplication::removeTranslator(&program);
+    QLocale::setDefault(previousLocale);
+}
+
+namespace {
+
+// "October 6th 2007"; an invalid date where the text is of another form.
+QDate EnglishDate(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^([A-Z][a-z]+) ([1-9][0-9]?)(?:st|nd|rd|th) ([0-9]{4})$"));
+    const QRegularExpressionMatch parts = form.match(text);
+    if (!parts.hasMatch())
+        return {};
+    for (int month = 1; month <= 12; ++month)
+        if (QLocale::c().monthName(month) == parts.captured(1))
+            return QDate(parts.captured(3).toInt(), month, parts.captured(2).toInt());
+    return {};
+}
+
+// The locale's numeric date with the whole year ("06.10.2007", "6/10/2007",
+// "2007/10/6"): it fits the version check's narrow cells in every language,
+// where the long forms with the month's name do not.
+QString NumericDateFormat(const QLocale &locale)
+{
+    static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
+    return locale.dateFormat(QLocale::ShortFormat).replace(shortYear, QStringLiteral("yyyy"));
+}
+
+} // namespace
+
+QString ShownDate(const QString &date)
+{
+    const QLocale locale;
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return date;
+    const QDate parsed = EnglishDate(date);
+    return parsed.isValid() ? locale.toString(parsed, NumericDateFormat(locale)) : date;
 }

@@ -6,6 +6,7 @@
 // history box's menu). English is the program's own language and needs
 // only its plural forms ("1 question", "2 questions").
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -21,7 +22,8 @@ public:
     static std::unique_ptr<TLanguage> ForDesktop();
 
     // Installs the translations of name ("en", "de", "pt_BR", ...) for as
-    // long as this lives. Windows made before it keep their texts.
+    // long as this lives, and makes the language's locale the default one
+    // (QLocale()). Windows made before it keep their texts.
     explicit TLanguage(const QString &name);
     ~TLanguage();
     TLanguage(const TLanguage &) = delete;
@@ -31,6 +33,7 @@ public:
 
 private:
     QString name;
+    QLocale previousLocale; // the default locale before this language's
     QTranslator program;
     QTranslator qt;
 };
@@ -41,9 +44,17 @@ QStringList ProgramLanguages();
 // The language for a desktop whose messages locale (LC_ALL, else
 // LC_MESSAGES, else LANG) is messagesLocale and whose preferred languages
 // are preferred, in order ("de-DE", "fr", ...): the first preferred one the
-// program speaks, matched by language where no variant matches ("pt-PT"
-// gets "pt_BR"), stopping at English; English for the C and POSIX locales,
+// program speaks, matched by language and script where no variant matches
+// ("pt-PT" gets "pt_BR", "zh-TW" not "zh_CN"), stopping at English; English
+// for the C and POSIX locales,
 // which ask for no translation whatever LANGUAGE says, and where nothing
 // matches.
 QString ChooseLanguage(const QString &messagesLocale, const QStringList &preferred,
                        const QStringList &available);
+
+// A release date as the program and the update site's version file write
+// it ("October 6th 2007"), in the numeric date form of the default locale's
+// language ("06.10.2007", "2007/10/6"), for display only: the version check
+// compares the texts as they are. English, and a text of any other form, is
+// shown as it is.
+QString ShownDate(const QString &date);

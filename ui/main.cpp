@@ -12,6 +12,7 @@
 #include "ui/clickguard.h"
 #include "ui/common.h"
 #include "ui/firstshow.h"
+#include "ui/language.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -205,7 +206,7 @@ void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)
     Guarded([&] {
         setWindowTitle(QStringLiteral("Vantor %1 / %2")
                            .arg(QLatin1String(AppVersion.data(), qsizetype(AppVersion.size())),
-                                QLatin1String(AppDate.data(), qsizetype(AppDate.size()))));
+                                ShownDate(QString::fromLatin1(AppDate.data(), qsizetype(AppDate.size())))));
         ExePath = std::move(exePath);
         QuestionList = TQuestionList{};
         engine = std::make_unique<TQuizEngine>(QuestionList, ExePath, BankFilePath(ExePath),
@@ -214,6 +215,8 @@ void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)
         engine->Difficulty = EasyDifficulty;
 
         AnswerLabels = {ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5};
+        for (QLabel *label : AnswerLabels)
+            KeepBoldOnDenseScreens(*label); // the chosen answer
         AnswerStars = {ui->iA1, ui->iA2, ui->iA3, ui->iA4, ui->iA5};
         rowStarLeft = ui->iA1->x();
         rowLabelLeft = ui->lAnswer1->x();

@@ -37,17 +37,19 @@ QString AwardName(Award award)
     return {};
 }
 
-// The report's labels in the windows' language, right-aligned so that
-// their colons stand in one column, two places right of the longer one:
-// "     Your Answer: " and "  Correct Answer: " in English.
+// The report's labels in the windows' language, each written as the
+// language writes it up to the answer, colon and spaces included ("Votre
+// réponse : ", "你的答案："), right-aligned so that they end in one column,
+// two places right of the longer one: "     Your Answer: " and
+// "  Correct Answer: " in English.
 ReportLabels TranslatedReportLabels()
 {
-    const QString yourAnswer = TfrmMain::tr("Your Answer");
-    const QString correctAnswer = TfrmMain::tr("Correct Answer");
+    //: A line of the answer review report: this label, then the answer given. Keep the space before the answer where the language writes one.
+    const QString yourAnswer = TfrmMain::tr("Your Answer: ");
+    //: The next line of the report: this label, then the right answer.
+    const QString correctAnswer = TfrmMain::tr("Correct Answer: ");
     const qsizetype width = std::max(yourAnswer.size(), correctAnswer.size()) + 2;
-    const auto label = [width](const QString &text) {
-        return (text.rightJustified(width) + QStringLiteral(": ")).toStdString();
-    };
+    const auto label = [width](const QString &text) { return text.rightJustified(width).toStdString(); };
     return {label(yourAnswer), label(correctAnswer)};
 }
 

@@ -1,134 +1,98 @@
-// Loading a large generated bank against the cheapest ways of merely reading
-// the same file line by line. The load benchmarks report their time as a
-// multiple of each baseline (counters x_getline and x_blocks), both measured
-// in processor time. The same is measured for a UTF-8 bank of the same size
-// (the benchmarks ending in Utf8), whose ratios should match.
+// Loading generated banks far larger than any real one: 10 MB (about
+// 100,000 questions) and 100 MB, in Windows-1252 and in UTF-8. The time of a
+// load is the benchmark's; the counter peak_x_file is the most resident
+// memory one load adds, as a multiple of the file's size.
 //
-//   bench_bank            100 MB banks
+//   bench_bank            10 MB and 100 MB banks
 //   bench_bank --smoke    1 MB banks, for a quick run under ctest
 
 #include <benchmark/benchmark.h>
 
 #include "bench/smoke.h"
-#include "bench/timing.h"
 
-#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <ctime>
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bank/bank.h"
 #include "generated_bank.h"
 
 namespace {
 
-// One bank and the baselines measured on it.
+// About 100 bytes a line: 100,000 questions in 10 MB.
+constexpr BankShape Questions{4, 7};
+
 struct BankCase
 {
+    std::string name;
     std::unique_ptr<GeneratedBank> bank;
-    double getlineSeconds = 0;
-    double blockSeconds = 0;
+    double peakBytes = 0;
 };
 
-BankCase Windows1252;
-BankCase Utf8;
-
-void Report(benchmark::State &state, const BankCase &c)
+// A figure of /proc/self/status in bytes: "VmRSS" now, "VmHWM" the highest
+// since the last reset.
+double StatusBytes(std::string_view field)
 {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.bank->Bytes()));
-    state.counters["lines"] = static_cast<double>(c.bank->Lines());
-}
-
-void Ratios(benchmark::State &state, const BankCase &c, double totalSeconds)
-{
-    const double perRun = totalSeconds / static_cast<double>(state.iterations());
-    if (c.getlineSeconds > 0)
-        state.counters["x_getline"] = perRun / c.getlineSeconds;
-    if (c.blockSeconds > 0)
-        state.counters["x_blocks"] = perRun / c.blockSeconds;
-}
-
-void CountLinesGetline(benchmark::State &state, BankCase *c)
-{
-    double total = 0;
-    for (auto _ : state) {
-        std::size_t lines = 0;
-        const double seconds = Timed([&] {
-            std::ifstream file(c->bank->Path(), std::ios::binary);
-            for (std::string line; std::getline(file, line);)
-                ++lines;
-        });
-        benchmark::DoNotOptimize(lines);
-        total += seconds;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::stod(line.substr(field.size() + 1)) * 1024;
     }
-    c->getlineSeconds = total / static_cast<double>(state.iterations());
-    Report(state, *c);
+    return 0;
 }
 
-void CountLinesBlocks(benchmark::State &state, BankCase *c)
+// Measured in a child process, so that neither other loads nor the memory
+// the heap kept from them count.
+double LoadPeakBytes(const std::string &path)
 {
-    constexpr std::size_t BlockSize = 1 << 18;
-    const auto block = std::make_unique_for_overwrite<char[]>(BlockSize);
-    double total = 0;
-    for (auto _ : state) {
-        std::size_t lines = 0;
-        const double seconds = Timed([&] {
-            const int fd = ::open(c->bank->Path().c_str(), O_RDONLY | O_CLOEXEC);
-            for (ssize_t got; (got = ::read(fd, block.get(), BlockSize)) > 0;)
-                lines += static_cast<std::size_t>(std::count(block.get(), block.get() + got, '\n'));
-            ::close(fd);
-        });
-        benchmark::DoNotOptimize(lines);
-        total += seconds;
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return 0;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::ofstream("/proc/self/clear_refs") << "5"; // the highest resident size starts again from now
+        const double before = StatusBytes("VmRSS");
+        TQuestionList list;
+        LoadQuestions(path, list);
+        const double added = StatusBytes("VmHWM") - before;
+        const bool sent = ::write(pipe[1], &added, sizeof added) == sizeof added;
+        ::_exit(sent ? 0 : 1);
     }
-    c->blockSeconds = total / static_cast<double>(state.iterations());
-    Report(state, *c);
+    ::close(pipe[1]);
+    double added = 0;
+    if (child < 0 || ::read(pipe[0], &added, sizeof added) != sizeof added)
+        added = 0;
+    ::close(pipe[0]);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    return added;
 }
 
-// The parser alone: every record is built and handed over, then dropped, so
-// the difference to LoadBank is the cost of keeping the records in memory.
-void ParseBankOnly(benchmark::State &state, BankCase *c)
+void LoadBank(benchmark::State &state, const BankCase *c)
 {
-    double total = 0;
-    for (auto _ : state) {
-        std::size_t records = 0;
-        total += Timed([&] {
-            ReadBankFile(c->bank->Path(), [&records](TQuestionObject &&record, const BankRecordInfo &) {
-                benchmark::DoNotOptimize(record);
-                ++records;
-            });
-        });
-        if (records != c->bank->Lines())
-            state.SkipWithError("the bank did not parse completely");
-    }
-    Ratios(state, *c, total);
-    Report(state, *c);
-}
-
-void LoadBank(benchmark::State &state, BankCase *c)
-{
-    double total = 0;
     for (auto _ : state) {
         TQuestionList list;
-        const double seconds = Timed([&] { LoadQuestions(c->bank->Path(), list); });
+        LoadQuestions(c->bank->Path(), list);
         if (list.size() != c->bank->Lines())
             state.SkipWithError("the bank did not load completely");
-        total += seconds;
         // Freeing the records is not part of loading.
         state.PauseTiming();
-        list.clear();
+        list = {};
         state.ResumeTiming();
     }
-    Ratios(state, *c, total);
-    Report(state, *c);
+    constexpr double MiB = 1024.0 * 1024.0;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c->bank->Bytes()));
+    state.counters["lines"] = static_cast<double>(c->bank->Lines());
+    state.counters["file_MiB"] = static_cast<double>(c->bank->Bytes()) / MiB;
+    state.counters["peak_MiB"] = c->peakBytes / MiB;
+    state.counters["peak_x_file"] = c->peakBytes / static_cast<double>(c->bank->Bytes());
 }
 
 } // namespace
@@ -140,34 +104,30 @@ int main(int argc, char **argv)
         return 1;
     const bool smoke = *smokeRun;
 
-    const std::size_t bytes = smoke ? 1'000'000 : 100'000'000;
-    Windows1252.bank = std::make_unique<GeneratedBank>(bytes, BankShape{});
-    Utf8.bank = std::make_unique<GeneratedBank>(bytes, BankShape{.utf8 = true});
-    using Benchmark = void (*)(benchmark::State &, BankCase *);
-    // The baselines of each bank run first so that its load can be compared
-    // with them.
-    const struct
-    {
-        const char *name;
-        Benchmark function;
-        BankCase *bank;
-    } runs[] = {
-        {"CountLinesGetline", CountLinesGetline, &Windows1252},
-        {"CountLinesBlocks", CountLinesBlocks, &Windows1252},
-        {"ParseBankOnly", ParseBankOnly, &Windows1252},
-        {"LoadBank", LoadBank, &Windows1252},
-        {"CountLinesBlocksUtf8", CountLinesBlocks, &Utf8},
-        {"ParseBankOnlyUtf8", ParseBankOnly, &Utf8},
-        {"LoadBankUtf8", LoadBank, &Utf8},
+    std::vector<BankCase> cases;
+    const auto add = [&cases](std::string name, std::size_t bytes, bool utf8) {
+        BankShape shape = Questions;
+        shape.utf8 = utf8;
+        cases.push_back({std::move(name), std::make_unique<GeneratedBank>(bytes, shape)});
     };
-    for (const auto &run : runs) {
-        auto *registered = benchmark::RegisterBenchmark(run.name, run.function, run.bank)->Unit(benchmark::kMillisecond);
+    if (smoke) {
+        add("LoadBank/1MB", 1'000'000, false);
+        add("LoadBankUtf8/1MB", 1'000'000, true);
+    } else {
+        add("LoadBank/10MB", 10'000'000, false);
+        add("LoadBankUtf8/10MB", 10'000'000, true);
+        add("LoadBank/100MB", 100'000'000, false);
+        add("LoadBankUtf8/100MB", 100'000'000, true);
+    }
+    // Before any load in this process.
+    for (BankCase &c : cases)
+        c.peakBytes = LoadPeakBytes(c.bank->Path());
+    for (const BankCase &c : cases) {
+        auto *registered = benchmark::RegisterBenchmark(c.name.c_str(), LoadBank, &c)->Unit(benchmark::kMillisecond);
         if (!smoke)
             registered->MinTime(2.0);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Windows1252.bank.reset();
-    Utf8.bank.reset();
     return 0;
 }

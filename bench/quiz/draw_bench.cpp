@@ -24,7 +24,7 @@ const TQuestionList &LargeBank()
         TQuestionList questions;
         for (int i = 0; i < BankSize; ++i) {
             record.Level = i % stride == 0 && i / stride < QuizSize ? 1 : 2;
-            questions.Append(record);
+            questions.push_back(record);
         }
         return questions;
     }();

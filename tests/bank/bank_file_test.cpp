@@ -1,6 +1,5 @@
-// The list that owns the bank, and the bank file as the loader meets it:
-// pipes, very long lines, missing files, and faults of real files and
-// descriptors.
+// The bank file as the loader meets it: pipes, very long lines, missing
+// files, and faults of real files and descriptors.
 
 #include "bank/bank.h"
 #include "bank_support.h"
@@ -32,60 +31,13 @@ std::vector<std::string> Describe(const TQuestionList &list)
 {
     std::vector<std::string> described;
     for (const TQuestionObject &record : list) {
-        std::string text = std::string(record.Question) + "|" + std::string(record.ImageName) + "|" +
-                           std::to_string(record.Level) + "|" + std::to_string(record.AnswerCount);
-        for (const std::string_view answer : record.Answers)
-            text += "|" + std::string(answer);
+        std::string text = record.Question + "|" + record.ImageName + "|" + std::to_string(record.Level) + "|" +
+                           std::to_string(record.AnswerCount);
+        for (const std::string &answer : record.Answers)
+            text += "|" + answer;
         described.push_back(std::move(text));
     }
     return described;
-}
-
-// ---------------------------------------------------------------------------
-// The list that owns the bank
-
-// Records are added one by one across many of the list's text blocks; each
-// must keep its own copy of the texts, which stay where they were copied as
-// the records grow and through a move of the list too (the records view
-// them for the whole run).
-TEST(QuestionList, KeepsCopiesInPlaceAsItGrows)
-{
-    constexpr std::size_t Count = 100'000;
-    TQuestionList list;
-    list.Reserve(1, 4); // too little: the first text needs a block of its own
-    std::vector<const char *> places;
-    std::string text;
-    for (std::size_t n = 0; n < Count; ++n) {
-        text = "question " + std::to_string(n);
-        TQuestionObject record;
-        record.Question = text;
-        record.ImageName = std::string_view(text).substr(9);
-        record.Level = static_cast<std::int32_t>(n);
-        record.Answers[4] = text;
-        record.AnswerCount = static_cast<std::int32_t>(n % 6);
-        list.Append(record);
-        places.push_back(list.back().Question.data());
-        text.assign(text.size(), '#'); // the caller's memory changes; the copy must not
-    }
-    const TQuestionList moved = std::move(list);
-    EXPECT_TRUE(list.empty());
-    ASSERT_EQ(moved.size(), Count);
-    std::size_t n = 0;
-    for (const TQuestionObject &record : moved) {
-        SCOPED_TRACE(n);
-        const std::string expected = "question " + std::to_string(n);
-        ASSERT_EQ(record.Question.data(), places[n]);
-        ASSERT_EQ(&moved[n], &record);
-        ASSERT_EQ(record.Question, expected);
-        ASSERT_EQ(record.ImageName, std::to_string(n));
-        ASSERT_EQ(record.Answers[4], expected);
-        ASSERT_EQ(record.Answers[0], "");
-        ASSERT_EQ(record.Level, static_cast<std::int32_t>(n));
-        ASSERT_EQ(record.AnswerCount, static_cast<std::int32_t>(n % 6));
-        ++n;
-    }
-    EXPECT_EQ(n, Count);
-    EXPECT_EQ(moved.end() - moved.begin(), static_cast<std::ptrdiff_t>(Count));
 }
 
 // A pipe has no size to go by: the loader reads it into blocks of its own
@@ -127,7 +79,8 @@ TEST(BankFile, PipeGivesWhatTheBytesGive)
     feeder.join();
 
     TQuestionList expected;
-    ParseBank(bytes, [&expected](TQuestionObject &&record, const BankRecordInfo &) { expected.Append(record); });
+    ParseBank(bytes,
+              [&expected](TQuestionObject &&record, const BankRecordInfo &) { expected.push_back(std::move(record)); });
     ASSERT_EQ(list.size(), 40'002u);
     EXPECT_EQ(list[20'001].Question.size(), 5'000'000u);
     EXPECT_EQ(Describe(list), Describe(expected));
@@ -178,7 +131,7 @@ TEST(BankFile, AppendsToTheList)
 {
     TempFolder folder;
     TQuestionList list;
-    list.Append(TQuestionObject{});
+    list.push_back(TQuestionObject{});
     LoadQuestions(folder.File("q.dat", "a$\r\nb$"), list);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[2].Question, "b");

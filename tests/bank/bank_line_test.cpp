@@ -47,7 +47,7 @@ TEST_P(QuestionLine, BuildsTheRecord)
     EXPECT_EQ(record.Question, c.question);
     EXPECT_EQ(record.ImageName, c.image);
     EXPECT_EQ(record.Level, c.level);
-    EXPECT_EQ(Texts(record.Answers), c.answers);
+    EXPECT_EQ(record.Answers, c.answers);
     EXPECT_EQ(record.AnswerCount, c.answerCount);
     EXPECT_EQ(markers, c.answerMarkers);
 }
@@ -167,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, InvalidLevel,
 // ---------------------------------------------------------------------------
 // The scan for markers
 
-// Markers are found wherever they fall within a word of the scan, next to
-// bytes that differ from a marker only in their top bit.
+// Markers are found at every offset, next to bytes that differ from a
+// marker only in their top bit.
 TEST(QuestionLineScan, FindsMarkersAtEveryOffset)
 {
     for (std::size_t n = 0; n <= 17; ++n) {

@@ -110,7 +110,7 @@ TEST(Utf8Bank, RecordsKeepTheBytesAndMakeTheDegreeSignInTheBanksEncoding)
     const TQuestionObject &record = utf8.records[0];
     EXPECT_EQ(record.Question, "Pytanie \xC5\x82");
     EXPECT_EQ(record.ImageName, "zdj\xC4\x99" "cie");
-    EXPECT_EQ(Texts(record.Answers), (Answers{"100\xC2\xB0" "C", "\xCE\xB1\xC2\xB0", "\xC2\xB0" "d?", "", ""}));
+    EXPECT_EQ(record.Answers, (Answers{"100\u00B0C", "\u03B1\u00B0", "\u00B0d?", "", ""}));
     EXPECT_EQ(record.AnswerCount, 3);
     EXPECT_EQ(utf8.infos[0].Encoding, TextEncoding::Utf8);
 

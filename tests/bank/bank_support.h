@@ -5,7 +5,6 @@
 
 #include "bank/bank.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -16,13 +15,6 @@
 
 using Answers = std::array<std::string, 5>;
 
-inline Answers Texts(const std::array<std::string_view, 5> &answers)
-{
-    Answers texts;
-    std::copy(answers.begin(), answers.end(), texts.begin());
-    return texts;
-}
-
 struct Loaded
 {
     TQuestionList records;
@@ -31,7 +23,7 @@ struct Loaded
     BankRecordSink Sink()
     {
         return [this](TQuestionObject &&record, const BankRecordInfo &info) {
-            records.Append(record);
+            records.push_back(std::move(record));
             infos.push_back(info);
         };
     }

@@ -98,6 +98,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "CR LF line ends"}},
         AikenCase{"EmptyInput", "\n\n", "", {"the input holds no question to import"}}));
 
+// Aiken files as teachers write them, in small files of our own: a fault
+// skips its question, options beyond E are trimmed.
+TEST(AikenImport, TeachersFilesGiveTheirQuestions)
+{
+    const ImportRun run = RunImport(ExchangeFormat::Aiken, "Which letter is the sixth?\nA. a\nB. b\nC. c\nD. d\nE. e\n"
+                                                           "F. f\nG. g\nANSWER: F\n\nBroken\nA. x\nANSWER: C\n\n"
+                                                           "Which is warm?\nA) ice\nB) fire\nAnswer: b\n");
+    EXPECT_EQ(run.bank, "1~Which letter is the sixth?$f*a*b*c*d*\r\n1~Which is warm?$fire*ice**\r\n");
+    EXPECT_EQ(run.findings,
+              (std::vector<std::string>{"6:4: warning: a question holds at most five answers; this one has 7: kept the "
+                                        "right one and the first four wrong ones, left out \"e\" and \"g\"",
+                                        "13:1: warning: skipped the question: \"ANSWER:\" must give the letter of one "
+                                        "of the options A to A, such as \"ANSWER: A\""}));
+    EXPECT_EQ(run.totals.Questions, 2);
+    EXPECT_EQ(run.totals.Skipped, 1);
+    // With strict rules both refuse the file, as before.
+    EXPECT_EQ(RunStrictImport(ExchangeFormat::Aiken, "Q\nA. a\nB. b\nC. c\nD. d\nE. e\nF. f\nANSWER: A\n").totals.Errors, 1);
+}
+
 TEST(AikenImport, LevelOptionGivesEveryQuestionItsLevel)
 {
     const ImportRun run = RunImport(ExchangeFormat::Aiken, "Q?\nA. a\nB. b\nANSWER: A\n", 2);

@@ -14,6 +14,9 @@ struct CsvCase
     std::string input;
     std::string bank;
     std::vector<std::string> findings;
+    // Strict: any fault refuses the file, as before; else a faulty question
+    // is skipped and the rest come in.
+    bool strict = true;
 };
 
 void PrintTo(const CsvCase &c, std::ostream *os)
@@ -27,7 +30,8 @@ class CsvImport : public ::testing::TestWithParam<CsvCase>
 
 TEST_P(CsvImport, GivesTheBankOrEveryFault)
 {
-    const ImportRun run = RunStrictImport(ExchangeFormat::Csv, GetParam().input);
+    const ImportRun run = GetParam().strict ? RunStrictImport(ExchangeFormat::Csv, GetParam().input)
+                                            : RunImport(ExchangeFormat::Csv, GetParam().input);
     EXPECT_EQ(run.findings, GetParam().findings);
     EXPECT_EQ(run.bank, GetParam().bank);
 }
@@ -54,25 +58,27 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"LastRowWithoutLineEnd", std::string(Header) + "1,,q,a,b", "1~q$a*b**\r\n", {}},
         CsvCase{"LeadingSpacesOfQuestionDropped", std::string(Header) + "1,,  q,a,b\r\n", "1~q$a*b**\r\n",
                 {"2:4: warning: spaces at the start of the question are dropped, as the program drops them"}},
-        // A bad header is one error naming the column; the rows below it
-        // are not read, so no cascade follows.
-        CsvCase{"NoHeader", "1,,q,a,b\n1,,r,a,b\n", "",
-                {"1:1: column 1 of the header is \"1\" where \"level\" is expected; the first row must be the header "
-                 "\"level,picture,question,answer1,answer2,answer3,answer4,answer5\" (the answer columns may stop after "
-                 "any of them)"}},
+        // A header that tells no question's columns is one error showing it
+        // and the --columns line to write; the rows below it are not read,
+        // so no cascade follows.
+        CsvCase{"NoHeader", "1,,q,a,b\n1,,r,a,b\n\"unclosed\n", "",
+                {"1: the header \"1,,q,a,b\" does not say which column holds the question, the answers and the correct "
+                 "one: name them in the header (question, A, B, C, D, answer; or the bank's own "
+                 "\"level,picture,question,answer1,answer2,answer3,answer4,answer5\"), or give them, such as --columns "
+                 "question=1,answers=4-5,correct=6"}},
         CsvCase{"MisspeltColumn", "level,picture,qestion,answer1,answer2\neasy,,q,,b\n", "",
-                {"1:15: column 3 of the header is \"qestion\" where \"question\" is expected; the first row must be the "
-                 "header \"level,picture,question,answer1,answer2,answer3,answer4,answer5\" (the answer columns may stop "
-                 "after any of them)"}},
-        CsvCase{"ColumnTooMany", "level,picture,question,answer1,answer2,answer3,answer4,answer5,notes\n1,,q,a,b,,,,x\n",
-                "",
-                {"1:64: the header has a column too many, \"notes\"; the first row must be the header "
-                 "\"level,picture,question,answer1,answer2,answer3,answer4,answer5\" (the answer columns may stop after "
-                 "any of them)"}},
+                {"1: the header \"level,picture,qestion,answer1,answer2\" does not say which column holds the question, "
+                 "the answers and the correct one: name them in the header (question, A, B, C, D, answer; or the bank's "
+                 "own \"level,picture,question,answer1,answer2,answer3,answer4,answer5\"), or give them, such as "
+                 "--columns question=3,answers=4-5,correct=6,level=1,picture=2"}},
         CsvCase{"HeaderWithoutAnswers", "level,picture,question\n1,,q\n", "",
-                {"1: the header ends after column 3 where at least \"answer1\" must follow; the first row must be the "
-                 "header \"level,picture,question,answer1,answer2,answer3,answer4,answer5\" (the answer columns may stop "
-                 "after any of them)"}},
+                {"1: the header \"level,picture,question\" does not say which column holds the question, the answers "
+                 "and the correct one: name them in the header (question, A, B, C, D, answer; or the bank's own "
+                 "\"level,picture,question,answer1,answer2,answer3,answer4,answer5\"), or give them, such as --columns "
+                 "question=3,answers=4,correct=5,level=1,picture=2"}},
+        // Columns the bank has no place for are read past, said once.
+        CsvCase{"ColumnTooMany", "level,picture,question,answer1,answer2,answer3,answer4,answer5,notes\n1,,q,a,b,,,,x\n",
+                "1~q$a*b**\r\n", {"1: warning: columns the question bank has no place for are read past: \"notes\""}},
         // What spreadsheets write in many locales: the header's separator
         // is the file's.
         CsvCase{"SemicolonsAsSpreadsheetsWriteThem",
@@ -90,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "and double the quotes inside it"}},
         CsvCase{"QuoteNeverClosed", std::string(Header) + "1,,\"q,a,b\n1,,r,a,b\n", "",
                 {"2:4: the quoted field is not closed: end it with a quote"}},
-        CsvCase{"LevelNotANumber", std::string(Header) + "easy,,q,a,b\n1,,r,a,b\n2.5,,s,a,b\n", "",
-                {"2:1: the level \"easy\" is not a whole number", "4:1: the level \"2.5\" is not a whole number"}},
+        CsvCase{"LevelNotANumber", std::string(Header) + "easy,,q,a,b\n1,,r,a,b\n2.5,,s,a,b\nhard,,t,a,b\n", "",
+                {"4:1: the level \"2.5\" is not a whole number, nor a word such as easy or hard"}},
         // Line breaks inside quotes join the lines with one space, blanks
         // around them and blank lines included.
         CsvCase{"LineBreaksInsideQuotesAreOneSpace",
@@ -103,6 +109,92 @@ INSTANTIATE_TEST_SUITE_P(
                 std::string(Header) + "1,,a\xE2\x86\x92,x,y\n1,,b,x,y\n1,,c,x,y~\n", "",
                 {"2:5: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank",
                  "4:9: \"~\" cannot be part of a text: the question bank uses it to end a field"}}));
+
+// The layouts spreadsheets and tools write, each in a small file of our
+// own: the columns told by the header, the right answer in any of its forms.
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, CsvImport,
+    ::testing::Values(
+        // A quiz game's template: a title and instructions above the
+        // header, a row-number column, numbers of right answers.
+        CsvCase{"QuizGameTemplate",
+                "Quiz template\n\n,Quiz: Rivers,,,,,,\n,Add questions,,,,,,\n,,,,,,,\n"
+                "Question #,Question - max 120 characters,Answer 1 - max 75 characters,Answer 2 - max 75 characters,"
+                "Answer 3 - max 75 characters,Answer 4 - max 75 characters,Time limit (sec) \u2013 5 to 240 secs,"
+                "Correct answer(s) - choose at least one\n"
+                "1,Longest river?,Nile,Rhine,Danube,Thames,20,1\n2,Which flow into the sea?,Nile,Rhine,,,20,\"1,2\"\n"
+                "3,Is the Lena in Russia?,True,False,,,10,1\n",
+                "1~Longest river?$Nile*Rhine*Danube*Thames**\r\n1~Is the Lena in Russia?$True*False**\r\n",
+                {"1: warning: the rows above the header (line 6) are read past",
+                 "6: warning: columns the question bank has no place for are read past: \"Question #\", \"Time limit "
+                 "(sec) \u2013 5 to 240 secs\"",
+                 "8:44: warning: skipped a question with several right answers (\"1,2\"): the question bank holds one"}, false},
+        // A Moodle CSV plug-in's: options A to D, "Answer 1" the right one's
+        // letter, "Answer 2" a second right one.
+        CsvCase{"MoodlePlugInLayout",
+                "questionname,questiontext,A,B,C,D,Answer 1,Answer 2\nq1,Capital of Italy?,Milano,Roma,Napoli,Torino,B,\n"
+                "q2,Primes?,2,3,4,6,A,B\n",
+                "1~Capital of Italy?$Roma*Milano*Napoli*Torino**\r\n",
+                {"1: warning: columns the question bank has no place for are read past: \"questionname\"",
+                 "3:22: warning: skipped a question with two right answers: the question bank holds one"}, false},
+        // German headers, semicolons, the right answer as a letter or as
+        // its text, levels as words.
+        CsvCase{"GermanHeaders",
+                "Frage;Antwort A;Antwort B;Antwort C;Richtig;Schwierigkeit;Thema\n"
+                "Hauptstadt von Frankreich?;Paris;Lyon;Nizza;A;leicht;Geographie\n"
+                "Wie viele Beine hat eine Spinne?;6;8;10;8;schwer;Biologie\n",
+                "1~Hauptstadt von Frankreich?$Paris*Lyon*Nizza**\r\n2~Wie viele Beine hat eine Spinne?$8*6*10**\r\n",
+                {"1: warning: columns the question bank has no place for are read past: \"Thema\""}, false},
+        CsvCase{"RussianHeadersAnswerAsText",
+                "\u0412\u043E\u043F\u0440\u043E\u0441,\u0412\u0430\u0440\u0438\u0430\u043D\u0442 1,"
+                "\u0412\u0430\u0440\u0438\u0430\u043D\u0442 2,\u041E\u0442\u0432\u0435\u0442\nTwo?,one,two,two\n",
+                "1~Two?$two*one**\r\n", {}, false},
+        // One column of options, joined by "|" or by line breaks.
+        CsvCase{"ChoicesInOneColumn",
+                "question,choices,answer\nWhich colour is the sky?,red|blue|green,blue\n\"Which is a fruit?\",\"apple\n"
+                "carrot\",apple\n",
+                "1~Which colour is the sky?$blue*red*green**\r\n1~Which is a fruit?$apple*carrot**\r\n", {}, false},
+        // The right answer beside the wrong ones, not among them.
+        CsvCase{"RightAnswerApart", "question,optionA,optionB,answer\nLongest?,Meter,Foot,Mile\nYear?,1914,1939,1945\n",
+                "1~Longest?$Mile*Meter*Foot**\r\n1~Year?$1945*1914*1939**\r\n",
+                {"2:21: warning: the correct answer \"Mile\" is none of the options: it is taken as the right answer "
+                 "beside them, here and in the rows below"}, false},
+        CsvCase{"WrongAnswerColumns", "Question,Correct,Wrong 1,Wrong 2\nSky?,blue,red,green\n",
+                "1~Sky?$blue*red*green**\r\n", {}, false},
+        // Numbers of right answers: a 0 below says they count from 0, so the
+        // rows above it wait and are read so too.
+        CsvCase{"NumbersFromZeroToldByTheFile", "question,option1,option2,option3,correct\nFirst?,a,b,c,1\nSecond?,d,e,f,0\n",
+                "1~First?$b*a*c**\r\n1~Second?$d*e*f**\r\n", {}, false},
+        CsvCase{"IndexColumnCountsFromZero", "question,option1,option2,correct_index\nQ?,x,y,1\n", "1~Q?$y*x**\r\n", {}, false},
+        CsvCase{"NumberAndOptionTextDisagree", "question,option1,option2,option3,correct\nQ?,3,1,2,1\nR?,a,b,c,C\n",
+                "1~R?$c*a*b**\r\n",
+                {"2:10: warning: skipped the question: the correct answer \"1\" is both an option's text and another "
+                 "option's number: give the letter instead"}, false},
+        // Saved in Windows-1252 by a spreadsheet: read as such.
+        CsvCase{"Windows1252", "Frage,Richtig,Falsch 1\nCaf\xE9 oder Tee?,Tee,Kaffee\n", "1~Caf\xE9 oder Tee?$Tee*Kaffee**\r\n",
+                {}, false}));
+
+TEST(CsvImport, ColumnsGivenForAFileWithoutHeader)
+{
+    ImportSettings settings = ImportSettingsFor(ExchangeFormat::Csv);
+    settings.Reading.Columns = "question=1,answers=2-4,correct=5";
+    const ImportRun run = RunImport(settings, "Capital of Spain?;Lisbon;Madrid;Porto;B\nCapital of Peru?;Lima;Cusco;Quito;A\n");
+    EXPECT_EQ(run.bank, "1~Capital of Spain?$Madrid*Lisbon*Porto**\r\n1~Capital of Peru?$Lima*Cusco*Quito**\r\n");
+    // By header names, the header row then read past.
+    settings.Reading.Columns = "question=Q,answers=one-three,correct=Key";
+    const ImportRun named = RunImport(settings, "Key,Q,one,two,three\n2,Sky?,red,blue,green\n");
+    EXPECT_EQ(named.bank, "1~Sky?$blue*red*green**\r\n");
+    settings.Reading.Columns = "question=1,answers=2-9x";
+    EXPECT_EQ(RunImport(settings, "a,b,c\n").findings,
+              std::vector<std::string>{"1: --columns: \"answers=2-9x\" does not name a column by its number (1 is the "
+                                       "first) or its header"});
+}
+
+TEST(CsvImport, Windows1252InputIsSaid)
+{
+    EXPECT_TRUE(RunImport(ExchangeFormat::Csv, "Frage,Richtig,Falsch 1\nCaf\xE9?,Tee,Kaffee\n").totals.InputWindows1252);
+    EXPECT_FALSE(RunImport(ExchangeFormat::Csv, "Frage,Richtig,Falsch 1\nCaf\u00E9?,Tee,Kaffee\n").totals.InputWindows1252);
+}
 
 TEST(CsvExport, HeaderRowsAndQuoting)
 {

@@ -100,6 +100,9 @@ struct GiftCase
     std::string input;
     std::string bank;
     std::vector<std::string> findings;
+    // Strict: any fault refuses the file, as before; else a faulty question
+    // is skipped and the rest come in.
+    bool strict = true;
 };
 
 void PrintTo(const GiftCase &c, std::ostream *os)
@@ -113,7 +116,8 @@ class GiftImportCase : public ::testing::TestWithParam<GiftCase>
 
 TEST_P(GiftImportCase, GivesTheBankOrEveryFault)
 {
-    const ImportRun run = RunStrictImport(ExchangeFormat::Gift, GetParam().input);
+    const ImportRun run = GetParam().strict ? RunStrictImport(ExchangeFormat::Gift, GetParam().input)
+                                            : RunImport(ExchangeFormat::Gift, GetParam().input);
     EXPECT_EQ(run.findings, GetParam().findings);
     EXPECT_EQ(run.bank, GetParam().bank);
 }
@@ -234,6 +238,75 @@ TEST(GiftImport, PictureInTheQuestionFromThePicturesFolder)
     EXPECT_EQ(run.findings, std::vector<std::string>{"3:7: warning: skipped the question: its picture 'gone.jpg' is not in "
                                                      "the pictures folder (" + folder.string() + "/gone.jpg); put it "
                                                      "there and import again"});
+}
+
+// What teachers' files hold, each construct in a small file of our own: a
+// fault of one question skips that question only, with what to change.
+INSTANTIATE_TEST_SUITE_P(
+    Constructs, GiftImportCase,
+    ::testing::Values(
+        GiftCase{"TildeEqualsIsTheRightAnswer", "Which planet is largest? {\n  ~Mars\n  ~=Jupiter\n  ~Venus\n}\n",
+                 "1~Which planet is largest?$Jupiter*Mars*Venus**\r\n", {}, false},
+        GiftCase{"OneFaultSkipsItsQuestionOnly", "First {=a ~b}\n\nSecond has no right one {~c ~d}\n\nThird {=e ~f}\n",
+                 "1~First$a*b**\r\n1~Third$e*f**\r\n",
+                 {"3:25: warning: skipped the question: a multiple-choice question needs one right answer: mark it with "
+                  "\"=\" instead of \"~\""}, false},
+        GiftCase{"CategoryLineStraightAfterAQuestion",
+                 "::One::First {=a ~b}\n$CATEGORY: $course$/top/Next\n::Two::Second {=c ~d}\n",
+                 "1~First$a*b**\r\n1~Second$c*d**\r\n", {}, false},
+        GiftCase{"ClozePastedIn",
+                 "Rivers: the longest is {1:MC:~=Nile~Rhine} and the coldest {1:MC:~Amazon~=Lena}.\n\nOk {=a ~b}\n",
+                 "1~Ok$a*b**\r\n",
+                 {"1: warning: skipped a question with embedded answers (Cloze): the question bank holds multiple-choice "
+                  "questions only"}, false},
+        GiftCase{"BracesInTheQuestionText", "Dear {{ name }}, pick one {=a ~b}\n\nPick {=a ~b} or pick {=c ~d}\n\nOk {=a ~b}\n",
+                 "1~Ok$a*b**\r\n",
+                 {"1:6: warning: skipped the question: \"{{\" in the question text: a \"{\" starts the answer block, so "
+                  "write \\{ for each \"{\" and \\} for each \"}\" that is part of the text",
+                  "3:22: warning: skipped the question: a second answer block in the question: the question bank holds "
+                  "one answer block a question (write \\{ and \\} for braces that are part of the text)"}, false},
+        GiftCase{"MoodleFormatReadAsHtml", "[moodle]Which is a prime?<br>Pick one. {=7 ~8}\n",
+                 "1~Which is a prime? Pick one.$7*8**\r\n", {}, false},
+        GiftCase{"MoreThanFiveAnswersKeepTheRightAndFourWrong",
+                 "Count them {~one ~two =three ~four ~five ~six ~seven}\n", "1~Count them$three*one*two*four*five*\r\n",
+                 {"1:43: warning: a question holds at most five answers; this one has 7: kept the right one and the "
+                  "first four wrong ones, left out \"six\" and \"seven\""}, false},
+        GiftCase{"OneAnswerWithFullCreditAndNoEquals", "Which verb collocates? {\n  ~%-100%raise\n  ~%100%increase\n}\n",
+                 "1~Which verb collocates?$increase*raise**\r\n", {}, false},
+        // Titles make it GIFT: no hint that the format may be another.
+        GiftCase{"DescriptionsOnly", "::Intro::Read the text below.\n\n::Notes::Then answer.\n", "",
+                 {"1: warning: skipped a description (text without answers): the question bank holds multiple-choice "
+                  "questions only",
+                  "3: warning: skipped a description (text without answers): the question bank holds multiple-choice "
+                  "questions only",
+                  "no question to import: 2 questions skipped (2 descriptions)"}, false}));
+
+// Markers in texts come in as look-alikes in a UTF-8 bank, said once a
+// question; export gives the markers back, so the source comes round.
+TEST(GiftImport, MarkersBecomeLookAlikesAndExportGivesThemBack)
+{
+    ImportSettings settings = ImportSettingsFor(ExchangeFormat::Gift);
+    settings.Encoding.reset();
+    const std::string source = "Which prints the path, echo $PATH or \\~/bin^2? {\n\t=C\\#\n\t~C* and **bold**\n}\n\n";
+    const ImportRun run = RunImport(settings, source);
+    EXPECT_EQ(run.bank, "\xEF\xBB\xBF" "1~Which prints the path, echo \uFF04PATH or \u02DC/bin\u02C6" "2?$C\uFF03*C\uFF0A and "
+                        "\uFF0A\uFF0A" "bold\uFF0A\uFF0A**\r\n");
+    EXPECT_EQ(run.findings,
+              std::vector<std::string>{"1:29: warning: the question bank cannot hold \"$\" in a text, so it is replaced "
+                                       "by the look-alike \"\uFF04\", \"~\" in a text, so it is replaced by the "
+                                       "look-alike \"\u02DC\", \"^\" in a text, so it is replaced by the look-alike "
+                                       "\"\u02C6\", \"#\" in a text, so it is replaced by the look-alike \"\uFF03\" and "
+                                       "\"*\" in a text, so it is replaced by the look-alike \"\uFF0A\" (--markers skip "
+                                       "skips such questions; export gives the markers back)"});
+    const ExportRun exported = RunExport(ExchangeFormat::Gift, run.bank);
+    EXPECT_EQ(exported.text, "Which prints the path, echo $PATH or \\~/bin^2? {\n\t=C\\#\n\t~C* and **bold**\n}\n\n");
+    EXPECT_TRUE(exported.findings.empty()) << exported.findings.front();
+
+    settings.Markers = MarkerRule::Skip;
+    const ImportRun skipped = RunImport(settings, source + "Plain {=a ~b}\n");
+    EXPECT_EQ(skipped.bank, "1~Plain$a*b**\r\n");
+    EXPECT_EQ(skipped.findings.at(0), "1:29: warning: skipped the question: \"$\" cannot be part of a text: the question "
+                                      "bank uses it to end a field (and 2 more in this text)");
 }
 
 TEST(GiftExport, EscapesAndGuardsTexts)

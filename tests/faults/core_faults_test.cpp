@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -167,9 +168,13 @@ int LoadUnderLimit(const std::string &path, std::size_t lines)
     const rlimit limit{AddressSpaceInUse() + (std::uint64_t{32} << 20), RLIM_INFINITY};
     if (::setrlimit(RLIMIT_AS, &limit) != 0)
         return 3;
-    TQuestionList refused;
-    if (refused.Reserve(1 << 20, std::size_t{64} << 20))
-        return 4; // the limit did not hold: the test would prove nothing
+    // The limit must refuse 64 MB, or the test would prove nothing.
+    constexpr std::size_t Refused = std::size_t{64} << 20;
+    if (void *room = ::mmap(nullptr, Refused, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        room != MAP_FAILED) {
+        ::munmap(room, Refused);
+        return 4;
+    }
     TQuestionList bank;
     try {
         LoadQuestions(path, bank);
@@ -183,11 +188,10 @@ int LoadUnderLimit(const std::string &path, std::size_t lines)
 }
 
 // A bank whose file is large but whose records are few and small, loaded by
-// a process that may not map much more than the records need: the room the
-// loader asks for up front (the file's size, and records for short lines)
-// is refused, and the bank must load all the same. Run in a child process,
-// as the limit cannot be lifted again.
-TEST(BankUnderAddressLimit, LoadsWholeWhenTheRoomAskedForIsRefused)
+// a process that may not map much more than the records need: the loader
+// must not hold the file, or room for its size, to load it. Run in a child
+// process, as the limit cannot be lifted again.
+TEST(BankUnderAddressLimit, LoadsWholeWithLessRoomThanTheFile)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer maps its own memory and stops the process when an allocation is refused";

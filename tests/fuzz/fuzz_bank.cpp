@@ -34,7 +34,7 @@ Outcome ParseInBlocks(std::string_view bytes, std::size_t blockSize)
 {
     Outcome outcome;
     BankParser parser([&](TQuestionObject &&record, const BankRecordInfo &info) {
-        outcome.records.Append(record);
+        outcome.records.push_back(std::move(record));
         outcome.encodings.push_back(info.Encoding);
     });
     try {

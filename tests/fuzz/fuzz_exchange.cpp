@@ -1,6 +1,8 @@
-// The importers on any bytes (the first byte picks the format, the second
-// the block size and whether a pictures folder is given): feeding the input
-// in blocks of any size gives what one block gives; an import without
+// The importers on any bytes (the first byte picks the format, strict rules,
+// skipped markers and for CSV the --columns; the second the block size,
+// Moodle XML instead, whether a pictures folder is given and whether the
+// bank's encoding is chosen): feeding the input in blocks of any size gives
+// what one block gives; an import without
 // errors has at least one question (nothing ever empties a bank); every
 // message, made safe for a terminal, is valid UTF-8 without a control
 // character; a clean import is a bank the program loads with one record per
@@ -41,14 +43,19 @@ void Check(bool condition)
 // not found.
 const PictureFolder NoPictures("/nonexistent-vantor-fuzz/images/");
 
-Outcome Import(ExchangeFormat format, std::string_view input, std::size_t blockSize, const PictureFolder *pictures = nullptr)
+// Layouts --columns may give, by number and by header name.
+constexpr std::string_view Columns[] = {"", "question=1,answers=2-4,correct=5", "question=2,choices=3,correct=1,level=4",
+                                        "question=question,answers=A-C,correct=answer,picture=5"};
+
+Outcome Import(const ImportSettings &settings, std::string_view input, std::size_t blockSize)
 {
     Outcome outcome;
-    ImportSettings settings = ImportSettingsFor(format);
-    settings.Pictures = pictures;
+    // The pictures a Moodle XML input carries are converted and held aside
+    // where a pictures folder is given, never written.
+    ImportSettings withPictures = settings;
     IncomingPictures incoming("/nonexistent-vantor-fuzz/images/", true);
-    settings.Incoming = pictures ? &incoming : nullptr;
-    BankImport run(settings, [&outcome](std::string_view bytes) { outcome.bank += bytes; },
+    withPictures.Incoming = settings.Pictures ? &incoming : nullptr;
+    BankImport run(withPictures, [&outcome](std::string_view bytes) { outcome.bank += bytes; },
                    [&outcome](const Diagnostic &d) {
                        outcome.findings.push_back(std::to_string(d.At.Line) + ":" + std::to_string(d.At.Column) + d.Message);
                    });
@@ -86,15 +93,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size < 2)
         return 0;
-    constexpr ExchangeFormat Formats[] = {ExchangeFormat::Aiken, ExchangeFormat::Gift, ExchangeFormat::Csv,
-                                          ExchangeFormat::MoodleXml};
-    const ExchangeFormat format = Formats[data[0] % 4];
-    const std::size_t blockSize = 1 + data[1] % 64;
-    const PictureFolder *pictures = data[1] & 0x80 ? &NoPictures : nullptr;
+    const ExchangeFormat format = data[1] & 0x20       ? ExchangeFormat::MoodleXml
+                                  : data[0] % 3 == 0 ? ExchangeFormat::Aiken
+                                  : data[0] % 3 == 1 ? ExchangeFormat::Gift
+                                                     : ExchangeFormat::Csv;
+    ImportSettings settings = ImportSettingsFor(format);
+    settings.Strict = (data[0] / 3) % 2 == 1;
+    settings.Markers = (data[0] / 6) % 2 == 1 ? MarkerRule::Skip : MarkerRule::LookAlike;
+    if (format == ExchangeFormat::Csv)
+        settings.Reading.Columns = Columns[(data[0] / 12) % std::size(Columns)];
+    if (data[1] & 0x40)
+        settings.Encoding.reset();
+    const std::size_t blockSize = 1 + data[1] % 32;
+    settings.Pictures = data[1] & 0x80 ? &NoPictures : nullptr;
     const std::string_view input(reinterpret_cast<const char *>(data + 2), size - 2);
 
-    const Outcome whole = Import(format, input, input.size() + 1, pictures);
-    const Outcome blocks = Import(format, input, blockSize, pictures);
+    const Outcome whole = Import(settings, input, input.size() + 1);
+    const Outcome blocks = Import(settings, input, blockSize);
     Check(whole.bank == blocks.bank && whole.findings == blocks.findings);
     for (const std::string &finding : whole.findings) {
         const std::string shown = TextForMessage(finding);
@@ -128,7 +143,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         whole.bank, ExchangeFormat::Csv, [&csv](std::string_view bytes) { csv += bytes; },
         [&exportWarnings](const Diagnostic &) { ++exportWarnings; });
     Check(exported.Errors == 0 && exportWarnings == 0);
-    const Outcome back = Import(ExchangeFormat::Csv, csv, csv.size() + 1);
+    // Back in the same encoding; markers export as themselves and come
+    // back as the same look-alikes.
+    ImportSettings again = ImportSettingsFor(ExchangeFormat::Csv);
+    again.Encoding = settings.Encoding;
+    const Outcome back = Import(again, csv, csv.size() + 1);
     Check(back.totals.Errors == 0 && Load(back.bank) == records);
 
     // GIFT carries neither levels nor pictures: the rest comes back. Moodle
@@ -141,7 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             [&warnings](const Diagnostic &) { ++warnings; });
         if (warnings > 0)
             continue;
-        const Outcome back = Import(out, text, text.size() + 1);
+        ImportSettings outAgain = ImportSettingsFor(out);
+        outAgain.Encoding = settings.Encoding;
+        const Outcome back = Import(outAgain, text, text.size() + 1);
         std::vector<Record> backRecords = Load(back.bank);
         Check(back.totals.Errors == 0 && backRecords.size() == records.size());
         for (std::size_t i = 0; i < records.size() && i < backRecords.size(); ++i)

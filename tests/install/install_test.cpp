@@ -304,7 +304,7 @@ TEST_F(InstallTest, DesktopFilesSpeakEveryLanguage)
         EXPECT_EQ(count(metadata, "<p" + marked) + count(metadata, "<li" + marked) + count(metadata, "<caption" + marked),
                   texts);
     }
-    EXPECT_EQ(seen, 6);
+    EXPECT_EQ(seen, 12);
 }
 
 struct Validator

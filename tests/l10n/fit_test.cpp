@@ -4,6 +4,7 @@
 // be shortened, not the box moved. And the accelerator letters stay
 // unique wherever they act together.
 
+#include "utility/utility.h"
 #include "ui/about.h"
 #include "ui/checkversion.h"
 #include "ui/common.h"
@@ -91,8 +92,8 @@ const std::map<QString, std::vector<Rule>> &Rules()
              {"Back", Shown::Elsewhere},
              {"Silver cup", Shown::Elsewhere},
              {"Gold cup", Shown::Elsewhere},
-             {"Your Answer", Shown::Elsewhere},
-             {"Correct Answer", Shown::Elsewhere},
+             {"Your Answer: ", Shown::Elsewhere},
+             {"Correct Answer: ", Shown::Elsewhere},
          }},
         {QStringLiteral("TfrmAbout"),
          {
@@ -351,6 +352,27 @@ private slots:
                     misfits << misfit;
             }
         }
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+    }
+
+    void datesFitTheirPlaces_data() { everyTextFitsItsControl_data(); }
+
+    // The release date, in the language's own form, where it is shown: the
+    // About window and both columns of the version check.
+    void datesFitTheirPlaces()
+    {
+        QFETCH(QString, language);
+        Windows windows(language);
+        const QString date = ShownDate(QString::fromLatin1(AppDate.data(), qsizetype(AppDate.size())));
+        const std::pair<QString, Rule> places[] = {
+            {QStringLiteral("TfrmAbout"), {"", Shown::Label, "lDate", "lQuestions"}},
+            {QStringLiteral("TfrmCheckVersion"), {"", Shown::Label, "lIVDate", "Bevel2"}},
+            {QStringLiteral("TfrmCheckVersion"), {"", Shown::Label, "lLADate"}},
+        };
+        QStringList misfits;
+        for (const auto &[context, rule] : places)
+            if (const QString misfit = Misfit(windows, context, rule, date); !misfit.isEmpty())
+                misfits << misfit;
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
     }
 

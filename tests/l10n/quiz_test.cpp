@@ -1,7 +1,8 @@
-// A whole quiz in German and in Russian, driven by mouse and keys as a user
-// would, every text read against the translators' files; the About window
-// and the version check in the same language; the messages of errors; and
-// English, which the translations leave exactly as the program's own.
+// A whole quiz in each language, driven by mouse and keys as a user would,
+// every text read against the translators' files; the About window and the
+// version check in the same language, with the release date in the
+// language's own form; the messages of errors; and English, which the
+// translations leave exactly as the program's own.
 
 #include "utility/utility.h"
 #include "ui/about.h"
@@ -89,7 +90,19 @@ public:
 };
 
 
-QStringList Languages() { return {QStringLiteral("de"), QStringLiteral("ru")}; }
+// Every language but English, which the windows speak without translation.
+QStringList Languages() { return ProgramLanguages().mid(1); }
+
+// The languages whose report labels Windows-1252 cannot hold: their report
+// is UTF-8, the bank's texts converted.
+bool ReportIsUtf8(const QString &language)
+{
+    return QStringList{QStringLiteral("pl"), QStringLiteral("ru"), QStringLiteral("tr"), QStringLiteral("uk"),
+                       QStringLiteral("zh_CN"), QStringLiteral("ar")}
+        .contains(language);
+}
+
+QString ShownAppDate() { return ShownDate(QString::fromLatin1(AppDate.data(), qsizetype(AppDate.size()))); }
 
 } // namespace
 
@@ -190,25 +203,33 @@ private slots:
         QVERIFY(boxes.messages.empty());
         QCOMPARE(shell.opened, std::vector<std::string>{data.Report()});
 
-        // The report's labels are the language's, their colons in one
-        // column. German fits Windows-1252, the bank's encoding, so the
-        // report stays in it; Russian does not, so the report is UTF-8.
+        // The report's labels are the language's, written as the language
+        // writes them up to the answer and ending in one column. Where they
+        // fit Windows-1252, the bank's encoding, the report stays in it;
+        // elsewhere the report is UTF-8.
         QFile file(QString::fromStdString(data.Report()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray report = file.readAll();
-        const bool utf8 = language == QLatin1String("ru");
+        const bool utf8 = ReportIsUtf8(language);
         QCOMPARE(report.contains("Fr\xC3\xA4ge"), utf8);
         QCOMPARE(report.contains("Fr\xE4ge"), !utf8);
         const QStringList lines =
             (utf8 ? QString::fromUtf8(report) : FromBank(report.toStdString())).split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 3 * 4 + 1);
+        const QString yourLabel = w.Tr(QStringLiteral("Your Answer: "));
+        const QString correctLabel = w.Tr(QStringLiteral("Correct Answer: "));
+        // Where the answer starts: after the label and the spaces before it.
+        const auto answerColumn = [](const QString &line, const QString &label) {
+            const qsizetype at = line.indexOf(label);
+            return at >= 0 && line.left(at).trimmed().isEmpty() ? at + label.size() : -1;
+        };
         for (int entry = 0; entry < 3; ++entry) {
             const QString yours = lines[4 * entry + 1];
             const QString correct = lines[4 * entry + 2];
-            QVERIFY2(yours.trimmed().startsWith(w.Tr(QStringLiteral("Your Answer")) + QStringLiteral(": ")), qPrintable(yours));
-            QVERIFY2(correct.trimmed().startsWith(w.Tr(QStringLiteral("Correct Answer")) + QStringLiteral(": ")), qPrintable(correct));
-            QCOMPARE(yours.indexOf(QLatin1Char(':')), correct.indexOf(QLatin1Char(':')));
-            QVERIFY(correct.endsWith(QStringLiteral(": Right ") + lines[4 * entry].section(QLatin1Char(' '), 1)));
+            const qsizetype column = answerColumn(yours, yourLabel);
+            QVERIFY2(column > 0, qPrintable(yours));
+            QCOMPARE(answerColumn(correct, correctLabel), column);
+            QCOMPARE(correct.mid(column), QStringLiteral("Right ") + lines[4 * entry].section(QLatin1Char(' '), 1));
         }
         w.Click(QStringLiteral("bClose"));
         QVERIFY(w.Panel(QStringLiteral("pFinished"))->isHidden());
@@ -234,6 +255,7 @@ private slots:
         QCOMPARE(text("Label1"), texts.Text(About, QStringLiteral("web:")));
         QCOMPARE(text("Label2"), texts.Text(About, QStringLiteral("email:")));
         QCOMPARE(text("Label11"), texts.Text(About, QStringLiteral("Every question a step, every answer a leap.")));
+        QCOMPARE(text("lDate"), ShownAppDate());
         const QString ok = texts.Text(About, QStringLiteral("&ok"));
         QCOMPARE(about.findChild<QAbstractButton *>(QStringLiteral("SpeedButton1"))->text(), ok);
         QCOMPARE(AccessibleName(about.findChild<QLabel *>(QStringLiteral("Label13"))),
@@ -271,6 +293,7 @@ private slots:
         QCOMPARE(text("Label2"), tr("Latest Available"));
         QCOMPARE(text("Label3"), tr("Date"));
         QCOMPARE(text("Label4"), tr("Version"));
+        QCOMPARE(text("lIVDate"), ShownAppDate());
         QCOMPARE(text("lLADate"), tr("Error"));
         QCOMPARE(text("lLAVersion"), tr("Error"));
         QCOMPARE(text("lWhat"), tr("Unable to connect to %1!").arg(QStringLiteral("127.0.0.1")));
@@ -279,6 +302,79 @@ private slots:
         QCOMPARE(caption("BitBtn1"), tr("&Close"));
         QCOMPARE(caption("bHistory"), tr("&History >>"));
         QCOMPARE(caption("bDownload"), tr("Download latest version"));
+    }
+
+    // The release date is shown in the language's own form, and only
+    // shown so: the version check compares the texts as they came, and a
+    // date of another form is shown as it is.
+    void datesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("date");
+        const std::pair<const char *, const char *> dates[] = {
+            {"en", "October 6th 2007"}, {"de", "06.10.2007"}, {"fr", "06/10/2007"}, {"es", "6/10/2007"},
+            {"pt_BR", "06/10/2007"},    {"pl", "6.10.2007"},  {"ru", "06.10.2007"}, {"it", "06/10/2007"},
+            {"nl", "06-10-2007"},       {"tr", "6.10.2007"},  {"uk", "06.10.2007"}, {"zh_CN", "2007/10/6"},
+            {"ar", "\u0666\u200F/\u0661\u0660\u200F/\u0662\u0660\u0660\u0667"},
+        };
+        QCOMPARE(std::size(dates), std::size_t(ProgramLanguages().size()));
+        for (const auto &[language, date] : dates)
+            QTest::newRow(language) << QString::fromLatin1(language) << QString::fromUtf8(date);
+    }
+
+    void datesInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, date);
+        const TLanguage translation(language);
+        const TsFile texts = TranslationFile(language == QLatin1String("en") ? QStringLiteral("de") : language);
+        const auto tr = [&](const char *source) {
+            return language == QLatin1String("en") ? QString::fromLatin1(source) : texts.Text(Check, QLatin1String(source));
+        };
+        QCOMPARE(ShownAppDate(), date);
+        DataFolder data;
+        MessageCapture boxes;
+        Window w(data, texts);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vantor 1.0 beta / ") + date);
+
+        HttpServer server;
+        server.serve("/versions/orv.dat", HttpServer::ok("October 6th 2007\r\n1.0 beta\r\n"));
+        UpdateSite site;
+        site.mainHost = site.bareDomain = QStringLiteral("127.0.0.1");
+        site.port = server.port();
+        {
+            TfrmCheckVersion dialog;
+            dialog.SetUpdateSite(site);
+            VersionFile = "orv.dat";
+            dialog.SetInstalled(std::string(AppVersion), std::string(AppDate));
+            dialog.show();
+            const auto text = [&](const char *name) { return dialog.findChild<QLabel *>(QLatin1String(name))->text(); };
+            QCOMPARE(text("lIVDate"), date);
+            QCOMPARE(text("lLADate"), date);
+            QCOMPARE(text("lWhat"), tr("No new version is available!"));
+        }
+        server.serve("/versions/orv.dat", HttpServer::ok("2008-01-31\r\n1.0\r\n"));
+        server.serve("/versions/historyorv.dat", HttpServer::ok("1.0\r\n"));
+        TfrmCheckVersion dialog;
+        dialog.SetUpdateSite(site);
+        dialog.SetInstalled(std::string(AppVersion), std::string(AppDate));
+        dialog.show();
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lLADate"))->text(), QStringLiteral("2008-01-31"));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lWhat"))->text(), tr("A new version is available!"));
+    }
+
+    // Arabic reads right to left: Qt's own Arabic texts tell it so, and the
+    // windows take that direction; the other languages left to right.
+    void directionFollowsTheLanguage_data() { datesInTheLanguage_data(); }
+
+    void directionFollowsTheLanguage()
+    {
+        QFETCH(QString, language);
+        const TLanguage translation(language);
+        const Qt::LayoutDirection direction = language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
+        QCOMPARE(QGuiApplication::layoutDirection(), direction);
+        TfrmAbout about;
+        QCOMPARE(about.layoutDirection(), direction);
     }
 
     // The core's messages keep what they were filled with: the bank's
@@ -331,6 +427,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::newRow("es") << QStringLiteral("es");
         QTest::newRow("ru") << QStringLiteral("ru");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
     }
 
     void qtsOwnTextsFollow()

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "quiz/quiz.h"
@@ -44,7 +45,7 @@ void Add(TQuestionList &bank, const Question &question)
     for (std::size_t i = 0; i < question.answers.size(); ++i)
         q.Answers[i] = question.answers[i];
     q.AnswerCount = static_cast<int>(question.answers.size());
-    bank.Append(q);
+    bank.push_back(std::move(q));
 }
 
 TQuestionList Bank(std::initializer_list<Question> questions)

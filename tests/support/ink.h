@@ -9,6 +9,15 @@
 #include <QPainter>
 #include <QString>
 
+inline qint64 Ink(const QImage &picture)
+{
+    qint64 ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ink += 255 - qGray(picture.pixel(x, y));
+    return ink;
+}
+
 inline qint64 Ink(const QFont &font, const QString &text)
 {
     const QFontMetrics metrics(font);
@@ -19,11 +28,7 @@ inline qint64 Ink(const QFont &font, const QString &text)
     painter.setPen(Qt::black);
     painter.drawText(4, 4 + metrics.ascent(), text);
     painter.end();
-    qint64 ink = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            ink += 255 - qGray(picture.pixel(x, y));
-    return ink;
+    return Ink(picture);
 }
 
 // Bold must leave clearly more ink than the regular form of the text.

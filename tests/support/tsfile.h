@@ -74,24 +74,38 @@ public:
         return nullptr;
     }
 
-    // How many plural forms the language has.
+    // How many plural forms the language has, by Qt's rules.
     int PluralForms() const
     {
         const QString code = language.left(2);
-        return code == QLatin1String("ru") || code == QLatin1String("pl") ? 3 : 2;
+        if (code == QLatin1String("ar"))
+            return 6;
+        if (IsSlavic(code))
+            return 3;
+        if (code == QLatin1String("tr") || code == QLatin1String("zh"))
+            return 1;
+        return 2;
     }
 
     // Qt's plural forms for the languages here: Slavic languages tell one,
-    // a few and many apart; French counts 0 with 1.
+    // a few and many apart; Arabic none, one, two, a few (3 to 10), many
+    // (11 to 99) and the hundreds; French counts 0 with 1; Turkish and
+    // Chinese have one form.
     int PluralForm(int n) const
     {
         const QString code = language.left(2);
-        if (code == QLatin1String("ru") || code == QLatin1String("pl")) {
-            const bool few = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20);
-            if (code == QLatin1String("ru"))
-                return n % 10 == 1 && n % 100 != 11 ? 0 : few ? 1 : 2;
-            return n == 1 ? 0 : few ? 1 : 2;
+        if (code == QLatin1String("ar")) {
+            const int hundred = n % 100;
+            return n == 0 ? 0 : n == 1 ? 1 : n == 2 ? 2 : hundred >= 3 && hundred <= 10 ? 3 : hundred >= 11 ? 4 : 5;
         }
+        if (IsSlavic(code)) {
+            const bool few = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20);
+            if (code == QLatin1String("pl"))
+                return n == 1 ? 0 : few ? 1 : 2;
+            return n % 10 == 1 && n % 100 != 11 ? 0 : few ? 1 : 2;
+        }
+        if (PluralForms() == 1)
+            return 0;
         if (code == QLatin1String("fr"))
             return n < 2 ? 0 : 1;
         return n == 1 ? 0 : 1;
@@ -102,6 +116,11 @@ public:
     std::vector<TsMessage> messages;
 
 private:
+    static bool IsSlavic(const QString &code)
+    {
+        return code == QLatin1String("ru") || code == QLatin1String("uk") || code == QLatin1String("pl");
+    }
+
     static TsMessage ReadMessage(QXmlStreamReader &xml, const QString &context)
     {
         TsMessage message;

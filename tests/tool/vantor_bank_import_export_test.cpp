@@ -87,6 +87,23 @@ TEST(ToolImport, FaultyQuestionsAreSkippedAndTheRestWritten)
     EXPECT_TRUE(Contains(check.out, "questions:      20000\n")) << check.out;
 }
 
+// A spreadsheet without a header comes in by --columns; one with a header
+// the import does not know is one error with the line to write.
+TEST(ToolImport, ColumnsReadASpreadsheetOfAnyLayout)
+{
+    Workspace space;
+    space.File("quiz.csv", "Capital of Spain?;Lisbon;Madrid;Porto;B\r\nCapital of Peru?;Lima;Cusco;Quito;A\r\n");
+    const ToolRun refused = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(Contains(refused.err, "--columns question=1,answers=2-4,correct=5")) << refused.err;
+    const ToolRun run = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat", "--columns",
+                                    "question=1,answers=2-4,correct=5"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(space.Read("questions.dat"), "1~Capital of Spain?$Madrid*Lisbon*Porto**\r\n"
+                                           "1~Capital of Peru?$Lima*Cusco*Quito**\r\n");
+    EXPECT_EQ(run.err, "vantor-bank: 2 questions written, 0 skipped, 0 warnings\n");
+}
+
 TEST(ToolImport, OutputPassesCheckWithPicturesBesideIt)
 {
     Workspace space;

@@ -30,7 +30,7 @@ void FillBank(const std::vector<int> &levels)
     for (int level : levels) {
         TQuestionObject question;
         question.Level = level;
-        QuestionList.Append(question);
+        QuestionList.push_back(question);
     }
 }
 

@@ -29,7 +29,7 @@ void FillBank(const std::vector<int> &levels)
 {
     QuestionList.clear();
     for (int level : levels)
-        QuestionList.Append(QuestionOfLevel(level));
+        QuestionList.push_back(QuestionOfLevel(level));
 }
 
 template <typename T>

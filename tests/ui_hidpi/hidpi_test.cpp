@@ -9,6 +9,7 @@
 #include "ui/main.h"
 #include "tests/support/captures.h"
 #include "tests/support/drawn_artwork.h"
+#include "tests/support/ink.h"
 #include "tests/support/mainwindow_driver.h"
 
 #include <QFontInfo>
@@ -51,6 +52,22 @@ void VerifyIconHasDoubleSize(const QIcon &icon, QSize logical)
              qPrintable(QStringLiteral("%1 x %2").arg(logical.width() * 2).arg(logical.height() * 2)));
     const qreal factor = qApp->devicePixelRatio();
     QCOMPARE(icon.pixmap(logical, factor).size(), (QSizeF(logical) * factor).toSize());
+}
+
+// A bold label, as the screen shows it, leaves at least 1.4 times the ink of
+// its text in regular (about 1.5 times at 100 %).
+void VerifyHeavierThanRegular(QLabel &label)
+{
+    const QImage bold = label.grab().toImage();
+    QCOMPARE(bold.devicePixelRatio(), qApp->devicePixelRatio());
+    const QFont font = label.font();
+    QFont regular = font;
+    regular.setBold(false);
+    label.setFont(regular);
+    const QImage shownRegular = label.grab().toImage();
+    label.setFont(font);
+    QVERIFY2(Ink(bold) * 10 > Ink(shownRegular) * 14,
+             qPrintable(QStringLiteral("%1: %2 against %3").arg(label.objectName()).arg(Ink(bold)).arg(Ink(shownRegular))));
 }
 
 int Grey(const QImage &image, int x, int y) { return qGray(image.pixel(x, y)); }
@@ -243,6 +260,26 @@ private slots:
         VerifyDoubleDensity(check.findChild<QLabel *>(QStringLiteral("Image1")), {48, 48});
         VerifyIconHasDoubleSize(check.findChild<QPushButton *>(QStringLiteral("bDownload"))->icon(), {16, 16});
         QCOMPARE(QFontInfo(check.font()).family(), QStringLiteral("Tahoma"));
+    }
+
+    // Bold text is as much heavier than its regular form as at 100 %: Qt's
+    // thickening, scaled to the screen, had left it half as heavy, and the
+    // version check's headings looked regular.
+    void boldTextIsAsHeavyAsAtOneHundredPercent()
+    {
+        TfrmCheckVersion check;
+        for (const char *name : {"Label1", "Label2"})
+            VerifyHeavierThanRegular(*check.findChild<QLabel *>(QLatin1String(name)));
+
+        DataFolder data;
+        data.WriteBank(Questions(3));
+        MainWindowDriver w(data, 3);
+        w.Show();
+        w.StartCustomQuiz(1);
+        QLabel *chosen = w.AnswerLabel(w.RightSlot());
+        w.Click(chosen);
+        QVERIFY(chosen->font().bold());
+        VerifyHeavierThanRegular(*chosen);
     }
 };
 

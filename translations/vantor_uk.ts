@@ -1,0 +1,347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>File not found</source>
+        <translation>Файл не знайдено</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Неприпустиме ім’я файлу</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Забагато відкритих файлів</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Доступ до файлу заборонено</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Диск заповнено</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation>Помилка введення-виведення %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>A level field of the question bank; %1 is what the field holds.</extracomment>
+        <translation>«%1» не є цілим числом</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Індекс списку поза межами (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>A question&apos;s picture; %1 is its path, %2 the system&apos;s reason.</extracomment>
+        <translation>Не вдається відкрити файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <extracomment>A question&apos;s picture that is no readable JPEG; %1 is the decoder&apos;s number.</extracomment>
+        <translation>Помилка JPEG № %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Невідома помилка</translation>
+    </message>
+    <message>
+        <source>Line %1 of the question bank is not valid UTF-8: byte %2 at column %3</source>
+        <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
+        <translation>Рядок %1 банку питань не є коректним UTF-8: байт %2 у стовпці %3</translation>
+    </message>
+    <message>
+        <source>No questions were found in %1.</source>
+        <extracomment>%1 is the question bank&apos;s path.</extracomment>
+        <translation>У файлі %1 не знайдено жодного питання.</translation>
+    </message>
+    <message>
+        <source>A quiz needs at least one question.</source>
+        <translation>У тесті має бути хоча б одне питання.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This quiz needs %n questions</source>
+        <extracomment>The first part of &quot;This quiz needs 30 questions, but only 12 are available at this difficulty.&quot;</extracomment>
+        <translation>
+            <numerusform>Для цього тесту потрібне %n питання</numerusform>
+            <numerusform>Для цього тесту потрібні %n питання</numerusform>
+            <numerusform>Для цього тесту потрібно %n питань</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, but only %n are available at this difficulty.</source>
+        <extracomment>%1 is the first part (&quot;This quiz needs 30 questions&quot;); %n the questions there are at the chosen difficulty.</extracomment>
+        <translation>
+            <numerusform>%1, а на цьому рівні складності є лише %n.</numerusform>
+            <numerusform>%1, а на цьому рівні складності є лише %n.</numerusform>
+            <numerusform>%1, а на цьому рівні складності є лише %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Про програму Vantor</translation>
+    </message>
+    <message>
+        <source>web:</source>
+        <extracomment>Caption of the web address, standing right before it.</extracomment>
+        <translation>сайт:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <extracomment>Caption of the e-mail address, standing right before it.</extracomment>
+        <translation>ел. пошта:</translation>
+    </message>
+    <message>
+        <source>&amp;ok</source>
+        <translation>&amp;Гаразд</translation>
+    </message>
+    <message>
+        <source>Every question a step, every answer a leap.</source>
+        <translation>Кожне питання — крок, кожна відповідь — стрибок.</translation>
+    </message>
+    <message>
+        <source>Total Questions: %1</source>
+        <translation>Усього питань: %1</translation>
+    </message>
+    <message>
+        <source>Easy: %1, Hard: %2</source>
+        <translation>Легких: %1, складних: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCheckVersion</name>
+    <message>
+        <source>New version check</source>
+        <translation>Перевірка наявності нової версії</translation>
+    </message>
+    <message>
+        <source>Installed Version</source>
+        <translation>Встановлена</translation>
+    </message>
+    <message>
+        <source>Latest Available</source>
+        <translation>Остання</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версія</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрити</translation>
+    </message>
+    <message>
+        <source>&amp;History &gt;&gt;</source>
+        <translation>&amp;Історія &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Download latest version</source>
+        <translation>Завантажити останню</translation>
+    </message>
+    <message>
+        <source>Installed date:</source>
+        <translation>Дата встановленої версії:</translation>
+    </message>
+    <message>
+        <source>Installed version:</source>
+        <translation>Встановлена версія:</translation>
+    </message>
+    <message>
+        <source>Latest date:</source>
+        <translation>Дата останньої версії:</translation>
+    </message>
+    <message>
+        <source>Latest version:</source>
+        <translation>Остання версія:</translation>
+    </message>
+    <message>
+        <source>Version history</source>
+        <translation>Історія версій</translation>
+    </message>
+    <message>
+        <source>No new version is available!</source>
+        <translation>Нової версії немає!</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>Доступна нова версія!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Unable to connect to %1!</source>
+        <extracomment>%1 is the update site&apos;s name.</extracomment>
+        <translation>Не вдалося з’єднатися з %1!</translation>
+    </message>
+    <message>
+        <source>History &gt;&gt;</source>
+        <translation>Історія &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>History &lt;&lt;</source>
+        <translation>Історія &lt;&lt;</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>&amp;New Quiz</source>
+        <translation>&amp;Новий тест</translation>
+    </message>
+    <message>
+        <source>start a new quiz</source>
+        <translation>почати новий тест</translation>
+    </message>
+    <message>
+        <source>&amp;about</source>
+        <extracomment>Opens the About window.</extracomment>
+        <translation>&amp;Інфо</translation>
+    </message>
+    <message>
+        <source>version information</source>
+        <translation>відомості про версію</translation>
+    </message>
+    <message>
+        <source>check for new version</source>
+        <translation>перевірити, чи є нова версія</translation>
+    </message>
+    <message>
+        <source>Number of questions</source>
+        <translation>Кількість питань</translation>
+    </message>
+    <message>
+        <source>Start Quiz</source>
+        <translation>Почати тест</translation>
+    </message>
+    <message>
+        <source>Back &gt;&gt;&gt;</source>
+        <translation>Назад &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Questions answered correctly:</source>
+        <translation>Правильних відповідей:</translation>
+    </message>
+    <message>
+        <source>Questions answered incorrectly:</source>
+        <translation>Неправильних відповідей:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Show Results</source>
+        <extracomment>Writes and opens the review of every answer given.</extracomment>
+        <translation>Розбір</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <extracomment>The quiz of easy questions only. Room for about 24 pixels: a short word, or a name for the mode.</extracomment>
+        <translation>&amp;База</translation>
+    </message>
+    <message>
+        <source>answer only &quot;easy&quot; questions</source>
+        <translation>відповідати лише на «легкі» питання</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <extracomment>The quiz of easy and hard questions. Room for about 26 pixels: a short word, or a name for the mode.</extracomment>
+        <translation>&amp;Усі</translation>
+    </message>
+    <message>
+        <source>answer &quot;easy&quot; and &quot;hard&quot; questions</source>
+        <translation>відповідати на «легкі» й «складні» питання</translation>
+    </message>
+    <message>
+        <source>next question &gt;&gt;</source>
+        <translation>Далі &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Score: %1 %</source>
+        <extracomment>What a screen reader says for the score; %1 is the percentage.</extracomment>
+        <translation>Результат: %1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quick Quiz, %n questions</source>
+        <translation>
+            <numerusform>Швидкий тест, %n питання</numerusform>
+            <numerusform>Швидкий тест, %n питання</numerusform>
+            <numerusform>Швидкий тест, %n питань</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Medium Quiz, %n questions</source>
+        <translation>
+            <numerusform>Середній тест, %n питання</numerusform>
+            <numerusform>Середній тест, %n питання</numerusform>
+            <numerusform>Середній тест, %n питань</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Long Quiz, %n questions</source>
+        <translation>
+            <numerusform>Довгий тест, %n питання</numerusform>
+            <numerusform>Довгий тест, %n питання</numerusform>
+            <numerusform>Довгий тест, %n питань</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Custom Quiz</source>
+        <translation>Власний тест</translation>
+    </message>
+    <message>
+        <source>Check for new version</source>
+        <translation>Перевірити, чи є нова версія</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Наступне питання</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Silver cup</source>
+        <translation>Срібний кубок</translation>
+    </message>
+    <message>
+        <source>Gold cup</source>
+        <translation>Золотий кубок</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Питання %1 з %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The score on the results panel; %1 is the percentage.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Your Answer: </source>
+        <extracomment>A line of the answer review report: this label, then the answer given. Keep the space before the answer where the language writes one.</extracomment>
+        <translation>Ваша відповідь: </translation>
+    </message>
+    <message>
+        <source>Correct Answer: </source>
+        <extracomment>The next line of the report: this label, then the right answer.</extracomment>
+        <translation>Правильна відповідь: </translation>
+    </message>
+</context>
+</TS>
