@@ -42,8 +42,6 @@ std::optional<unsigned char> Cp1252Byte(char32_t cp)
 
 std::optional<std::string> Utf8ToCp1252(std::string_view text)
 {
-    if (FirstInvalidUtf8(text) != std::string_view::npos)
-        return std::nullopt;
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
@@ -55,6 +53,9 @@ std::optional<std::string> Utf8ToCp1252(std::string_view text)
         at = end;
         if (at == text.size())
             break;
+        // Each character beyond ASCII is checked where it stands.
+        if (Utf8SequenceLength(text, at) == 0)
+            return std::nullopt;
         const auto byte = Cp1252Byte(DecodeUtf8(text, at));
         if (!byte)
             return std::nullopt;
