@@ -129,13 +129,16 @@ bool IncomingPictures::IsHeld(const Held &held, std::string_view jpeg) const
            bytes == jpeg;
 }
 
-void IncomingPictures::HoldAside(const std::string &name, std::string_view jpeg)
+void IncomingPictures::HoldAside(const std::string &name, std::string_view jpeg, bool there)
 {
+    heldByName_.emplace(name, held_.size());
+    held_.push_back({name, asideSize_, jpeg.size(), std::hash<std::string_view>()(jpeg), there});
+    if (there)
+        return;
     if (!aside_.IsOpen())
         aside_ = OpenAside();
     if (!WriteAll(aside_.Get(), jpeg))
         throw ExchangeFileError("cannot use a temporary file in " + TemporaryFolder() + ": " + Reason());
-    held_.push_back({name, asideSize_, jpeg.size(), std::hash<std::string_view>()(jpeg), false});
     asideSize_ += static_cast<off_t>(jpeg.size());
 }
 
@@ -147,27 +150,31 @@ IncomingPictures::Taken IncomingPictures::Take(std::string_view fileName, std::s
     } catch (const VantorError &error) {
         return {std::nullopt, error.what()};
     }
+    // Each name is looked up in the folder once: many pictures of one name
+    // (Moodle calls every pasted picture "image.png") cost no more.
     const std::string base = BankPictureName(fileName, windows1252_);
     for (int number = 1; number <= MostNumbers; ++number) {
         const std::string name = number == 1 ? base : base + "-" + std::to_string(number);
-        const auto held = std::find_if(held_.begin(), held_.end(), [&name](const Held &h) { return h.Name == name; });
-        if (held != held_.end()) {
-            if (IsHeld(*held, jpeg))
+        if (const auto held = heldByName_.find(name); held != heldByName_.end()) {
+            if (IsHeld(held_[held->second], jpeg))
                 return {name, {}};
             continue;
         }
+        if (otherPictures_.contains(name))
+            continue;
         const std::string path = folder_ + name + ".jpg";
         if (!Exists(path)) {
-            HoldAside(name, jpeg);
+            HoldAside(name, jpeg, false);
             return {name, {}};
         }
         // A picture already there is the same one when it is the
         // converted picture or the very file that came.
         const std::optional<std::string> there = ReadIfSized(path, jpeg.size(), bytes.size());
         if (there && (*there == jpeg || *there == bytes)) {
-            held_.push_back({name, 0, jpeg.size(), std::hash<std::string_view>()(jpeg), true});
+            HoldAside(name, jpeg, true);
             return {name, {}};
         }
+        otherPictures_.insert(name);
     }
     return {std::nullopt, "the pictures folder holds too many pictures of the name \"" + base + "\""};
 }

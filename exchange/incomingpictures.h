@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <sys/types.h>
@@ -68,7 +70,9 @@ private:
     };
 
     bool IsHeld(const Held &held, std::string_view jpeg) const;
-    void HoldAside(const std::string &name, std::string_view jpeg);
+    // there: the same picture is in the folder already, so nothing is
+    // held but its name.
+    void HoldAside(const std::string &name, std::string_view jpeg, bool there);
     void WriteOut(const Held &held);
 
     std::string folder_;
@@ -76,6 +80,8 @@ private:
     FileDescriptor aside_; // the converted pictures, one after another
     off_t asideSize_ = 0;
     std::vector<Held> held_;
+    std::unordered_map<std::string, std::size_t> heldByName_;
+    std::unordered_set<std::string> otherPictures_; // names in the folder that another picture has
     std::vector<std::string> written_;
     bool madeFolder_ = false;
     int found_ = 0;
