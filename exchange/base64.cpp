@@ -41,8 +41,9 @@ void Base64Decoder::Take(std::string_view piece, std::string &out)
         const std::size_t at = out.size();
         out.resize(at + part.size() / 4 * 3 + HeldBack);
         int written = 0;
-        failed_ = EVP_DecodeUpdate(context_, reinterpret_cast<unsigned char *>(out.data() + at), &written,
-                                   reinterpret_cast<const unsigned char *>(part.data()), static_cast<int>(part.size())) < 0;
+        failed_ =
+            EVP_DecodeUpdate(context_, reinterpret_cast<unsigned char *>(out.data() + at), &written,
+                             reinterpret_cast<const unsigned char *>(part.data()), static_cast<int>(part.size())) < 0;
         out.resize(at + static_cast<std::size_t>(failed_ ? 0 : written));
     }
 }
@@ -69,9 +70,9 @@ std::string Base64Encoded(std::string_view bytes)
         bytes.remove_prefix(block.size());
         const std::size_t at = text.size();
         text.resize(at + (block.size() + 2) / 3 * 4 + 1);
-        const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char *>(text.data() + at),
-                                            reinterpret_cast<const unsigned char *>(block.data()),
-                                            static_cast<int>(block.size()));
+        const int written =
+            EVP_EncodeBlock(reinterpret_cast<unsigned char *>(text.data() + at),
+                            reinterpret_cast<const unsigned char *>(block.data()), static_cast<int>(block.size()));
         text.resize(at + static_cast<std::size_t>(written));
     }
     return text;

@@ -189,9 +189,9 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
         pictures.emplace(folder);
         incoming.emplace(folder, command.Encoding == TextEncoding::Windows1252);
     }
-    const ImportSettings settings{command.Format,   command.Level,     pictures ? &*pictures : nullptr,
-                                  command.Encoding, command.Strict,    command.Markers,
-                                  {command.Columns}, incoming ? &*incoming : nullptr};
+    const ImportSettings settings{
+        command.Format,  command.Level,     pictures ? &*pictures : nullptr, command.Encoding, command.Strict,
+        command.Markers, {command.Columns}, incoming ? &*incoming : nullptr};
 
     return RunConversion<ImportTotals>(
         command, messages,
@@ -225,10 +225,10 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
             Say(messages, Plural(totals.Questions, "question") + " written, " + std::to_string(totals.Skipped) +
                               " skipped, " + Plural(totals.Warnings, "warning"));
             if (incoming && incoming->Written() + incoming->Found() > 0)
-                Say(messages, Plural(incoming->Written(), "picture") + " written into " + incoming->Folder() +
-                                  (incoming->Found() > 0 ? " (" + std::to_string(incoming->Found()) +
-                                                               " more were there already)"
-                                                         : ""));
+                Say(messages,
+                    Plural(incoming->Written(), "picture") + " written into " + incoming->Folder() +
+                        (incoming->Found() > 0 ? " (" + std::to_string(incoming->Found()) + " more were there already)"
+                                               : ""));
             if (!command.Encoding && totals.Encoding == TextEncoding::Utf8)
                 Say(messages, "note: some texts need more than Windows-1252 holds, so the bank is UTF-8 "
                               "(marked as such at its start)");

@@ -113,12 +113,14 @@ void ReadInBlocks(int fd, const ByteSink &take)
 
 std::string RightAnswerWeightDropped(std::string_view percent)
 {
-    return "the weight " + std::string(percent) + " of the right answer is dropped: the question bank counts it as "
-                                                   "fully right";
+    return "the weight " + std::string(percent) +
+           " of the right answer is dropped: the question bank counts it as "
+           "fully right";
 }
 
 std::string PartialCreditDropped(std::string_view percent)
 {
-    return "partial credit " + std::string(percent) + " is dropped: the question bank holds one right answer, so this "
-                                                      "one counts as wrong";
+    return "partial credit " + std::string(percent) +
+           " is dropped: the question bank holds one right answer, so this "
+           "one counts as wrong";
 }

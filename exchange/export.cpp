@@ -335,8 +335,8 @@ ExportTotals ExportFromDescriptor(int fd, ExchangeFormat format, ByteSink output
                      [fd](const BankRecordSink &sink) { ReadBank(fd, sink); });
 }
 
-ExportTotals ExportFromBytes(std::string_view bank, ExchangeFormat format, ByteSink output,
-                             DiagnosticSink diagnostics, const PictureFolder *pictures)
+ExportTotals ExportFromBytes(std::string_view bank, ExchangeFormat format, ByteSink output, DiagnosticSink diagnostics,
+                             const PictureFolder *pictures)
 {
     return RunExport(format, std::move(output), std::move(diagnostics), pictures,
                      [bank](const BankRecordSink &sink) { ParseBank(bank, sink); });

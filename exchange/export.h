@@ -25,5 +25,5 @@ struct ExportTotals
 // they are left out, said aloud).
 ExportTotals ExportFromDescriptor(int fd, ExchangeFormat format, ByteSink output, DiagnosticSink diagnostics,
                                   const PictureFolder *pictures = nullptr);
-ExportTotals ExportFromBytes(std::string_view bank, ExchangeFormat format, ByteSink output,
-                             DiagnosticSink diagnostics, const PictureFolder *pictures = nullptr);
+ExportTotals ExportFromBytes(std::string_view bank, ExchangeFormat format, ByteSink output, DiagnosticSink diagnostics,
+                             const PictureFolder *pictures = nullptr);

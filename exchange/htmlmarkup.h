@@ -9,15 +9,15 @@
 
 enum class TagKind
 {
-    Inline,  // styles text: dropped
-    Block,   // separates text: a space (<br> too)
-    Super,   // <sup>: its digits and signs raised
-    Sub,     // <sub>: lowered
-    Picture, // <img>
-    Link,    // <a>: dropped, unless it leads to a sound or a film
-    Span,    // <span>: dropped, unless its style strikes, raises or lowers
+    Inline,       // styles text: dropped
+    Block,        // separates text: a space (<br> too)
+    Super,        // <sup>: its digits and signs raised
+    Sub,          // <sub>: lowered
+    Picture,      // <img>
+    Link,         // <a>: dropped, unless it leads to a sound or a film
+    Span,         // <span>: dropped, unless its style strikes, raises or lowers
     Preformatted, // <pre>: as a block, unless its line breaks or spacing matter
-    Other,   // carries meaning plain text cannot: lost
+    Other,        // carries meaning plain text cannot: lost
 };
 
 // The kind of a tag, by its name in lower case.

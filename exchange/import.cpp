@@ -83,7 +83,8 @@ constexpr QuestionKind PictureOnlyLeftOut{"picture-only question whose picture i
 BankImport::BankImport(const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)
     : output_(settings.Encoding, std::move(output)), diagnostics_(std::move(diagnostics), settings.Strict),
       encoder_(settings.Level, settings.Pictures, diagnostics_, settings.Markers), format_(settings.Format),
-      incoming_(settings.Incoming), reader_(MakeQuestionReader(
+      incoming_(settings.Incoming),
+      reader_(MakeQuestionReader(
           settings.Format, [this](const ImportedQuestion &q) { TakeQuestion(q); }, diagnostics_, settings.Reading))
 {
     encoder_.SetEncoding(output_.LinesIn());

@@ -38,7 +38,9 @@ std::string Reason()
 std::optional<std::string> ReadIfSized(const std::string &path, std::size_t size, std::size_t otherSize)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     const auto length = static_cast<std::size_t>(status.st_size);
@@ -57,7 +59,9 @@ std::optional<std::string> ReadIfSized(const std::string &path, std::size_t size
 
 bool Exists(const std::string &path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     return ::lstat(path.c_str(), &status) == 0;
 }
 
@@ -95,7 +99,8 @@ std::string BankPictureName(std::string_view fileName, bool windows1252)
         }
         const std::size_t start = at;
         const char32_t cp = DecodeUtf8(fileName, at);
-        const bool unfit = IsControl(cp) || (cp < 0x80 && UnfitInNames.find(static_cast<char>(cp)) != std::string_view::npos) ||
+        const bool unfit = IsControl(cp) ||
+                           (cp < 0x80 && UnfitInNames.find(static_cast<char>(cp)) != std::string_view::npos) ||
                            (windows1252 && !Cp1252Byte(cp)) || (cp == '.' && !name.empty() && name.back() == '.');
         if (unfit)
             name += '_';
@@ -194,7 +199,8 @@ void IncomingPictures::WriteOut(const Held &held)
         const ssize_t got = ::pread(aside_.Get(), block.get(), want, held.Offset + static_cast<off_t>(done));
         if (got <= 0 || !WriteAll(fd.Get(), {block.get(), static_cast<std::size_t>(got)})) {
             temporaries::Release(guard);
-            throw ExchangeFileError("cannot write " + path + ": " + (got <= 0 ? std::string("reading back failed") : Reason()));
+            throw ExchangeFileError("cannot write " + path + ": " +
+                                    (got <= 0 ? std::string("reading back failed") : Reason()));
         }
         done += static_cast<std::size_t>(got);
     }

@@ -75,8 +75,12 @@ constexpr SkippedType SkippedTypes[] = {
     {"matching", "a matching question", {"matching question", "matching questions"}},
     {"randomsamatch", "a random short-answer matching question", {"matching question", "matching questions"}},
     {"essay", "an essay question", {"essay question", "essay questions"}},
-    {"cloze", "an embedded answers (Cloze) question", {"embedded answers (Cloze) question", "embedded answers (Cloze) questions"}},
-    {"multianswer", "an embedded answers (Cloze) question", {"embedded answers (Cloze) question", "embedded answers (Cloze) questions"}},
+    {"cloze",
+     "an embedded answers (Cloze) question",
+     {"embedded answers (Cloze) question", "embedded answers (Cloze) questions"}},
+    {"multianswer",
+     "an embedded answers (Cloze) question",
+     {"embedded answers (Cloze) question", "embedded answers (Cloze) questions"}},
     {"description", "a description (text without answers)", {"description", "descriptions"}},
     {"calculated", "a calculated question", {"calculated question", "calculated questions"}},
     {"calculatedsimple", "a simple calculated question", {"calculated question", "calculated questions"}},
@@ -84,7 +88,9 @@ constexpr SkippedType SkippedTypes[] = {
     {"ddwtos", "a drag and drop into text question", {"drag and drop question", "drag and drop questions"}},
     {"ddimageortext", "a drag and drop onto image question", {"drag and drop question", "drag and drop questions"}},
     {"ddmarker", "a drag and drop markers question", {"drag and drop question", "drag and drop questions"}},
-    {"gapselect", "a select missing words question", {"select missing words question", "select missing words questions"}},
+    {"gapselect",
+     "a select missing words question",
+     {"select missing words question", "select missing words questions"}},
     {"random", "a random question", {"random question", "random questions"}},
 };
 
@@ -271,7 +277,8 @@ private:
         do {
             const std::string_view part = rest.substr(0, std::size_t{1} << 30);
             rest.remove_prefix(part.size());
-            if (XML_Parse(parser_, part.data(), static_cast<int>(part.size()), last && rest.empty()) == XML_STATUS_ERROR) {
+            if (XML_Parse(parser_, part.data(), static_cast<int>(part.size()), last && rest.empty()) ==
+                XML_STATUS_ERROR) {
                 if (!stopped_)
                     ReportNotWellFormed();
                 stopped_ = true;
@@ -612,8 +619,9 @@ private:
             return;
         constexpr std::string_view OnlyMultipleChoice = "the question bank holds multiple-choice questions only";
         if (!typed_) {
-            Skip(Untyped, "a question without a type", "give its <question> type=\"multichoice\" or "
-                                                        "type=\"truefalse\"");
+            Skip(Untyped, "a question without a type",
+                 "give its <question> type=\"multichoice\" or "
+                 "type=\"truefalse\"");
             return;
         }
         if (!holdable_) {
@@ -626,10 +634,12 @@ private:
             return;
         }
         if (type_ == "multichoice" && sawSingle_ && !IsSingle(single_)) {
-            Skip(MultipleResponse, "a multiple response question", "it lets one choose several answers "
-                                                                    "(<single>" + std::string(TrimXmlSpace(single_)) +
-                                                                    "</single>), and the question bank holds questions "
-                                                                    "with one right answer");
+            Skip(MultipleResponse, "a multiple response question",
+                 "it lets one choose several answers "
+                 "(<single>" +
+                     std::string(TrimXmlSpace(single_)) +
+                     "</single>), and the question bank holds questions "
+                     "with one right answer");
             return;
         }
         HandOnQuestion();
@@ -653,14 +663,17 @@ private:
             }
         }
         if (top <= 0) {
-            diagnostics_.Fault(at_, at_, "no answer of the question" + Called() + " is right: give the right one "
-                                             "fraction=\"100\"");
+            diagnostics_.Fault(at_, at_,
+                               "no answer of the question" + Called() +
+                                   " is right: give the right one "
+                                   "fraction=\"100\"");
             return std::nullopt;
         }
         const auto atTop = [top](const ReadAnswer &answer) {
             return std::fabs(FractionValue(answer.Fraction) - top) <= 1e-9 * std::max(1.0, std::fabs(top));
         };
-        const auto tops = std::count_if(answers_.begin(), answers_.begin() + static_cast<std::ptrdiff_t>(answerCount_), atTop);
+        const auto tops =
+            std::count_if(answers_.begin(), answers_.begin() + static_cast<std::ptrdiff_t>(answerCount_), atTop);
         if (tops > 1) {
             Skip(MultipleResponse, "a question with " + std::to_string(tops) + " right answers",
                  "the question bank holds one right answer a question");
@@ -719,8 +732,9 @@ private:
                 if (Unshowable(markup))
                     return;
                 for (const HtmlPicture &picture : markup.Pictures)
-                    diagnostics_.Warning(picture.At, "the picture \"" + picture.Source + "\" in an answer is left out: "
-                                                     "the question bank shows a picture with the question only");
+                    diagnostics_.Warning(picture.At, "the picture \"" + picture.Source +
+                                                         "\" in an answer is left out: "
+                                                         "the question bank shows a picture with the question only");
                 if (type_ == "truefalse")
                     NameTruthValue(answer);
             }
@@ -771,8 +785,9 @@ private:
         for (const HtmlPicture &picture : pictures) {
             const std::string &source = picture.Source;
             if (source.starts_with("data:")) {
-                leftOut(picture.At, source.substr(0, 30) + "...", "a picture written into the text (a data: "
-                                                                  "address) is not kept");
+                leftOut(picture.At, source.substr(0, 30) + "...",
+                        "a picture written into the text (a data: "
+                        "address) is not kept");
                 continue;
             }
             if (!source.starts_with(PluginFile)) {
@@ -801,7 +816,7 @@ private:
     Diagnostics &diagnostics_;
     XML_Parser parser_;
     Base64Decoder decoder_;
-    std::string block_;      // lines not yet parsed
+    std::string block_;        // lines not yet parsed
     XML_Index blockStart_ = 0; // where block_ begins in the file
     int firstLine_ = 1;
     bool started_ = false;

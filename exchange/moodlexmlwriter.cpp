@@ -85,8 +85,8 @@ std::string AddressOf(std::string_view name)
     std::string address;
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-            c == '-' || c == '_' || c == '.' || c == '~') {
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || c == '-' ||
+            c == '_' || c == '.' || c == '~') {
             address += c;
         } else {
             address += '%';
@@ -134,7 +134,8 @@ void WriteMoodleXmlQuestion(const ExportedQuestion &question, std::string &out)
     out += "</text>\n    </name>\n    <questiontext format=\"html\">\n      ";
     std::string html = HtmlOf(question.Question);
     if (picture)
-        html += (html.empty() ? "" : "<br>") + std::string("<img src=\"@@PLUGINFILE@@/") + AddressOf(file) + "\" alt=\"\">";
+        html +=
+            (html.empty() ? "" : "<br>") + std::string("<img src=\"@@PLUGINFILE@@/") + AddressOf(file) + "\" alt=\"\">";
     AppendHtmlText(html, out);
     out += '\n';
     if (picture) {
@@ -149,7 +150,8 @@ void WriteMoodleXmlQuestion(const ExportedQuestion &question, std::string &out)
            "    <answernumbering>abc</answernumbering>\n";
     bool right = true;
     for (const std::string &answer : question.Answers) {
-        out += right ? "    <answer fraction=\"100\" format=\"html\">\n      " : "    <answer fraction=\"0\" format=\"html\">\n      ";
+        out += right ? "    <answer fraction=\"100\" format=\"html\">\n      "
+                     : "    <answer fraction=\"0\" format=\"html\">\n      ";
         right = false;
         AppendHtmlText(HtmlOf(answer), out);
         out += "\n      <feedback format=\"html\">\n        <text></text>\n      </feedback>\n    </answer>\n";

@@ -139,7 +139,8 @@ void ReadFrame(GifFileType *gif, int transparent, RgbPicture &screen)
     const ColorMapObject *colours = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
     if (!colours)
         Refuse("GIF error: the picture has no colours");
-    CheckSize(static_cast<std::uint64_t>(std::max(frame.Width, 0)), static_cast<std::uint64_t>(std::max(frame.Height, 0)));
+    CheckSize(static_cast<std::uint64_t>(std::max(frame.Width, 0)),
+              static_cast<std::uint64_t>(std::max(frame.Height, 0)));
     std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
     const auto paint = [&](int y) {
         if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR)
@@ -180,7 +181,8 @@ RgbPicture DecodeGif(std::string_view bytes)
     const std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&source, ReadGifBytes, &error));
     if (!gif)
         RefuseGif(error);
-    CheckSize(static_cast<std::uint64_t>(std::max(gif->SWidth, 0)), static_cast<std::uint64_t>(std::max(gif->SHeight, 0)));
+    CheckSize(static_cast<std::uint64_t>(std::max(gif->SWidth, 0)),
+              static_cast<std::uint64_t>(std::max(gif->SHeight, 0)));
     RgbPicture screen;
     screen.Width = gif->SWidth;
     screen.Height = gif->SHeight;
@@ -236,7 +238,8 @@ RgbPicture ScaledTo(const RgbPicture &picture, PictureSize size)
         }
         std::uint8_t *out = scaled.Rgb.data() + static_cast<std::size_t>(y) * size.Width * 3;
         for (int x = 0; x < size.Width; ++x) {
-            const auto count = static_cast<std::uint32_t>((bottom - top) * (std::max(columns[x + 1], columns[x] + 1) - columns[x]));
+            const auto count =
+                static_cast<std::uint32_t>((bottom - top) * (std::max(columns[x + 1], columns[x] + 1) - columns[x]));
             for (int c = 0; c < 3; ++c)
                 out[x * 3 + c] = static_cast<std::uint8_t>((sums[x * 3 + c] + count / 2) / count);
         }
@@ -281,8 +284,8 @@ bool Compress(Encoder &encoder, const RgbPicture &picture)
     cinfo->optimize_coding = TRUE;
     jpeg_start_compress(cinfo, TRUE);
     while (cinfo->next_scanline < cinfo->image_height) {
-        auto *row = const_cast<JSAMPLE *>(picture.Rgb.data() + static_cast<std::size_t>(cinfo->next_scanline) *
-                                                                   picture.Width * 3);
+        auto *row = const_cast<JSAMPLE *>(picture.Rgb.data() +
+                                          static_cast<std::size_t>(cinfo->next_scanline) * picture.Width * 3);
         jpeg_write_scanlines(cinfo, &row, 1);
     }
     jpeg_finish_compress(cinfo);
@@ -296,7 +299,8 @@ std::string EncodeJpeg(const RgbPicture &picture)
     encoder.err.error_exit = JumpOutOfEncoder;
     encoder.cinfo.client_data = &encoder;
     const bool written = Compress(encoder, picture);
-    std::string jpeg = written ? std::string(reinterpret_cast<const char *>(encoder.buffer), encoder.size) : std::string();
+    std::string jpeg =
+        written ? std::string(reinterpret_cast<const char *>(encoder.buffer), encoder.size) : std::string();
     const int code = encoder.err.msg_code;
     jpeg_destroy_compress(&encoder.cinfo);
     std::free(encoder.buffer);

@@ -50,7 +50,7 @@ PictureSize FittedSize(int width, int height, int maxWidth = PictureBoxWidth, in
 
 struct DecodedJpeg
 {
-    int Width = 0;  // the picture's own size, from the header
+    int Width = 0; // the picture's own size, from the header
     int Height = 0;
     RgbPicture Picture; // as decoded, at the scale chosen
 };
@@ -60,5 +60,4 @@ struct DecodedJpeg
 // decoding at little cost) that still holds its FittedSize for the box.
 // Throws VantorError "JPEG error #n", also for a header that claims a
 // picture too big to hold in memory.
-DecodedJpeg DecodeJpegForBox(std::string_view bytes, int maxWidth = PictureBoxWidth,
-                             int maxHeight = PictureBoxHeight);
+DecodedJpeg DecodeJpegForBox(std::string_view bytes, int maxWidth = PictureBoxWidth, int maxHeight = PictureBoxHeight);

@@ -331,12 +331,13 @@ int main(int argc, char **argv)
         std::string_view Name;
         bool Pictures = false;
     };
-    for (const Kind &kind : {Kind{ExchangeFormat::Aiken, "aiken"}, Kind{ExchangeFormat::Gift, "gift"},
-                             Kind{ExchangeFormat::Csv, "csv"}, Kind{ExchangeFormat::MoodleXml, "moodlexml"},
-                             Kind{ExchangeFormat::MoodleXml, "moodlexml-pictures", true}}) {
+    for (const Kind &kind :
+         {Kind{ExchangeFormat::Aiken, "aiken"}, Kind{ExchangeFormat::Gift, "gift"}, Kind{ExchangeFormat::Csv, "csv"},
+          Kind{ExchangeFormat::MoodleXml, "moodlexml"}, Kind{ExchangeFormat::MoodleXml, "moodlexml-pictures", true}}) {
         for (const std::size_t size : {whole / 10, whole}) {
-            const std::string label = std::string(kind.Name) + "/" + (size >= 1'000'000 ? std::to_string(size / 1'000'000) + "MB"
-                                                                                        : std::to_string(size / 1000) + "kB");
+            const std::string label =
+                std::string(kind.Name) + "/" +
+                (size >= 1'000'000 ? std::to_string(size / 1'000'000) + "MB" : std::to_string(size / 1000) + "kB");
             Inputs.push_back(std::make_unique<GeneratedInput>(kind.Format, size, Folder, label, kind.Pictures));
             GeneratedInput *input = Inputs.back().get();
             // The line count runs first so that the import can be compared

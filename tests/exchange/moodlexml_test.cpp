@@ -87,7 +87,8 @@ std::string Weighted(std::string_view single, std::initializer_list<std::string_
                            std::string(single);
     char letter = 'a';
     for (const std::string_view fraction : fractions)
-        question += "\n<answer fraction=\"" + std::string(fraction) + "\"><text>" + std::string(1, letter++) + "</text></answer>";
+        question += "\n<answer fraction=\"" + std::string(fraction) + "\"><text>" + std::string(1, letter++) +
+                    "</text></answer>";
     return question + "\n</question>\n";
 }
 
@@ -106,16 +107,19 @@ const std::vector<XmlCase> Cases = {
      "1~Which tag opens PHP code? <?php$<?php*<%**\r\n",
      {}},
     {"white space and line breaks around CDATA",
-     "<question type=\"multichoice\">\n\t<questiontext format=\"html\">\n\t\t<text>\n\t\t\t<![CDATA[ <p class=\"Normal\">What does "
+     "<question type=\"multichoice\">\n\t<questiontext format=\"html\">\n\t\t<text>\n\t\t\t<![CDATA[ <p "
+     "class=\"Normal\">What does "
      "a  thermometer measure?</p> ]]>\n\t\t</text>\n\t</questiontext>\n"
      "\t<answer fraction=\"100\">\n\t\t<text>\n\t\t\t<![CDATA[ <p>temperature</p> ]]>\n\t\t</text>\n\t</answer>\n"
      "\t<answer fraction=\"0\"><text> <![CDATA[ <p>pressure</p> ]]> </text></answer>\n</question>\n",
      "1~What does a thermometer measure?$temperature*pressure**\r\n",
      {}},
     {"plain_text shown as written: tags kept, lines joined",
-     "<question type=\"multichoice\">\n<questiontext format=\"plain_text\">\n  <text xmlns:xsi=\"http://www.w3.org/2001/"
+     "<question type=\"multichoice\">\n<questiontext format=\"plain_text\">\n  <text "
+     "xmlns:xsi=\"http://www.w3.org/2001/"
      "XMLSchema-instance\" xsi:type=\"xs:string\">\n    <![CDATA[Which tag makes  <b> bold\n    in HTML?]]></text>\n"
-     "</questiontext>\n<answer fraction=\"100\" format=\"plain_text\"><text><![CDATA[<strong> and <b>]]></text></answer>\n"
+     "</questiontext>\n<answer fraction=\"100\" format=\"plain_text\"><text><![CDATA[<strong> and "
+     "<b>]]></text></answer>\n"
      "<answer fraction=\"0\" format=\"plain_text\"><text><![CDATA[<i>]]></text></answer>\n</question>\n",
      "1~Which tag makes  <b> bold in HTML?$<strong> and <b>*<i>**\r\n",
      {}},
@@ -131,8 +135,10 @@ const std::vector<XmlCase> Cases = {
 )",
      "1~Which line is first? A. one$A*B**\r\n",
      {}},
-    {"<single> true, 1 or left out: one answer", Weighted("<single>1</single>", {"0", "100"}) + Weighted("", {"100", "0"}),
-     "1~Pick one.$b*a**\r\n1~Pick one.$a*b**\r\n", {}},
+    {"<single> true, 1 or left out: one answer",
+     Weighted("<single>1</single>", {"0", "100"}) + Weighted("", {"100", "0"}),
+     "1~Pick one.$b*a**\r\n1~Pick one.$a*b**\r\n",
+     {}},
     {"<single> false, False or 0: several answers, skipped",
      Weighted("<single>false</single>", {"100", "0"}) + Weighted("<single>False</single>", {"50", "50"}) +
          Weighted("<single>0</single>", {"100", "0"}),
@@ -144,18 +150,24 @@ const std::vector<XmlCase> Cases = {
       "17:1: warning: skipped a multiple response question (\"Weights\"): it lets one choose several answers "
       "(<single>0</single>), and the question bank holds questions with one right answer",
       "no question to import: 3 questions skipped (3 multiple response questions)"}},
-    {"fractions as real files write them", Weighted("", {"-20.0000", "100.000000000", "", "0.0"}),
-     "1~Pick one.$b*a*c*d**\r\n", {}},
+    {"fractions as real files write them",
+     Weighted("", {"-20.0000", "100.000000000", "", "0.0"}),
+     "1~Pick one.$b*a*c*d**\r\n",
+     {}},
     {"a right answer below 100 and partial credit: the weights are dropped",
      Weighted("<single>true</single>", {"25", "75", "0", "-33.333333333333336"}),
      "1~Pick one.$b*a*c*d**\r\n",
      {"8:1: warning: the weight 75% of the right answer is dropped: the question bank counts it as fully right",
       "7:1: warning: partial credit 25% is dropped: the question bank holds one right answer, so this one counts as "
       "wrong"}},
-    {"two answers at the top: several right answers, skipped", Weighted("", {"100", "100", "0"}) + Mars, MarsLine,
+    {"two answers at the top: several right answers, skipped",
+     Weighted("", {"100", "100", "0"}) + Mars,
+     MarsLine,
      {"3:1: warning: skipped a question with 2 right answers (\"Weights\"): the question bank holds one right answer a "
       "question"}},
-    {"no answer gives credit: the question is skipped, the rest come in", Weighted("", {"0", "-50"}) + Mars, MarsLine,
+    {"no answer gives credit: the question is skipped, the rest come in",
+     Weighted("", {"0", "-50"}) + Mars,
+     MarsLine,
      {"3:1: warning: skipped the question: no answer of the question (\"Weights\") is right: give the right one "
       "fraction=\"100\""}},
     {"true/false, either answer right, any case",
@@ -172,17 +184,21 @@ const std::vector<XmlCase> Cases = {
      "<question type=\"category\"><name><text>Space/Planets</text></name></question>\n"
      "<!-- question: 12  -->\n" +
          Mars,
-     MarsLine, {}},
+     MarsLine,
+     {}},
     {"one question as the whole file",
      "<?xml version=\"1.0\"?>\n<question type=\"truefalse\"><questiontext><text>Fire is hot.</text></questiontext>"
-     "<answer fraction=\"100\"><text>true</text></answer><answer fraction=\"0\"><text>false</text></answer></question>\n",
-     "1~Fire is hot.$True*False**\r\n", {}},
+     "<answer fraction=\"100\"><text>true</text></answer><answer "
+     "fraction=\"0\"><text>false</text></answer></question>\n",
+     "1~Fire is hot.$True*False**\r\n",
+     {}},
     {"the level an export gives it",
      R"(<question type="truefalse"><questiontext><text>Fire is hot.</text></questiontext>
 <answer fraction="100"><text>true</text></answer><answer fraction="0"><text>false</text></answer>
 <tags><tag><text>exam</text></tag><tag><text>vantor-level-2</text></tag></tags></question>
 )",
-     "2~Fire is hot.$True*False**\r\n", {}},
+     "2~Fire is hot.$True*False**\r\n",
+     {}},
     {"other types are skipped by name, type and line",
      R"(<question type="shortanswer"><name><text>Capital</text></name><questiontext><text>Capital of Peru?</text></questiontext><answer fraction="100"><text>Lima</text></answer></question>
 <question type="essay"><name><text>Holidays</text></name></question>
@@ -192,7 +208,8 @@ const std::vector<XmlCase> Cases = {
 <question><name><text>Untyped</text></name></question>
 )" + Mars,
      MarsLine,
-     {"3:1: warning: skipped a short answer question (\"Capital\"): the question bank holds multiple-choice questions only",
+     {"3:1: warning: skipped a short answer question (\"Capital\"): the question bank holds multiple-choice questions "
+      "only",
       "4:1: warning: skipped an essay question (\"Holidays\"): the question bank holds multiple-choice questions only",
       "5:1: warning: skipped an embedded answers (Cloze) question (\"Gaps\"): the question bank holds multiple-choice "
       "questions only",
@@ -212,47 +229,64 @@ const std::vector<XmlCase> Cases = {
      "1~Is HTML a programming language?$no*yes**\r\n",
      {"5:125: warning: skipped the question (\"Loop\"): the question bank cannot show preformatted text with its line "
       "breaks or spacing (<pre>)"}},
-    {"markers, empty texts and stray tags", R"(<question type="multichoice"><questiontext><text><![CDATA[</p><p>How is momentum measured?]]></text></questiontext>
+    {"markers, empty texts and stray tags",
+     R"(<question type="multichoice"><questiontext><text><![CDATA[</p><p>How is momentum measured?]]></text></questiontext>
 <answer fraction="100"><text>kg * m/s</text></answer><answer fraction="0"><text>kg / s</text></answer></question>
 <question type="multichoice"><questiontext><text><![CDATA[<p dir="ltr" style="text-align: left;"></p>]]></text></questiontext>
 <answer fraction="100"><text>A</text></answer><answer fraction="0"><text>B</text></answer></question>
 )",
-     "\xEF\xBB\xBF" "1~How is momentum measured?$kg \xEF\xBC\x8A m/s*kg / s**\r\n1~$A*B**\r\n",
-     {"4:33: warning: the question bank cannot hold \"*\" in a text, so it is replaced by the look-alike \"\xEF\xBC\x8A\" "
+     "\xEF\xBB\xBF"
+     "1~How is momentum measured?$kg \xEF\xBC\x8A m/s*kg / s**\r\n1~$A*B**\r\n",
+     {"4:33: warning: the question bank cannot hold \"*\" in a text, so it is replaced by the look-alike "
+      "\"\xEF\xBC\x8A\" "
       "(--markers skip skips such questions; export gives the markers back)",
       "5:1: warning: the question text is empty"}},
     {"not well-formed: an attribute without quotes",
-     "<question type=multichoice>\n<questiontext><text>Why?</text></questiontext></question>\n", "",
+     "<question type=multichoice>\n<questiontext><text>Why?</text></questiontext></question>\n",
+     "",
      {"3:16: not well-formed XML: not well-formed (invalid token)"}},
-    {"not well-formed: an HTML entity XML does not know", Mars + "<question type=\"truefalse\"><questiontext><text>Tea&nbsp;or coffee?</text></questiontext></question>\n", "",
-     {"11:51: not well-formed XML: \"&nbsp;\" is not an entity XML knows (it is HTML's): write \"&#160;\" for it, or put "
+    {"not well-formed: an HTML entity XML does not know",
+     Mars + "<question type=\"truefalse\"><questiontext><text>Tea&nbsp;or coffee?</text></questiontext></question>\n",
+     "",
+     {"11:51: not well-formed XML: \"&nbsp;\" is not an entity XML knows (it is HTML's): write \"&#160;\" for it, or "
+      "put "
       "the HTML inside <![CDATA[ and ]]>"}},
-    {"not well-formed: text after the quiz", Quiz(Mars) + "extra\n", "",
+    {"not well-formed: text after the quiz",
+     Quiz(Mars) + "extra\n",
+     "",
      {"12:1: not well-formed XML: text after </quiz>, where the file has ended: remove it"}},
-    {"not well-formed: cut off", Quiz(Mars).substr(0, 120), "", {"5:1: not well-formed XML: the file ends before </quiz>: it may be cut off"}},
+    {"not well-formed: cut off",
+     Quiz(Mars).substr(0, 120),
+     "",
+     {"5:1: not well-formed XML: the file ends before </quiz>: it may be cut off"}},
     {"XML of another kind",
-     "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<test title=\"Logic\">\n<question><text>Why?</text></question>\n</test>\n",
+     "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<test "
+     "title=\"Logic\">\n<question><text>Why?</text></question>\n</test>\n",
      "",
      {"2:1: not Moodle XML: the file's outermost element is <test>, where Moodle XML has <quiz>"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Constructs, MoodleXmlImportCase, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<XmlCase> &info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<XmlCase> &info) {
+                             return "case" + std::to_string(info.index);
+                         });
 
 // The same file read in blocks of any size gives what one block gives.
 TEST(MoodleXmlImport, BlocksOfAnySizeReadTheSame)
 {
     std::string input;
     for (const XmlCase &c : Cases)
-        input += c.input.starts_with("<") && !c.input.starts_with("<?xml") && c.name.find("well-formed") == std::string::npos
-                     ? c.input
-                     : "";
+        input +=
+            c.input.starts_with("<") && !c.input.starts_with("<?xml") && c.name.find("well-formed") == std::string::npos
+                ? c.input
+                : "";
     input = Quiz(input);
     const ImportRun whole = ImportXml(input);
     for (const std::size_t size : {1, 2, 7, 64, 4096}) {
         ImportRun blocks;
-        BankImport run(XmlSettings(), [&blocks](std::string_view b) { blocks.bank += b; },
-                       [&blocks](const Diagnostic &d) { blocks.findings.push_back(Describe(d)); });
+        BankImport run(
+            XmlSettings(), [&blocks](std::string_view b) { blocks.bank += b; },
+            [&blocks](const Diagnostic &d) { blocks.findings.push_back(Describe(d)); });
         for (std::size_t at = 0; at < input.size(); at += size)
             run.Feed(std::string_view(input).substr(at, size));
         run.Finish();
@@ -306,13 +340,15 @@ protected:
 
 std::string File(std::string_view name, std::string_view bytes)
 {
-    return "<file name=\"" + std::string(name) + "\" path=\"/\" encoding=\"base64\">" + Base64Encoded(bytes) + "</file>";
+    return "<file name=\"" + std::string(name) + "\" path=\"/\" encoding=\"base64\">" + Base64Encoded(bytes) +
+           "</file>";
 }
 
 std::string TrueFalse(std::string_view text, std::string_view extra = "")
 {
     return "<question type=\"truefalse\"><questiontext format=\"html\"><text><![CDATA[" + std::string(text) +
-           "]]></text>" + std::string(extra) + "</questiontext>\n<answer fraction=\"100\"><text>true</text></answer>"
+           "]]></text>" + std::string(extra) +
+           "</questiontext>\n<answer fraction=\"100\"><text>true</text></answer>"
            "<answer fraction=\"0\"><text>false</text></answer></question>\n";
 }
 
@@ -337,41 +373,51 @@ TEST_F(MoodleXmlPictures, ComeWithTheirQuestions)
                   File("Group 29.png", RedPng)) +
         "<question type=\"truefalse\"><questiontext>" + File("image.png", BlueGif) +
         "<text><![CDATA[<img src=\"@@PLUGINFILE@@/image.png\"/>]]></text></questiontext>\n"
-        "<answer fraction=\"100\"><text>true</text></answer><answer fraction=\"0\"><text>false</text></answer></question>\n" +
+        "<answer fraction=\"100\"><text>true</text></answer><answer "
+        "fraction=\"0\"><text>false</text></answer></question>\n" +
         TrueFalse("Green?<img src=\"@@PLUGINFILE@@/image.png\">", File("image.png", SmallJpeg)) +
         TrueFalse("Blue again?<img src=\"@@PLUGINFILE@@/image.png\">", File("image.png", BlueGif)) +
-        TrueFalse("Many?<img src=\"data:image/png;base64,iVBORw0KGgo=\"><img src=\"https://example.org/a.png\">"
-                  "<img src=\"@@PLUGINFILE@@/gone.png\"><img src=\"@@PLUGINFILE@@/a.gif\"><img src=\"@@PLUGINFILE@@/b.gif\">",
-                  File("a.gif", BlueGif) + File("b.gif", BlueGif)) +
+        TrueFalse(
+            "Many?<img src=\"data:image/png;base64,iVBORw0KGgo=\"><img src=\"https://example.org/a.png\">"
+            "<img src=\"@@PLUGINFILE@@/gone.png\"><img src=\"@@PLUGINFILE@@/a.gif\"><img src=\"@@PLUGINFILE@@/b.gif\">",
+            File("a.gif", BlueGif) + File("b.gif", BlueGif)) +
         TrueFalse("Broken?<img src=\"@@PLUGINFILE@@/note.png\">", File("note.png", "not a picture")) +
-        "<question type=\"multichoice\"><name><text>Flags</text></name><questiontext><text>Which flag?</text></questiontext>\n"
-        "<image>flags/old.gif</image><image_base64>\n" + Base64Encoded(BlueGif) + "\n</image_base64>\n"
-        "<answer fraction=\"100\"><text><![CDATA[this <img src=\"@@PLUGINFILE@@/x.png\">]]></text>" + File("x.png", RedPng) +
-        "</answer>\n<answer fraction=\"0\"><text><![CDATA[<img src=\"@@PLUGINFILE@@/y.png\">]]></text></answer></question>\n" +
+        "<question type=\"multichoice\"><name><text>Flags</text></name><questiontext><text>Which "
+        "flag?</text></questiontext>\n"
+        "<image>flags/old.gif</image><image_base64>\n" +
+        Base64Encoded(BlueGif) +
+        "\n</image_base64>\n"
+        "<answer fraction=\"100\"><text><![CDATA[this <img src=\"@@PLUGINFILE@@/x.png\">]]></text>" +
+        File("x.png", RedPng) +
+        "</answer>\n<answer fraction=\"0\"><text><![CDATA[<img "
+        "src=\"@@PLUGINFILE@@/y.png\">]]></text></answer></question>\n" +
         "<question type=\"multichoice\"><questiontext><text>Which one?</text></questiontext>\n"
-        "<image>flags/old.gif</image><image_base64>\n" + Base64Encoded(BlueGif) + "\n</image_base64>\n"
+        "<image>flags/old.gif</image><image_base64>\n" +
+        Base64Encoded(BlueGif) +
+        "\n</image_base64>\n"
         "<answer fraction=\"100\"><text><![CDATA[this <img src=\"@@PLUGINFILE@@/x.png\">]]></text></answer>\n"
         "<answer fraction=\"0\"><text>that</text></answer></question>\n");
     const ImportRun run = ImportXml(input, &incoming);
-    EXPECT_EQ(run.findings,
-              (std::vector<std::string>{
-                  "11:76: warning: the picture \"data:image/png;base64,iVBORw0K...\" is left out: a picture written into "
-                  "the text (a data: address) is not kept",
-                  "11:122: warning: the picture \"https://example.org/a.png\" is left out: it is not in the file (it lies on "
-                  "the web or on the learning platform)",
-                  "11:159: warning: the picture \"@@PLUGINFILE@@/gone.png\" is left out: the file holds no <file> of that "
-                  "name with the question",
-                  "11:226: warning: the picture \"@@PLUGINFILE@@/b.gif\" is left out: a question shows one picture, and it "
-                  "has one already",
-                  "13:78: warning: the picture \"note.png\" is left out: it is not a PNG, GIF or JPEG picture",
-                  "19:44: warning: the picture \"@@PLUGINFILE@@/x.png\" in an answer is left out: the question bank shows "
-                  "a picture with the question only",
-                  "20:37: warning: the picture \"@@PLUGINFILE@@/y.png\" in an answer is left out: the question bank shows "
-                  "a picture with the question only",
-                  "20:1: warning: skipped the question: answer 2 is empty: the question bank ends the answers at an empty "
-                  "one; give it a text or leave it out",
-                  "25:44: warning: the picture \"@@PLUGINFILE@@/x.png\" in an answer is left out: the question bank shows "
-                  "a picture with the question only"}));
+    EXPECT_EQ(
+        run.findings,
+        (std::vector<std::string>{
+            "11:76: warning: the picture \"data:image/png;base64,iVBORw0K...\" is left out: a picture written into "
+            "the text (a data: address) is not kept",
+            "11:122: warning: the picture \"https://example.org/a.png\" is left out: it is not in the file (it lies on "
+            "the web or on the learning platform)",
+            "11:159: warning: the picture \"@@PLUGINFILE@@/gone.png\" is left out: the file holds no <file> of that "
+            "name with the question",
+            "11:226: warning: the picture \"@@PLUGINFILE@@/b.gif\" is left out: a question shows one picture, and it "
+            "has one already",
+            "13:78: warning: the picture \"note.png\" is left out: it is not a PNG, GIF or JPEG picture",
+            "19:44: warning: the picture \"@@PLUGINFILE@@/x.png\" in an answer is left out: the question bank shows "
+            "a picture with the question only",
+            "20:37: warning: the picture \"@@PLUGINFILE@@/y.png\" in an answer is left out: the question bank shows "
+            "a picture with the question only",
+            "20:1: warning: skipped the question: answer 2 is empty: the question bank ends the answers at an empty "
+            "one; give it a text or leave it out",
+            "25:44: warning: the picture \"@@PLUGINFILE@@/x.png\" in an answer is left out: the question bank shows "
+            "a picture with the question only"}));
     const std::vector<RecordText> records = LoadRecords(run.bank);
     ASSERT_EQ(records.size(), 7u);
     EXPECT_EQ(records[0].picture, "Group 29");
@@ -392,7 +438,8 @@ TEST_F(MoodleXmlPictures, ComeWithTheirQuestions)
     // All or nothing: the folder is made and written when the bank is.
     EXPECT_FALSE(fs::exists(root_ / "images"));
     incoming.Commit();
-    EXPECT_EQ(PictureFiles(), (std::vector<std::string>{"Group 29.jpg", "a.jpg", "image-2.jpg", "image.jpg", "old.jpg"}));
+    EXPECT_EQ(PictureFiles(),
+              (std::vector<std::string>{"Group 29.jpg", "a.jpg", "image-2.jpg", "image.jpg", "old.jpg"}));
     EXPECT_EQ(incoming.Written(), 5);
     EXPECT_EQ(SizeOf(ReadPicture("Group 29")).Width, 235);
     EXPECT_EQ(SizeOf(ReadPicture("image")).Width, 120);
@@ -407,12 +454,13 @@ TEST_F(MoodleXmlPictures, LeftOutWithoutABankFile)
 {
     const ImportRun run = ImportXml(Quiz(TrueFalse("Red?<img src=\"@@PLUGINFILE@@/r.png\">", File("r.png", RedPng)) +
                                          TrueFalse("<img src=\"@@PLUGINFILE@@/r.png\">", File("r.png", RedPng))));
-    EXPECT_EQ(run.findings,
-              (std::vector<std::string>{
-                  "3:75: warning: the picture \"r.png\" is left out: pictures are written into the pictures folder beside "
-                  "a bank file: give -o OUTPUT",
-                  "5:71: warning: skipped the question: it is its picture only, and the picture \"r.png\" is left out: "
-                  "pictures are written into the pictures folder beside a bank file: give -o OUTPUT"}));
+    EXPECT_EQ(
+        run.findings,
+        (std::vector<std::string>{
+            "3:75: warning: the picture \"r.png\" is left out: pictures are written into the pictures folder beside "
+            "a bank file: give -o OUTPUT",
+            "5:71: warning: skipped the question: it is its picture only, and the picture \"r.png\" is left out: "
+            "pictures are written into the pictures folder beside a bank file: give -o OUTPUT"}));
     EXPECT_EQ(run.bank, "1~Red?$True*False**\r\n");
 }
 
@@ -459,8 +507,11 @@ TEST(BankPictureName, HoldsWhatABankNameMay)
 TEST_F(MoodleXmlPictures, ExportReadsBackTheSameBank)
 {
     // A UTF-8 bank, with the look-alikes that stand in for markers.
-    const std::string bank = "\xEF\xBB\xBF" "1~boil^At sea level, water boils at$100?d?C*90?d?C**\r\n"
-                             "2~big^Which costs \xEF\xBC\x84" "5 & more: <a> or \xEF\xBC\x8A" "b\xEF\xBC\x8A?$<a>*b**\r\n"
+    const std::string bank = "\xEF\xBB\xBF"
+                             "1~boil^At sea level, water boils at$100?d?C*90?d?C**\r\n"
+                             "2~big^Which costs \xEF\xBC\x84"
+                             "5 & more: <a> or \xEF\xBC\x8A"
+                             "b\xEF\xBC\x8A?$<a>*b**\r\n"
                              "-3~Fire is hot.$True*False**\r\n";
     const std::string largeJpeg = JpegBytes({.Width = 600, .Height = 300}, SolidColour(200, 100, 0));
     PutPicture("boil", SmallJpeg);

@@ -55,10 +55,11 @@ Outcome Import(const ImportSettings &settings, std::string_view input, std::size
     ImportSettings withPictures = settings;
     IncomingPictures incoming("/nonexistent-vantor-fuzz/images/", true);
     withPictures.Incoming = settings.Pictures ? &incoming : nullptr;
-    BankImport run(withPictures, [&outcome](std::string_view bytes) { outcome.bank += bytes; },
-                   [&outcome](const Diagnostic &d) {
-                       outcome.findings.push_back(std::to_string(d.At.Line) + ":" + std::to_string(d.At.Column) + d.Message);
-                   });
+    BankImport run(
+        withPictures, [&outcome](std::string_view bytes) { outcome.bank += bytes; },
+        [&outcome](const Diagnostic &d) {
+            outcome.findings.push_back(std::to_string(d.At.Line) + ":" + std::to_string(d.At.Column) + d.Message);
+        });
     for (std::size_t at = 0; at < input.size(); at += blockSize)
         run.Feed(input.substr(at, blockSize));
     outcome.totals = run.Finish();
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size < 2)
         return 0;
-    const ExchangeFormat format = data[1] & 0x20       ? ExchangeFormat::MoodleXml
+    const ExchangeFormat format = data[1] & 0x20     ? ExchangeFormat::MoodleXml
                                   : data[0] % 3 == 0 ? ExchangeFormat::Aiken
                                   : data[0] % 3 == 1 ? ExchangeFormat::Gift
                                                      : ExchangeFormat::Csv;

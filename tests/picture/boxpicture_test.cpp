@@ -81,7 +81,8 @@ TEST_P(PngKinds, KeepTheirColours)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PngKinds,
-                         ::testing::Values(PngKind::Rgb, PngKind::Rgba, PngKind::Grey, PngKind::Palette, PngKind::Rgb16));
+                         ::testing::Values(PngKind::Rgb, PngKind::Rgba, PngKind::Grey, PngKind::Palette,
+                                           PngKind::Rgb16));
 
 // What is transparent shows white, as on the page the picture was made for.
 TEST(BoxPicture, TransparencyBecomesWhite)
@@ -147,7 +148,8 @@ TEST(BoxPicture, RefusesWhatItCannotRead)
     EXPECT_EQ(ErrorOf("<svg xmlns=\"http://www.w3.org/2000/svg\"/>"), "it is not a PNG, GIF or JPEG picture");
     EXPECT_EQ(ErrorOf(""), "it is not a PNG, GIF or JPEG picture");
     const std::string png = PngBytes(300, 300, PngKind::Rgb, Solid(Red));
-    EXPECT_TRUE(ErrorOf(png.substr(0, png.size() / 2)).starts_with("PNG error: ")) << ErrorOf(png.substr(0, png.size() / 2));
+    EXPECT_TRUE(ErrorOf(png.substr(0, png.size() / 2)).starts_with("PNG error: "))
+        << ErrorOf(png.substr(0, png.size() / 2));
     std::string gif = GifBytes(20, 20, {Solid(Red)});
     EXPECT_TRUE(ErrorOf(gif.substr(0, 30)).starts_with("GIF error: ")) << ErrorOf(gif.substr(0, 30));
     gif[6] = gif[7] = gif[8] = gif[9] = '\xFF'; // a screen of 65535 x 65535

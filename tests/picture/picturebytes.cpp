@@ -28,7 +28,9 @@ std::string PngBytes(int width, int height, PngKind kind, const PixelSource &pix
     case PngKind::Rgba:
     case PngKind::Grey: {
         const int channels = kind == PngKind::Rgb ? 3 : kind == PngKind::Rgba ? 4 : 1;
-        image.format = kind == PngKind::Rgb ? PNG_FORMAT_RGB : kind == PngKind::Rgba ? PNG_FORMAT_RGBA : PNG_FORMAT_GRAY;
+        image.format = kind == PngKind::Rgb    ? PNG_FORMAT_RGB
+                       : kind == PngKind::Rgba ? PNG_FORMAT_RGBA
+                                               : PNG_FORMAT_GRAY;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const Rgba pixel = pixels(x, y);
@@ -72,10 +74,12 @@ std::string PngBytes(int width, int height, PngKind kind, const PixelSource &pix
         break;
     }
     png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, buffer, 0, colourMap.empty() ? nullptr : colourMap.data()))
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, buffer, 0,
+                                   colourMap.empty() ? nullptr : colourMap.data()))
         throw std::runtime_error(image.message);
     std::string png(size, '\0');
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, buffer, 0, colourMap.empty() ? nullptr : colourMap.data()))
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, buffer, 0,
+                                   colourMap.empty() ? nullptr : colourMap.data()))
         throw std::runtime_error(image.message);
     png.resize(size);
     return png;
@@ -85,7 +89,8 @@ namespace {
 
 int AppendGifBytes(GifFileType *gif, const GifByteType *bytes, int length)
 {
-    static_cast<std::string *>(gif->UserData)->append(reinterpret_cast<const char *>(bytes), static_cast<std::size_t>(length));
+    static_cast<std::string *>(gif->UserData)
+        ->append(reinterpret_cast<const char *>(bytes), static_cast<std::size_t>(length));
     return length;
 }
 

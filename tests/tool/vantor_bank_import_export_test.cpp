@@ -369,7 +369,8 @@ TEST(ToolRecode, WarnsWhenTheWindows1252BankLooksLikeUtf8)
 }
 
 // A 3 x 2 PNG of our own, as a Moodle XML file carries it.
-constexpr std::string_view RedDot = "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAIAAAASFvFNAAAAEElEQVR4nGM4IScHQQxwFgBBAAYZPEVBlgAAAABJRU5ErkJggg==";
+constexpr std::string_view RedDot =
+    "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAIAAAASFvFNAAAAEElEQVR4nGM4IScHQQxwFgBBAAYZPEVBlgAAAABJRU5ErkJggg==";
 
 std::string PictureQuiz(std::string_view more = "")
 {
@@ -428,11 +429,12 @@ TEST(ToolImport, MoodleXmlPicturesOnlyWithTheirBank)
     const ToolRun out = space.Tool({"import", "moodlexml", "faulty.xml"});
     EXPECT_EQ(out.status, 0);
     EXPECT_EQ(out.out, "1~Is the dot red?$True*False**\r\n");
-    EXPECT_EQ(out.err, "faulty.xml:3:86: warning: the picture \"red dot.png\" is left out: pictures are written into "
-                       "the pictures folder beside a bank file: give -o OUTPUT\n"
-                       "faulty.xml:5:1: warning: skipped the question: no answer of the question is right: give the right "
-                       "one fraction=\"100\"\n"
-                       "vantor-bank: 1 question written, 1 skipped, 2 warnings\n");
+    EXPECT_EQ(out.err,
+              "faulty.xml:3:86: warning: the picture \"red dot.png\" is left out: pictures are written into "
+              "the pictures folder beside a bank file: give -o OUTPUT\n"
+              "faulty.xml:5:1: warning: skipped the question: no answer of the question is right: give the right "
+              "one fraction=\"100\"\n"
+              "vantor-bank: 1 question written, 1 skipped, 2 warnings\n");
 }
 
 // The sample bank out as Moodle XML, pictures and levels inside it, and in
