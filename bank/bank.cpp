@@ -3,6 +3,7 @@
 #include "bank/bank.h"
 
 #include "base/filedescriptor.h"
+#include "base/fileio.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -16,25 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr std::size_t ReadBlockSize = 1 << 16;
-
-std::string SystemErrorText(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return "File access denied";
-    case EMFILE:
-    case ENFILE:
-        return "Too many open files";
-    case ENOENT:
-    case ENOTDIR:
-        return "File not found";
-    default:
-        return "I/O error " + std::to_string(error);
-    }
-}
 
 bool IsMissing(const std::string &path)
 {
@@ -50,7 +32,7 @@ int OpenForReading(const std::string &path)
     // reads block again afterwards, as for any file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        throw BankFileError(SystemErrorText(errno), 0);
+        throw BankFileError(SystemFileError(errno, FileUse::Reading), 0);
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -79,18 +61,8 @@ void ReserveRoom(const std::string &path, TQuestionList &list)
 void ReadBank(int fd, const BankRecordSink &sink)
 {
     BankParser parser(sink);
-    std::string block(ReadBlockSize, '\0');
-    while (!parser.Ended()) {
-        const ssize_t got = ::read(fd, block.data(), block.size());
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw BankFileError(SystemErrorText(errno), parser.Line());
-        }
-        if (got == 0)
-            break;
-        parser.Feed(std::string_view(block).substr(0, static_cast<std::size_t>(got)));
-    }
+    if (!ReadInBlocks(fd, [&parser](std::string_view block) { parser.Feed(block); }))
+        throw BankFileError(SystemFileError(errno, FileUse::Reading), parser.Line());
     parser.Finish();
 }
 

@@ -7,15 +7,16 @@
 
 #include "base/encoding.h"
 #include "base/error.h"
+#include "base/lines.h"
 #include "bank/question.h"
 
-// A failure while loading the bank. what() is the user's message exactly as
-// the program shows it; Line() is the 1-based line of the file it arose on
-// (0 when it concerns the file as a whole), for the bank tool.
+// A failure while loading the bank: the error, and the 1-based line of the
+// file it arose on (0 when it concerns the file as a whole), for the bank
+// tool.
 class BankError : public VantorError
 {
 public:
-    BankError(const std::string &message, int line) : VantorError(message), line_(line) {}
+    BankError(const VantorError &error, int line) : VantorError(error), line_(line) {}
     int Line() const { return line_; }
 
 private:
@@ -84,11 +85,12 @@ public:
     bool Ended() const { return ended_; }
 
 private:
-    void TakeLine();
+    void TakeLine(std::string_view line);
     void CheckUtf8() const;
 
     BankRecordSink sink_;
-    std::string pending_; // the line being read, as far as the bytes fed have come
+    LineSplitter lines_;
+    std::string pending_; // the line being parsed
     int line_ = 1;
     bool ended_ = false;
     bool started_ = false; // the start of the file, where a mark may be, was seen

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <iterator>
-#include <limits>
 #include <string_view>
 #include <tuple>
 
@@ -29,12 +28,6 @@ constexpr std::size_t MaxAnswers = std::tuple_size_v<decltype(TQuestionObject::A
 constexpr std::string_view DegreeSign(TextEncoding encoding)
 {
     return encoding == TextEncoding::Utf8 ? "\xC2\xB0" : "\xB0";
-}
-
-// Counts of lines and markers stay within int even in files of gigabytes.
-inline int SaturatingIncrement(int count)
-{
-    return count < std::numeric_limits<int>::max() ? count + 1 : count;
 }
 
 } // namespace bankformat

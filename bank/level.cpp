@@ -6,6 +6,8 @@
 #include "base/messagetext.h"
 #include "base/error.h"
 
+#include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,7 +15,7 @@ namespace {
 
 VantorError InvalidInteger(std::string_view field, TextEncoding encoding)
 {
-    return VantorError("'" + BankTextForMessage(field, encoding) + "' is not a valid integer value");
+    return VantorError(ErrorKind::InvalidInteger, {BankTextForMessage(field, encoding)});
 }
 
 std::size_t HexPrefixLength(std::string_view digits)
@@ -25,40 +27,16 @@ std::size_t HexPrefixLength(std::string_view digits)
     return 0;
 }
 
-// Up to eight significant digits, taken as the 32-bit pattern they spell.
-std::optional<std::uint32_t> ReadHexPattern(std::string_view digits)
+// Digits alone, no sign, all of them taken: a hexadecimal number is the
+// 32-bit pattern it spells, a decimal one at most limit.
+std::optional<std::uint32_t> ReadDigits(std::string_view digits, int base, std::uint32_t limit = UINT32_MAX)
 {
-    if (digits.empty())
+    std::uint32_t value = 0;
+    const char *const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
+    if (error != std::errc() || stop != end || value > limit)
         return std::nullopt;
-    std::uint32_t pattern = 0;
-    int significant = 0;
-    for (const char c : digits) {
-        const int value = HexDigitValue(c);
-        if (value < 0)
-            return std::nullopt;
-        if (pattern == 0 && value == 0)
-            continue;
-        if (++significant > 8)
-            return std::nullopt;
-        pattern = pattern << 4 | static_cast<std::uint32_t>(value);
-    }
-    return pattern;
-}
-
-// The magnitude of a decimal number, at most limit.
-std::optional<std::uint32_t> ReadDecimalMagnitude(std::string_view digits, std::uint32_t limit)
-{
-    if (digits.empty())
-        return std::nullopt;
-    std::uint64_t magnitude = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
-        if (magnitude > limit)
-            return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(magnitude);
+    return value;
 }
 
 } // namespace
@@ -76,12 +54,12 @@ std::int32_t ReadLevel(std::string_view field, TextEncoding encoding)
 
     std::optional<std::uint32_t> pattern;
     if (const std::size_t prefix = HexPrefixLength(rest); prefix > 0) {
-        pattern = ReadHexPattern(rest.substr(prefix));
+        pattern = ReadDigits(rest.substr(prefix), 16);
         if (pattern && negative)
             *pattern = 0u - *pattern;
     } else {
         const std::uint32_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
-        pattern = ReadDecimalMagnitude(rest, limit);
+        pattern = ReadDigits(rest, 10, limit);
         if (pattern && negative)
             *pattern = 0u - *pattern;
     }

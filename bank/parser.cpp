@@ -4,6 +4,7 @@
 #include "bank/bank.h"
 #include "bank/bankformat.h"
 
+#include "base/counting.h"
 #include "base/encoding.h"
 #include "base/messagetext.h"
 #include "base/utf8.h"
@@ -24,27 +25,26 @@ bool BankParser::Feed(std::string_view bytes)
         ended_ = true;
         bytes = bytes.substr(0, end);
     }
-    for (std::size_t lineEnd; (lineEnd = bytes.find('\n')) != std::string_view::npos;) {
-        pending_.append(bytes.substr(0, lineEnd));
-        TakeLine();
+    lines_.Feed(bytes, [this](std::string_view line) {
+        line.remove_suffix(1); // its line feed
+        TakeLine(line);
         line_ = SaturatingIncrement(line_);
-        bytes.remove_prefix(lineEnd + 1);
-    }
-    pending_.append(bytes);
+    });
     // The line that the control-Z cut is the file's last.
     if (ended_)
-        TakeLine();
+        TakeLine(lines_.TakeRest());
     return !ended_;
 }
 
 void BankParser::Finish()
 {
     if (!ended_)
-        TakeLine();
+        TakeLine(lines_.TakeRest());
 }
 
-void BankParser::TakeLine()
+void BankParser::TakeLine(std::string_view line)
 {
+    pending_.assign(line);
     if (!started_) {
         started_ = true;
         if (pending_.starts_with(Utf8ByteOrderMark)) {
@@ -63,7 +63,7 @@ void BankParser::TakeLine()
         try {
             record = ParseQuestionLine(pending_, &answerMarkers, encoding_);
         } catch (const VantorError &error) {
-            throw BankError(error.what(), line_);
+            throw BankError(error, line_);
         }
         sink_(std::move(record), BankRecordInfo{line_, answerMarkers, encoding_});
     }
@@ -79,9 +79,7 @@ void BankParser::CheckUtf8() const
         return;
     const std::string byte = HexByte(static_cast<unsigned char>(pending_[bad]));
     const std::size_t column = Utf8Length(std::string_view(pending_).substr(0, bad)) + 1;
-    throw BankError("Line " + std::to_string(line_) + " of the question bank is not valid UTF-8: byte " + byte +
-                        " at column " + std::to_string(column),
-                    line_);
+    throw BankError(VantorError(ErrorKind::NotUtf8, {std::to_string(line_), byte, std::to_string(column)}), line_);
 }
 
 void ParseBank(std::string_view bytes, const BankRecordSink &sink)

@@ -2,6 +2,7 @@
 
 #include "bank/bank.h"
 #include "bank/bankformat.h"
+#include "base/counting.h"
 
 #include "base/error.h"
 

@@ -6,22 +6,8 @@
 namespace {
 
 constexpr char32_t SymbolForNull = 0x2400;
-constexpr char32_t Replacement = 0xFFFD;
-
-// Valid sequences stay; every byte that is not part of one becomes U+FFFD.
-void AppendValidUtf8(std::string &out, std::string_view text)
-{
-    while (!text.empty()) {
-        const std::size_t length = Utf8SequenceLength(text, 0);
-        if (length == 0) {
-            AppendUtf8(out, Replacement);
-            text.remove_prefix(1);
-        } else {
-            out.append(text.substr(0, length));
-            text.remove_prefix(length);
-        }
-    }
-}
+// U+FFFD, what a byte that is not part of a valid sequence becomes.
+constexpr std::string_view Replacement = "\xEF\xBF\xBD";
 
 } // namespace
 
@@ -32,7 +18,7 @@ std::string BankTextForMessage(std::string_view text, TextEncoding encoding)
         const std::size_t nul = text.find('\0', start);
         const std::string_view part = text.substr(start, nul - start);
         if (encoding == TextEncoding::Utf8)
-            AppendValidUtf8(out, part);
+            out += WithBadBytesReplaced(part, Replacement);
         else
             out += Cp1252ToUtf8(part);
         if (nul == std::string_view::npos)
@@ -44,10 +30,7 @@ std::string BankTextForMessage(std::string_view text, TextEncoding encoding)
 
 std::string PathForMessage(std::string_view path)
 {
-    std::string out;
-    out.reserve(path.size());
-    AppendValidUtf8(out, path);
-    return out;
+    return WithBadBytesReplaced(path, Replacement);
 }
 
 std::string TextForMessage(std::string_view text)

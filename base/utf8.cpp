@@ -126,6 +126,23 @@ void AppendUtf8(std::string &out, char32_t cp)
     }
 }
 
+std::string WithBadBytesReplaced(std::string_view text, std::string_view replacement)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8SequenceLength(text, at);
+        if (length == 0) {
+            out += replacement;
+            ++at;
+        } else {
+            out.append(text, at, length);
+            at += length;
+        }
+    }
+    return out;
+}
+
 void Utf8Evidence::Take(std::string_view piece)
 {
     if (!valid_)

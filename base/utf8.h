@@ -28,6 +28,10 @@ std::size_t Utf8Length(std::string_view text);
 
 void AppendUtf8(std::string &out, char32_t cp);
 
+// The text with every byte that is not part of a well-formed sequence
+// replaced by replacement.
+std::string WithBadBytesReplaced(std::string_view text, std::string_view replacement);
+
 // Watches bytes go by, in pieces cut anywhere, for whether they are all
 // valid UTF-8 with at least one character beyond ASCII: a file without the
 // UTF-8 mark that is so was most likely saved as UTF-8, not Windows-1252,

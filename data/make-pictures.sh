@@ -6,11 +6,11 @@
 # Needs Debian's imagemagick (convert), gawk/mawk (awk) and fonts-dejavu-core.
 # The JPEGs it writes are committed, so the build never runs this script.
 #
-# The main window draws a picture from its top-left corner and cuts it to
-# 281 x 176, and a picture wider than 281 is shifted left by its extra width,
-# so wide pictures keep what matters between x = 40 and x = 280 and tall ones
-# keep it above y = 176.  About half the pictures are progressive JPEGs and
-# the rest baseline, so that both decoding paths get real content.
+# The main window shows a picture of up to 281 x 176 at its own size and
+# scales a larger one down into that box; most pictures here fit, and a few
+# are larger (281 x 240, 300 x 176, 320 x 200) so that scaling gets real
+# content too.  About half the pictures are progressive JPEGs and the rest
+# baseline, so that both decoding paths get real content.
 set -euo pipefail
 
 OUT="$(cd "$(dirname "$0")" && pwd)/orvel/images"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/ascii.h"
 #include "exchange/reader.h"
 #include "exchange/text.h"
 #include "exchange/writer.h"
@@ -12,20 +13,6 @@
 namespace {
 
 constexpr std::string_view AnswerTag = "ANSWER:";
-
-bool StartsWithCaseless(std::string_view text, std::string_view start)
-{
-    if (text.size() < start.size())
-        return false;
-    for (std::size_t i = 0; i < start.size(); ++i) {
-        const char c = text[i];
-        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        const char wanted = start[i] >= 'A' && start[i] <= 'Z' ? static_cast<char>(start[i] - 'A' + 'a') : start[i];
-        if (lower != wanted)
-            return false;
-    }
-    return true;
-}
 
 // "B. text", "B) text" or "B." alone.
 bool IsOptionLine(std::string_view line)
@@ -164,8 +151,9 @@ private:
         state_ = State::Between;
         if (letter < 'A' || letter > last) {
             // Its texts are still checked, so that all faults are found.
-            diagnostics_.Fault(question_.At, at, "\"ANSWER:\" must give the letter of one of the options A to " +
-                                                     std::string(1, last) + ", such as \"ANSWER: A\"");
+            diagnostics_.Fault(question_.At, at,
+                               "\"ANSWER:\" must give the letter of one of the options A to " + std::string(1, last) +
+                                   ", such as \"ANSWER: A\"");
         } else {
             // The correct option becomes the first answer; the others keep
             // their order.

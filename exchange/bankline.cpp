@@ -262,10 +262,9 @@ bool BankLineEncoder::EncodeAnswers(const ImportedQuestion &question, EncodedQue
     // stay, said aloud; with strict rules more is a fault.
     const bool tooMany = answers.size() > BankAnswerSlots;
     if (tooMany && diagnostics_.Strict()) {
-        Fault(answers[BankAnswerSlots].Start(), "a question holds at most five answers; this one has " +
-                                                    std::to_string(answers.size()) + ": leave out " +
-                                                    std::to_string(answers.size() - BankAnswerSlots) +
-                                                    " of the wrong ones");
+        Fault(answers[BankAnswerSlots].Start(),
+              "a question holds at most five answers; this one has " + std::to_string(answers.size()) + ": leave out " +
+                  std::to_string(answers.size() - BankAnswerSlots) + " of the wrong ones");
         good = false;
     }
     encoded.AnswerCount = std::min(answers.size(), BankAnswerSlots);
@@ -293,7 +292,10 @@ bool BankLineEncoder::EncodeAnswers(const ImportedQuestion &question, EncodedQue
     } else if (tooMany && !diagnostics_.Strict()) {
         std::string leftOut;
         for (std::size_t i = BankAnswerSlots; i < answers.size(); ++i)
-            leftOut += (i == BankAnswerSlots ? "" : i + 1 == answers.size() ? " and " : ", ") + Quoted(answers[i].Text());
+            leftOut += (i == BankAnswerSlots      ? ""
+                        : i + 1 == answers.size() ? " and "
+                                                  : ", ") +
+                       Quoted(answers[i].Text());
         diagnostics_.Warning(answers[BankAnswerSlots].Start(),
                              "a question holds at most five answers; this one has " + std::to_string(answers.size()) +
                                  ": kept the right one and the first four wrong ones, left out " + leftOut);
@@ -385,8 +387,11 @@ void BankLineEncoder::WarnAboutLookAlikes()
     for (std::size_t i = 0; i < lookAlikes_.size(); ++i) {
         std::string shown;
         AppendUtf8(shown, *LookAlikeOf(lookAlikes_[i]));
-        message += (i == 0 ? "" : i + 1 == lookAlikes_.size() ? " and " : ", ") + Quoted(lookAlikes_.substr(i, 1)) +
-                   " in a text, so it is replaced by the look-alike " + Quoted(shown);
+        message += (i == 0                        ? ""
+                    : i + 1 == lookAlikes_.size() ? " and "
+                                                  : ", ") +
+                   Quoted(lookAlikes_.substr(i, 1)) + " in a text, so it is replaced by the look-alike " +
+                   Quoted(shown);
     }
     message += " (--markers skip skips such questions; export gives the markers back)";
     diagnostics_.Warning(firstLookAlike_, std::move(message));

@@ -1,42 +1,22 @@
 #include "exchange/bankoutput.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "base/cp1252.h"
-#include "base/filewrite.h"
+#include "base/fileio.h"
+#include "base/lines.h"
+#include "base/output.h"
 #include "base/utf8.h"
 
 namespace {
 
-constexpr std::size_t CopyBlockSize = 1 << 18;
-
-ExchangeFileError TemporaryTrouble()
+OutputError TemporaryTrouble()
 {
-    return ExchangeFileError("cannot use a temporary file in " + TemporaryFolder() + ": " + std::strerror(errno));
-}
-
-// A file without a name where the system allows: it goes with its
-// descriptor, also when the run is killed.
-FileDescriptor OpenUnnamedFile()
-{
-    const std::string folder = TemporaryFolder();
-    FileDescriptor fd(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-    if (fd.IsOpen())
-        return fd;
-    std::string pattern = (std::filesystem::path(folder) / ".vantor-bank-XXXXXX").string();
-    fd = FileDescriptor(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (!fd.IsOpen())
-        throw TemporaryTrouble();
-    ::unlink(pattern.c_str());
-    return fd;
+    return OutputError("cannot use a temporary file in " + TemporaryFolder() + ": " + std::strerror(errno));
 }
 
 } // namespace
@@ -44,8 +24,11 @@ FileDescriptor OpenUnnamedFile()
 BankOutput::BankOutput(std::optional<TextEncoding> encoding, ByteSink sink)
     : asked_(encoding), sink_(std::move(sink))
 {
-    if (!asked_)
-        waiting_ = OpenUnnamedFile();
+    if (!asked_) {
+        waiting_ = OpenScratchFile();
+        if (!waiting_.IsOpen())
+            throw TemporaryTrouble();
+    }
 }
 
 void BankOutput::MarkOnce()
@@ -82,36 +65,26 @@ TextEncoding BankOutput::Finish(bool allFitWindows1252)
     return chosen;
 }
 
-// The waiting lines, read back block by block. Blocks are cut after their
-// last line end, so that no character is cut in two.
+// The waiting lines, read back block by block and converted a line at a
+// time, so that no character is cut in two. Every text was found to fit,
+// and the rest of a line is ASCII.
 void BankOutput::CopyWaiting(bool toWindows1252)
 {
     if (::lseek(waiting_.Get(), 0, SEEK_SET) != 0)
         throw TemporaryTrouble();
-    const auto block = std::make_unique_for_overwrite<char[]>(CopyBlockSize);
-    std::string held;
-    for (;;) {
-        const ssize_t got = ::read(waiting_.Get(), block.get(), CopyBlockSize);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw TemporaryTrouble();
-        }
-        if (!toWindows1252) {
-            if (got == 0)
-                return;
-            sink_({block.get(), static_cast<std::size_t>(got)});
-            continue;
-        }
-        held.append(block.get(), static_cast<std::size_t>(got));
-        const std::size_t lastEnd = held.rfind('\n');
-        const std::size_t end = got == 0 ? held.size() : lastEnd == std::string::npos ? 0 : lastEnd + 1;
-        if (end > 0) {
-            // Every text was found to fit, and the rest of a line is ASCII.
-            sink_(Utf8ToCp1252(std::string_view(held).substr(0, end)).value());
-            held.erase(0, end);
-        }
-        if (got == 0)
-            return;
-    }
+    LineSplitter lines;
+    std::string converted;
+    const auto convert = [&converted](std::string_view line) { converted += Utf8ToCp1252(line).value(); };
+    const bool read = ReadInBlocks(waiting_.Get(), [&](std::string_view block) {
+        if (!toWindows1252)
+            return sink_(block);
+        converted.clear();
+        lines.Feed(block, convert);
+        sink_(converted);
+    });
+    if (!read)
+        throw TemporaryTrouble();
+    converted.clear();
+    convert(lines.TakeRest());
+    sink_(converted);
 }

@@ -21,7 +21,7 @@ public:
 
     // The encoding of the lines given to Write.
     TextEncoding LinesIn() const { return asked_.value_or(TextEncoding::Utf8); }
-    // Bank lines, whole, in LinesIn(). Throws ExchangeFileError.
+    // Bank lines, whole, in LinesIn(). Throws OutputError.
     void Write(std::string_view lines);
     // After the last line; allFitWindows1252 tells whether every text would
     // go into Windows-1252. Returns the bank's encoding.

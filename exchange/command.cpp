@@ -10,14 +10,14 @@
 #include <unistd.h>
 
 #include "bank/pictures.h"
+#include "base/counting.h"
 #include "base/encoding.h"
 #include "base/messagetext.h"
 #include "base/filedescriptor.h"
-#include "exchange/descriptorname.h"
+#include "base/output.h"
 #include "exchange/export.h"
 #include "exchange/import.h"
 #include "exchange/incomingpictures.h"
-#include "exchange/output.h"
 #include "exchange/recode.h"
 
 namespace {
@@ -69,11 +69,6 @@ private:
     std::ostream &out_;
     std::string text_;
 };
-
-std::string Plural(int count, std::string_view word)
-{
-    return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
-}
 
 // Opens a named input, or says why not. Standard input is borrowed, not
 // owned, so it stays open. A named pipe is waited for, as cat waits: its
@@ -160,7 +155,7 @@ ExchangeOutcome RunConversion(const ExchangeCommand &command, std::ostream &mess
         }
         printer.Flush();
         return finish(totals, output);
-    } catch (const ExchangeFileError &error) {
+    } catch (const OutputError &error) {
         Say(messages, error.what());
         return ExchangeOutcome::FileTrouble;
     } catch (const std::exception &error) {
@@ -200,8 +195,9 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
         },
         [&command, &pictures, &incoming, &messages](const ImportTotals &totals, OutputFile &output) {
             if (totals.InputWindows1252)
-                Say(messages, "note: " + InputName(command) + " is not UTF-8; it was read as Windows-1252, as "
-                              "spreadsheets save it");
+                Say(messages, "note: " + InputName(command) +
+                                  " is not UTF-8; it was read as Windows-1252, as "
+                                  "spreadsheets save it");
             if (totals.Errors > 0) {
                 Say(messages, Plural(totals.Errors, "error") + ", " + std::to_string(totals.Skipped) + " skipped, " +
                                   Plural(totals.Warnings, "warning") + "; nothing written");

@@ -29,8 +29,8 @@ namespace {
 // template's instructions).
 constexpr int RowsBeforeTheHeader = 20;
 
-constexpr std::array<std::string_view, 8> HeaderNames = {"level", "picture", "question", "answer1",
-                                                          "answer2", "answer3", "answer4", "answer5"};
+constexpr std::array<std::string_view, 8> HeaderNames = {"level",   "picture", "question", "answer1",
+                                                         "answer2", "answer3", "answer4",  "answer5"};
 constexpr std::size_t FirstAnswerField = 3;
 
 constexpr std::string_view HeaderRow = "level,picture,question,answer1,answer2,answer3,answer4,answer5";
@@ -161,8 +161,8 @@ public:
                     continue;
                 }
                 Fault(positions_.At(at), "a closing quote must be followed by " + SeparatorName() +
-                                           " or the end of the line: put the whole field in quotes and double "
-                                           "the quotes inside it");
+                                             " or the end of the line: put the whole field in quotes and double "
+                                             "the quotes inside it");
                 const std::size_t comma = line.find(separator_, at);
                 if (comma == std::string_view::npos)
                     break;
@@ -280,8 +280,8 @@ private:
         if (headerFailed_)
             return;
         if (count_ > layout_.Width) {
-            Fault(fields_[layout_.Width].Start(), "this row has " + std::to_string(count_) + " fields; the header has " +
-                                                      std::to_string(layout_.Width));
+            Fault(fields_[layout_.Width].Start(), "this row has " + std::to_string(count_) +
+                                                      " fields; the header has " + std::to_string(layout_.Width));
         }
         if (failed_)
             return;
@@ -315,8 +315,8 @@ private:
             }
             layout_ = std::move(given.Layout);
             layout_.Width = std::max(layout_.Width, count_);
-            const bool named = given.ByHeader || (*layout_.Question < names.size() &&
-                                                  IsQuestionColumnName(names[*layout_.Question]));
+            const bool named =
+                given.ByHeader || (*layout_.Question < names.size() && IsQuestionColumnName(names[*layout_.Question]));
             if (!named && !LayoutOfHeader(names).Complete())
                 TakeQuestion();
             return;
@@ -332,8 +332,8 @@ private:
         headerSeen_ = true;
         layout_ = std::move(layout);
         if (rowsBefore_ > 0)
-            diagnostics_.Warning({firstRowLine_, 0}, "the rows above the header (line " + std::to_string(recordLine_) +
-                                                         ") are read past");
+            diagnostics_.Warning({firstRowLine_, 0},
+                                 "the rows above the header (line " + std::to_string(recordLine_) + ") are read past");
         NoteReadPast(names);
     }
 
@@ -363,11 +363,13 @@ private:
     {
         headerSeen_ = true;
         headerFailed_ = true;
-        diagnostics_.Error({firstRowLine_, 0},
-                           "the header \"" + Joined(firstNames_) + "\" does not say which column holds the question, "
-                           "the answers and the correct one: name them in the header (question, A, B, C, D, answer; "
-                           "or the bank's own \"" + std::string(HeaderRow) + "\"), or give them, such as --columns " +
-                               SuggestedColumns());
+        diagnostics_.Error(
+            {firstRowLine_, 0},
+            "the header \"" + Joined(firstNames_) +
+                "\" does not say which column holds the question, "
+                "the answers and the correct one: name them in the header (question, A, B, C, D, answer; "
+                "or the bank's own \"" +
+                std::string(HeaderRow) + "\"), or give them, such as --columns " + SuggestedColumns());
     }
 
     // The columns the first row's names tell, and a guess for the others:
@@ -480,8 +482,9 @@ private:
             // with strict rules it is a fault, as any level not a number was.
             if (!question_.Level && diagnostics_.Strict())
                 diagnostics_.Fault(question_.At, level->Start(),
-                                   "the level \"" + std::string(level->Text()) + "\" is not a whole number, nor a word "
-                                   "such as easy or hard");
+                                   "the level \"" + std::string(level->Text()) +
+                                       "\" is not a whole number, nor a word "
+                                       "such as easy or hard");
             else if (!question_.Level)
                 diagnostics_.Warning(level->Start(), "the level \"" + std::string(level->Text()) +
                                                          "\" is neither a number nor a word such as easy or hard: the "
@@ -560,9 +563,9 @@ private:
         optionCount_ = 0;
         if (const SourceText *choices = Cell(layout_.Choices)) {
             const std::string_view text = choices->Text();
-            const char joint = text.find('|') != std::string_view::npos   ? '|'
+            const char joint = text.find('|') != std::string_view::npos    ? '|'
                                : text.find('\n') != std::string_view::npos ? '\n'
-                                                                          : ';';
+                                                                           : ';';
             for (std::size_t at = 0; at <= text.size();) {
                 const std::size_t end = std::min(text.find(joint, at), text.size());
                 SourceText &option = NextOption();
@@ -659,9 +662,11 @@ private:
             asMark.reset();
         if (asMark && asText && *asMark != *asText) {
             diagnostics_.Fault(question_.At, cell.Start(),
-                               "the correct answer \"" + std::string(given) + "\" is both an option's text and another "
-                               "option's " + (mark[0] >= '0' && mark[0] <= '9' ? "number" : "letter") +
-                               ": give the letter instead");
+                               "the correct answer \"" + std::string(given) +
+                                   "\" is both an option's text and another "
+                                   "option's " +
+                                   (mark[0] >= '0' && mark[0] <= '9' ? "number" : "letter") +
+                                   ": give the letter instead");
             return std::nullopt;
         }
         const std::optional<std::size_t> found = asText ? asText : asMark;
@@ -682,7 +687,8 @@ private:
         }
         diagnostics_.Fault(question_.At, cell.Start(),
                            "the correct answer \"" + std::string(given) + "\" names none of the " +
-                               std::to_string(count) + " options: give its letter, its number (1 is the first) or its "
+                               std::to_string(count) +
+                               " options: give its letter, its number (1 is the first) or its "
                                "text as written");
         return std::nullopt;
     }
@@ -706,7 +712,7 @@ private:
     CsvLayout layout_;
     std::vector<SourceText> options_;
     std::size_t optionCount_ = 0;
-    int rowsBefore_ = 0;       // rows read while looking for the header
+    int rowsBefore_ = 0;                // rows read while looking for the header
     std::vector<std::string> firstRow_; // the first row's names, for the message
     std::vector<std::string_view> firstNames_;
     int firstRowLine_ = 0;

@@ -52,48 +52,158 @@ bool OneOf(std::string_view name, const std::array<std::string_view, N> &names)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-constexpr std::array<std::string_view, 27> QuestionNames = {
-    "question", "questiontext", "questions", "stem", "prompt", "questionstem", "pregunta", "enunciado",
-    "textodelapregunta", "frage", "fragetext", "aufgabe", "вопрос", "текствопроса", "pergunta", "questão",
-    "questao", "pytanie", "treśćpytania", "trescpytania", "énoncé", "enonce", "intitulé", "libellé", "domanda",
-    "énoncédelaquestion", "textedelaquestion"};
+constexpr auto QuestionNames = std::to_array<std::string_view>({"question",
+                                                                "questiontext",
+                                                                "questions",
+                                                                "stem",
+                                                                "prompt",
+                                                                "questionstem",
+                                                                "pregunta",
+                                                                "enunciado",
+                                                                "textodelapregunta",
+                                                                "frage",
+                                                                "fragetext",
+                                                                "aufgabe",
+                                                                "вопрос",
+                                                                "текствопроса",
+                                                                "pergunta",
+                                                                "questão",
+                                                                "questao",
+                                                                "pytanie",
+                                                                "treśćpytania",
+                                                                "trescpytania",
+                                                                "énoncé",
+                                                                "enonce",
+                                                                "intitulé",
+                                                                "libellé",
+                                                                "domanda",
+                                                                "énoncédelaquestion",
+                                                                "textedelaquestion",
+                                                                "vraag",
+                                                                "soru",
+                                                                "питання",
+                                                                "题目",
+                                                                "问题",
+                                                                "سؤال",
+                                                                "السؤال",
+                                                                "testodelladomanda"});
 
-constexpr std::array<std::string_view, 40> RightNames = {
-    "answer", "correct", "correctanswer", "correctanswers", "correctoption", "correctchoice", "rightanswer",
-    "right", "key", "answerkey", "solution", "réponse", "reponse", "bonneréponse", "bonnereponse",
-    "réponsecorrecte", "respuesta", "respuestacorrecta", "correcta", "solución", "richtig", "richtigeantwort",
-    "lösung", "losung", "loesung", "korrekt", "правильныйответ", "ответ", "верныйответ", "правильный",
-    "resposta", "respostacorreta", "correta", "gabarito", "odpowiedź", "odpowiedz", "poprawnaodpowiedź",
-    "poprawna", "prawidłowaodpowiedź", "klucz"};
+constexpr auto RightNames = std::to_array<std::string_view>({"answer",
+                                                             "correct",
+                                                             "correctanswer",
+                                                             "correctanswers",
+                                                             "correctoption",
+                                                             "correctchoice",
+                                                             "rightanswer",
+                                                             "right",
+                                                             "key",
+                                                             "answerkey",
+                                                             "solution",
+                                                             "réponse",
+                                                             "reponse",
+                                                             "bonneréponse",
+                                                             "bonnereponse",
+                                                             "réponsecorrecte",
+                                                             "respuesta",
+                                                             "respuestacorrecta",
+                                                             "correcta",
+                                                             "solución",
+                                                             "richtig",
+                                                             "richtigeantwort",
+                                                             "lösung",
+                                                             "losung",
+                                                             "loesung",
+                                                             "korrekt",
+                                                             "правильныйответ",
+                                                             "ответ",
+                                                             "верныйответ",
+                                                             "правильный",
+                                                             "resposta",
+                                                             "respostacorreta",
+                                                             "correta",
+                                                             "gabarito",
+                                                             "odpowiedź",
+                                                             "odpowiedz",
+                                                             "poprawnaodpowiedź",
+                                                             "poprawna",
+                                                             "prawidłowaodpowiedź",
+                                                             "klucz",
+                                                             "rispostacorretta",
+                                                             "risposta",
+                                                             "corretta",
+                                                             "giusta",
+                                                             "antwoord",
+                                                             "juistantwoord",
+                                                             "juist",
+                                                             "correctantwoord",
+                                                             "cevap",
+                                                             "doğrucevap",
+                                                             "doğru",
+                                                             "відповідь",
+                                                             "правильнавідповідь",
+                                                             "答案",
+                                                             "正确答案",
+                                                             "الإجابة",
+                                                             "الجواب",
+                                                             "الإجابةالصحيحة"});
 
-constexpr std::array<std::string_view, 6> RightNumberNames = {"correctoptionid", "correctoptionids", "correctid",
-                                                              "correctids", "rightoption", "correctoptions"};
+constexpr auto RightNumberNames = std::to_array<std::string_view>(
+    {"correctoptionid", "correctoptionids", "correctid", "correctids", "rightoption", "correctoptions"});
 
-constexpr std::array<std::string_view, 5> IndexNames = {"correctindex", "answerindex", "correctanswerindex",
-                                                        "rightindex", "correctoptionindex"};
+constexpr auto IndexNames = std::to_array<std::string_view>(
+    {"correctindex", "answerindex", "correctanswerindex", "rightindex", "correctoptionindex"});
 
-constexpr std::array<std::string_view, 16> ChoicesNames = {
-    "choices", "options", "answers", "opciones", "respuestas", "antworten", "optionen", "варианты",
-    "вариантыответов", "opções", "opcoes", "alternativas", "odpowiedzi", "propositions", "réponses", "reponses"};
+constexpr auto ChoicesNames = std::to_array<std::string_view>(
+    {"choices",         "options", "answers",    "opciones",     "respuestas", "antworten",    "optionen", "варианты",
+     "вариантыответов", "opções",  "opcoes",     "alternativas", "odpowiedzi", "propositions", "réponses", "reponses",
+     "opzioni",         "opties",  "seçenekler", "варіанти",     "选项",       "الخيارات"});
 
-constexpr std::array<std::string_view, 16> LevelNames = {
-    "level", "difficulty", "niveau", "nivel", "dificultad", "schwierigkeit", "schwierigkeitsgrad", "stufe",
-    "сложность", "уровень", "poziom", "trudność", "dificuldade", "difficulté", "difficulte", "poziomtrudności"};
+constexpr auto LevelNames = std::to_array<std::string_view>({"level",
+                                                             "difficulty",
+                                                             "niveau",
+                                                             "nivel",
+                                                             "dificultad",
+                                                             "schwierigkeit",
+                                                             "schwierigkeitsgrad",
+                                                             "stufe",
+                                                             "сложность",
+                                                             "уровень",
+                                                             "poziom",
+                                                             "trudność",
+                                                             "dificuldade",
+                                                             "difficulté",
+                                                             "difficulte",
+                                                             "poziomtrudności",
+                                                             "livello",
+                                                             "difficoltà",
+                                                             "moeilijkheid",
+                                                             "moeilijkheidsgraad",
+                                                             "zorluk",
+                                                             "seviye",
+                                                             "рівень",
+                                                             "складність",
+                                                             "难度",
+                                                             "级别",
+                                                             "المستوى",
+                                                             "الصعوبة"});
 
-constexpr std::array<std::string_view, 14> PictureNames = {"picture", "image", "img", "imagen", "bild",
-                                                           "изображение", "картинка", "imagem", "obraz",
-                                                           "obrazek", "photo", "foto", "illustration", "imageurl"};
+constexpr auto PictureNames = std::to_array<std::string_view>(
+    {"picture",  "image",      "img",     "imagen", "bild",       "изображение",  "картинка",
+     "imagem",   "obraz",      "obrazek", "photo",  "foto",       "illustration", "imageurl",
+     "immagine", "afbeelding", "resim",   "görsel", "зображення", "图片",         "صورة"});
 
 // Names of an option before its number or letter: "option 1", "choiceA".
-constexpr std::array<std::string_view, 22> OptionPrefixes = {
-    "option", "opt", "answer", "choice", "alternative", "alternativa", "antwort", "respuesta", "opción",
-    "opcion", "réponse", "reponse", "proposition", "resposta", "opção", "opcao", "odpowiedź", "odpowiedz",
-    "вариант", "ответ", "variant", "möglichkeit"};
+constexpr auto OptionPrefixes = std::to_array<std::string_view>(
+    {"option",      "opt",       "answer",    "choice",    "alternative", "alternativa", "antwort",
+     "respuesta",   "opción",    "opcion",    "réponse",   "reponse",     "proposition", "resposta",
+     "opção",       "opcao",     "odpowiedź", "odpowiedz", "вариант",     "ответ",       "variant",
+     "möglichkeit", "opzione",   "risposta",  "optie",     "antwoord",    "seçenek",     "cevap",
+     "варіант",     "відповідь", "选项",      "答案",      "خيار",        "الخيار"});
 
 // Names of a wrong answer's column, beside one of the right answer's text.
-constexpr std::array<std::string_view, 10> WrongPrefixes = {"wrong", "incorrect", "wronganswer", "incorrectanswer",
-                                                            "distractor", "falsch", "incorrecta", "incorrecte",
-                                                            "errada", "неправильный"};
+constexpr auto WrongPrefixes =
+    std::to_array<std::string_view>({"wrong", "incorrect", "wronganswer", "incorrectanswer", "distractor", "falsch",
+                                     "incorrecta", "incorrecte", "errada", "неправильный"});
 
 // The option number a name's end gives ("1" to "9", or a letter "a" to
 // "j"), after prefix: 1-based, 0 for none.
@@ -147,10 +257,10 @@ CsvLayout LayoutOfHeader(const std::vector<std::string_view> &names)
         normal.push_back(name.ends_with('#') || name == "No." || name == "Nr." ? std::string("#") : Normalised(name));
     // The options named by a letter alone ("A" to "E"), and the "Answer 1"
     // beside them that names the right one, as a Moodle CSV plug-in writes.
-    const bool letterOptions = std::count(normal.begin(), normal.end(), "a") == 1 &&
-                               std::count(normal.begin(), normal.end(), "b") == 1;
-    const bool digitOptions = std::count(normal.begin(), normal.end(), "1") == 1 &&
-                              std::count(normal.begin(), normal.end(), "2") == 1;
+    const bool letterOptions =
+        std::count(normal.begin(), normal.end(), "a") == 1 && std::count(normal.begin(), normal.end(), "b") == 1;
+    const bool digitOptions =
+        std::count(normal.begin(), normal.end(), "1") == 1 && std::count(normal.begin(), normal.end(), "2") == 1;
     std::vector<std::size_t> wrong;
     for (std::size_t i = 0; i < normal.size(); ++i) {
         const std::string &name = normal[i];
@@ -174,8 +284,8 @@ CsvLayout LayoutOfHeader(const std::vector<std::string_view> &names)
                    (digitOptions && single && name[0] >= '1' && name[0] <= '9') ||
                    OptionNumberAfterAny(name, OptionPrefixes) > 0) {
             layout.Options.push_back(i);
-        } else if (OptionNumberAfterAny(name, WrongPrefixes) > 0 || OneOf(name, std::array<std::string_view, 3>{
-                                                                                  "wrong", "incorrect", "distractor"})) {
+        } else if (OptionNumberAfterAny(name, WrongPrefixes) > 0 ||
+                   OneOf(name, std::array<std::string_view, 3>{"wrong", "incorrect", "distractor"})) {
             wrong.push_back(i);
         } else {
             layout.ReadPast.push_back(i);
@@ -199,7 +309,8 @@ CsvLayout LayoutOfHeader(const std::vector<std::string_view> &names)
 namespace {
 
 // A column by number from 1 or by header name; byHeader is set for a name.
-std::optional<std::size_t> ColumnNamed(std::string_view text, const std::vector<std::string_view> &names, bool &byHeader)
+std::optional<std::size_t> ColumnNamed(std::string_view text, const std::vector<std::string_view> &names,
+                                       bool &byHeader)
 {
     text = TrimBlanks(text);
     if (const auto number = ColumnNumber(text))
@@ -247,11 +358,13 @@ ColumnsOutcome LayoutOfColumns(std::string_view columns, const std::vector<std::
         if (item.empty())
             continue;
         const std::size_t equals = item.find('=');
-        const std::string key = equals == std::string_view::npos ? std::string(item) : Normalised(item.substr(0, equals));
+        const std::string key =
+            equals == std::string_view::npos ? std::string(item) : Normalised(item.substr(0, equals));
         const std::string_view value = equals == std::string_view::npos ? std::string_view() : item.substr(equals + 1);
         const auto range = ColumnRange(value, names, outcome.ByHeader);
         if (!range) {
-            outcome.Fault = "--columns: \"" + std::string(item) + "\" does not name a column by its number (1 is the "
+            outcome.Fault = "--columns: \"" + std::string(item) +
+                            "\" does not name a column by its number (1 is the "
                             "first) or its header";
             return outcome;
         }
@@ -272,7 +385,8 @@ ColumnsOutcome LayoutOfColumns(std::string_view columns, const std::vector<std::
         } else if (key == "picture" && one) {
             layout.Picture = range->front();
         } else {
-            outcome.Fault = "--columns: \"" + std::string(item) + "\" is not one of question=N, answers=N-M, "
+            outcome.Fault = "--columns: \"" + std::string(item) +
+                            "\" is not one of question=N, answers=N-M, "
                             "correct=N, choices=N, level=N, picture=N, wrong=N-M";
             return outcome;
         }
@@ -309,16 +423,19 @@ std::optional<std::int32_t> LevelOfCell(std::string_view cell)
     cell = TrimBlanks(cell);
     if (const auto number = WholeNumberIn(cell))
         return number;
-    static constexpr std::array<std::string_view, 17> Easy = {
-        "easy", "simple", "basic", "leicht", "einfach", "facile", "fácil", "facil", "łatwy", "łatwe", "latwy",
-        "легкий", "лёгкий", "легко", "простой", "beginner", "низкий"};
-    static constexpr std::array<std::string_view, 16> Hard = {
-        "hard", "difficult", "advanced", "schwer", "schwierig", "difficile", "difícil", "dificil", "trudny",
-        "trudne", "сложный", "трудный", "сложно", "высокий", "expert", "challenging"};
+    static constexpr auto Easy = std::to_array<std::string_view>(
+        {"easy",        "simple", "basic",  "leicht", "einfach", "facile",  "fácil",    "facil",  "łatwy",
+         "łatwe",       "latwy",  "легкий", "лёгкий", "легко",   "простой", "beginner", "низкий", "makkelijk",
+         "gemakkelijk", "kolay",  "легкий", "легка",  "简单",    "容易",    "سهل"});
+    static constexpr auto Hard = std::to_array<std::string_view>(
+        {"hard",     "difficult", "advanced", "schwer",  "schwierig", "difficile", "difícil", "dificil",
+         "trudny",   "trudne",    "сложный",  "трудный", "сложно",    "высокий",   "expert",  "challenging",
+         "moeilijk", "zor",       "складний", "складна", "困难",      "难",        "صعب"});
     // Between the two the bank knows, "medium" is not easy: asked in a hard
     // quiz only.
-    static constexpr std::array<std::string_view, 10> Medium = {"medium", "intermediate", "normal", "moyen", "mittel",
-                                                                "medio", "média", "średni", "средний", "mittelschwer"};
+    static constexpr auto Medium = std::to_array<std::string_view>(
+        {"medium", "intermediate", "normal", "moyen", "mittel", "medio", "média", "średni", "средний", "mittelschwer",
+         "gemiddeld", "orta", "середній", "中等", "متوسط"});
     const std::string word = Normalised(cell);
     if (OneOf(word, Easy))
         return 1;

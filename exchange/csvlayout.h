@@ -16,16 +16,16 @@
 // How the right answer is given in its column.
 enum class RightAnswerForm
 {
-    FirstOption,  // no column: the first answer is the right one (the bank's own layout)
-    Named,        // a letter, a number from 1, or the right option's text
+    FirstOption,   // no column: the first answer is the right one (the bank's own layout)
+    Named,         // a letter, a number from 1, or the right option's text
     IndexFromZero, // a number from 0 ("correctIndex")
-    Text,         // the right answer's text; the option columns hold the wrong ones
+    Text,          // the right answer's text; the option columns hold the wrong ones
 };
 
 struct CsvLayout
 {
     std::optional<std::size_t> Question;
-    std::vector<std::size_t> Options;  // in order
+    std::vector<std::size_t> Options;   // in order
     std::optional<std::size_t> Choices; // one column of options joined by "|", ";" or line breaks
     std::optional<std::size_t> Right;
     std::optional<std::size_t> SecondRight; // a second right answer: multiple response when filled
@@ -37,7 +37,10 @@ struct CsvLayout
     // The number of columns a row may have.
     std::size_t Width = 0;
     // Whether it names a question, its options and its right answer.
-    bool Complete() const { return Question && (!Options.empty() || Choices) && (Right || Form == RightAnswerForm::FirstOption); }
+    bool Complete() const
+    {
+        return Question && (!Options.empty() || Choices) && (Right || Form == RightAnswerForm::FirstOption);
+    }
 };
 
 // The layout a header row tells, by its names; incomplete when they are
@@ -53,7 +56,7 @@ bool IsQuestionColumnName(std::string_view name);
 struct ColumnsOutcome
 {
     CsvLayout Layout;
-    std::string Fault; // empty when the layout is read
+    std::string Fault;     // empty when the layout is read
     bool ByHeader = false; // a column was named by its header: the first row is the header
 };
 ColumnsOutcome LayoutOfColumns(std::string_view columns, const std::vector<std::string_view> &names);

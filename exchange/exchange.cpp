@@ -1,13 +1,10 @@
 #include "exchange/exchange.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <utility>
 
-#include <unistd.h>
+#include "base/ascii.h"
 
 std::optional<ExchangeFormat> ExchangeFormatNamed(std::string_view name)
 {
@@ -39,12 +36,9 @@ std::string_view ExchangeFormatTitle(ExchangeFormat format)
 
 std::optional<TextEncoding> EncodingNamed(std::string_view name)
 {
-    std::string lower(name);
-    for (char &c : lower)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (lower == "utf-8")
+    if (EqualsCaseless(name, "utf-8"))
         return TextEncoding::Utf8;
-    if (lower == "windows-1252")
+    if (EqualsCaseless(name, "windows-1252"))
         return TextEncoding::Windows1252;
     return std::nullopt;
 }
@@ -92,23 +86,6 @@ void Diagnostics::Fault(SourcePosition question, SourcePosition at, std::string 
     }
     faulty_ = question;
     Skipped(at, FaultyQuestion, "skipped the question: " + message);
-}
-
-void ReadInBlocks(int fd, const ByteSink &take)
-{
-    constexpr std::size_t ReadBlockSize = 1 << 18;
-    const auto block = std::make_unique_for_overwrite<char[]>(ReadBlockSize);
-    for (;;) {
-        const ssize_t got = ::read(fd, block.get(), ReadBlockSize);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw ExchangeReadError(std::strerror(errno));
-        }
-        if (got == 0)
-            return;
-        take({block.get(), static_cast<std::size_t>(got)});
-    }
 }
 
 std::string RightAnswerWeightDropped(std::string_view percent)

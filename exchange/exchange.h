@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/counting.h"
 #include "base/encoding.h"
 
 enum class ExchangeFormat
@@ -136,36 +136,18 @@ private:
     std::vector<std::pair<QuestionKind, int>> kinds_;
 };
 
-// A file that cannot be read or written, as opposed to content that cannot
-// be converted; what() is the whole message.
-class ExchangeFileError : public std::runtime_error
+// An input that cannot be read; what() is the system's reason.
+class ExchangeReadError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// An input that cannot be read; what() is the system's reason.
-class ExchangeReadError : public ExchangeFileError
-{
-public:
-    using ExchangeFileError::ExchangeFileError;
-};
-
-// Receives output bytes in order; throws ExchangeFileError when they cannot
-// be written.
+// Receives output bytes in order; throws OutputError (base/output.h) when
+// they cannot be written.
 using ByteSink = std::function<void(std::string_view)>;
-
-// Reads fd to its end, handing each block read to take. Throws
-// ExchangeReadError when it cannot be read.
-void ReadInBlocks(int fd, const ByteSink &take);
 
 // The bank holds one right answer and wrong ones: what answer weights
 // become, said the same way for every format. percent as written ("75%").
 std::string RightAnswerWeightDropped(std::string_view percent);
 std::string PartialCreditDropped(std::string_view percent);
-
-// Counts stay within int however long the input.
-inline int SaturatingIncrement(int count)
-{
-    return count < std::numeric_limits<int>::max() ? count + 1 : count;
-}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/encoding.h"
+#include "base/fileio.h"
 #include "bank/bank.h"
 #include "exchange/bankline.h"
 #include "exchange/incomingpictures.h"
@@ -16,8 +17,6 @@
 #include "exchange/writer.h"
 
 namespace {
-
-constexpr std::size_t OutputBlockSize = 1 << 18;
 
 // The fields of a loaded record, read where they lie.
 struct RecordView
@@ -63,7 +62,8 @@ public:
                       firstError_ = d.Message;
               },
               true),
-          reader_(MakeQuestionReader(format, [this](const ImportedQuestion &q) { TakeQuestion(q); }, diagnostics_)),
+          reader_(MakeQuestionReader(
+              format, [this](const ImportedQuestion &q) { TakeQuestion(q); }, diagnostics_)),
           encoder_(1, nullptr, diagnostics_)
     {
         WriteExchangeHeader(format, header_);
@@ -189,7 +189,7 @@ public:
         }
         out_ += written_;
         ++questions_;
-        if (out_.size() >= OutputBlockSize)
+        if (out_.size() >= FileBlockSize)
             Flush();
     }
 

@@ -89,10 +89,7 @@ private:
         block_.Clear();
     }
 
-    void Fault(SourcePosition at, std::string message)
-    {
-        diagnostics_.Fault(question_.At, at, std::move(message));
-    }
+    void Fault(SourcePosition at, std::string message) { diagnostics_.Fault(question_.At, at, std::move(message)); }
 
     void Skip(const GiftSkip &type)
     {
@@ -185,9 +182,10 @@ private:
         if (close == std::string_view::npos) {
             if (blankLine_ > 0) {
                 Fault(block_.At(open), "the answer block is not closed before the blank line " +
-                                                        std::to_string(blankLine_) + ": blank lines separate questions, "
-                                                        "so remove the blank line inside { }, or close the block "
-                                                        "with \"}\"");
+                                           std::to_string(blankLine_) +
+                                           ": blank lines separate questions, "
+                                           "so remove the blank line inside { }, or close the block "
+                                           "with \"}\"");
                 openBlockCut_ = true;
             } else {
                 Fault(block_.At(open), "the answer block is not closed: end it with \"}\"");
@@ -197,10 +195,11 @@ private:
         if (block_[close] == '{') {
             // "{{ name }}", as templates write a placeholder, stands in the
             // text before the answer block.
-            Fault(block_.At(open), close == open + 1 ? "\"{{\" in the question text: a \"{\" starts the answer block, so "
-                                                       "write \\{ for each \"{\" and \\} for each \"}\" that is part of "
-                                                       "the text"
-                                                     : "\"{\" inside an answer block (write \\{ for the character)");
+            Fault(block_.At(open), close == open + 1
+                                       ? "\"{{\" in the question text: a \"{\" starts the answer block, so "
+                                         "write \\{ for each \"{\" and \\} for each \"}\" that is part of "
+                                         "the text"
+                                       : "\"{\" inside an answer block (write \\{ for the character)");
             return;
         }
         if (const std::size_t extra = block_.FindUnescaped<'{', '}'>(close + 1, end); extra != std::string_view::npos) {

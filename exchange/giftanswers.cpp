@@ -4,16 +4,10 @@
 #include <array>
 #include <string>
 
+#include "base/ascii.h"
 #include "exchange/text.h"
 
 namespace {
-
-bool EqualsCaseless(std::string_view text, std::string_view word)
-{
-    return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
-               return (a >= 'a' && a <= 'z' ? a - 'a' + 'A' : a) == b;
-           });
-}
 
 // The weight "%50%" or "%-33.3%" at the start of an answer's text: its
 // length (0 when there is none) and its number as written.
@@ -141,7 +135,8 @@ GiftAnswerBlock::Outcome GiftAnswerBlock::Classify(std::size_t open, std::size_t
                                       "instead of \"~\"");
     if (rights > 1)
         return Fault(block_.At(secondRight), "a multiple-choice question has one right answer; this one has " +
-                                                 std::to_string(rights) + " marked \"=\" (write \\= for an "
+                                                 std::to_string(rights) +
+                                                 " marked \"=\" (write \\= for an "
                                                  "\"=\" that is part of an answer)");
     if (weighted)
         WarnAboutDroppedWeights();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/ascii.h"
 #include "base/utf8.h"
 #include "exchange/htmlmarkup.h"
 #include "exchange/scan.h"
@@ -54,7 +55,9 @@ HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnosti
     PlainTextBuilder out(plain);
     ShiftedText shifted;
     HtmlOutcome outcome;
-    const auto fault = [&](std::size_t at, std::string message) { diagnostics.Fault(html.PositionOf(at), std::move(message)); };
+    const auto fault = [&](std::size_t at, std::string message) {
+        diagnostics.Fault(html.PositionOf(at), std::move(message));
+    };
     const auto lose = [&](std::size_t at, std::string what) {
         if (outcome.Lost.empty() && !what.empty()) {
             outcome.Lost = std::move(what);

@@ -1,10 +1,10 @@
 #include "exchange/htmlmarkup.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <iterator>
 
+#include "base/ascii.h"
 #include "base/encoding.h"
 #include "base/utf8.h"
 
@@ -77,11 +77,6 @@ bool IsAsciiDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 } // namespace
 
 std::string_view MeaningOf(std::string_view name)
@@ -148,7 +143,7 @@ std::string TagName(std::string_view tag)
         ++i;
     std::string name;
     while (i < tag.size() && (IsAsciiLetter(tag[i]) || IsAsciiDigit(tag[i])))
-        name += Lower(tag[i++]);
+        name += AsciiLower(tag[i++]);
     return name;
 }
 
@@ -163,9 +158,7 @@ std::string_view AttributeOf(std::string_view tag, std::string_view name)
         const std::size_t nameStart = at;
         while (at < tag.size() && !IsHtmlSpace(tag[at]) && tag[at] != '=' && tag[at] != '>' && tag[at] != '/')
             ++at;
-        std::string attribute(tag.substr(nameStart, at - nameStart));
-        for (char &c : attribute)
-            c = Lower(c);
+        const std::string attribute = AsciiLowered(tag.substr(nameStart, at - nameStart));
         if (attribute.empty())
             return {};
         while (at < tag.size() && IsHtmlSpace(tag[at]))
@@ -208,19 +201,9 @@ std::string PercentDecoded(std::string_view text)
     return decoded;
 }
 
-bool ContainsCaseless(std::string_view text, std::string_view lowerWord)
-{
-    std::string lower(text);
-    for (char &c : lower)
-        c = Lower(c);
-    return lower.find(lowerWord) != std::string::npos;
-}
-
 bool LeadsToMedia(std::string_view href)
 {
-    std::string target(href.substr(0, href.find_first_of("?#")));
-    for (char &c : target)
-        c = Lower(c);
+    const std::string target = AsciiLowered(href.substr(0, href.find_first_of("?#")));
     for (const std::string_view ending : {".mp3", ".wav", ".ogg", ".oga", ".m4a", ".aac", ".flac", ".opus", ".wma",
                                           ".mid", ".midi", ".mp4", ".m4v", ".webm", ".ogv", ".mov", ".avi"}) {
         if (target.ends_with(ending))

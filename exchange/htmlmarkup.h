@@ -41,8 +41,6 @@ std::string_view AttributeOf(std::string_view tag, std::string_view name);
 std::string DecodedAttribute(std::string_view value);
 // An address with its %XX escapes decoded ("boil%20point.jpg").
 std::string PercentDecoded(std::string_view text);
-// Whether text holds lowerWord, in either case.
-bool ContainsCaseless(std::string_view text, std::string_view lowerWord);
 // Whether a link leads to a sound or a film.
 bool LeadsToMedia(std::string_view href);
 

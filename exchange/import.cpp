@@ -5,18 +5,15 @@
 #include <cstring>
 #include <memory>
 
-#include <unistd.h>
-
 #include "exchange/scan.h"
 #include "exchange/text.h"
 #include "base/cp1252.h"
 #include "base/encoding.h"
+#include "base/fileio.h"
 #include "base/messagetext.h"
 #include "base/utf8.h"
 
 namespace {
-
-constexpr std::size_t OutputBlockSize = 1 << 18;
 
 // How .xlsx and .ods files (ZIP archives) and old .xls files begin.
 constexpr std::string_view ZipSignature = "PK\x03\x04";
@@ -25,23 +22,6 @@ constexpr std::string_view OfficeSignature = "\xD0\xCF\x11\xE0";
 bool IsPacked(std::string_view firstLine)
 {
     return firstLine.starts_with(ZipSignature) || firstLine.starts_with(OfficeSignature);
-}
-
-// The line with every byte that is not part of a well-formed character
-// replaced by "?", so that the reader still sees its structure.
-void ReplaceBadBytes(std::string_view line, std::string &clean)
-{
-    clean.clear();
-    for (std::size_t at = 0; at < line.size();) {
-        const std::size_t length = Utf8SequenceLength(line, at);
-        if (length == 0) {
-            clean += '?';
-            ++at;
-        } else {
-            clean.append(line, at, length);
-            at += length;
-        }
-    }
 }
 
 // Whether a line whose bytes are not UTF-8 reads as Western text in
@@ -94,23 +74,11 @@ void BankImport::Feed(std::string_view bytes)
 {
     sawBytes_ = sawBytes_ || !bytes.empty();
     CheckWholeLines(bytes);
-    while (!bytes.empty()) {
-        const void *found = std::memchr(bytes.data(), '\n', bytes.size());
-        if (!found) {
-            partial_.append(bytes);
-            return;
-        }
-        const auto length = static_cast<std::size_t>(static_cast<const char *>(found) - bytes.data());
-        if (partial_.empty()) {
-            TakeLine(bytes.substr(0, length));
-        } else {
-            partial_.append(bytes.substr(0, length));
-            TakeLine(partial_);
-            partial_.clear();
-        }
+    lines_.Feed(bytes, [this](std::string_view line) {
+        line.remove_suffix(1); // the line feed
+        TakeLine(line);
         line_ = SaturatingIncrement(line_);
-        bytes.remove_prefix(length + 1);
-    }
+    });
 }
 
 void BankImport::TakeLine(std::string_view line)
@@ -142,7 +110,8 @@ void BankImport::CheckWholeLines(std::string_view block)
     const void *last = ::memrchr(block.data(), '\n', block.size());
     if (!last)
         return;
-    const std::string_view lines = block.substr(0, static_cast<std::size_t>(static_cast<const char *>(last) - block.data()));
+    const std::string_view lines =
+        block.substr(0, static_cast<std::size_t>(static_cast<const char *>(last) - block.data()));
     if (input_ == InputEncoding::Utf8 ? FirstInvalidUtf8(lines) == std::string_view::npos : !HasByteBeyondAscii(lines))
         checked_ = lines;
 }
@@ -169,7 +138,8 @@ std::string_view BankImport::InUtf8(std::string_view line)
     const int column = 1 + static_cast<int>(Utf8Length(line.substr(0, bad)));
     diagnostics_.Error({line_, column}, "not valid UTF-8 (byte " + HexByte(static_cast<unsigned char>(line[bad])) +
                                             "); save the file as UTF-8");
-    ReplaceBadBytes(line, clean_);
+    // With "?" for each bad byte, the reader still sees its structure.
+    clean_ = WithBadBytesReplaced(line, "?");
     return clean_;
 }
 
@@ -190,7 +160,7 @@ void BankImport::TakeQuestion(const ImportedQuestion &question)
         return;
     AppendBankLine(encoded_, out_);
     questions_ = SaturatingIncrement(questions_);
-    if (out_.size() >= OutputBlockSize)
+    if (out_.size() >= FileBlockSize)
         Flush();
 }
 
@@ -226,18 +196,17 @@ void BankImport::Flush()
 
 ImportTotals BankImport::Finish()
 {
-    if (!partial_.empty()) {
+    if (const std::string partial = lines_.TakeRest(); !partial.empty()) {
         // A whole file without a line feed but with carriage returns inside
         // has lines ended the old Mac way: one error, not one per text.
-        std::string_view last = partial_;
+        std::string_view last = partial;
         if (last.ends_with('\r'))
             last.remove_suffix(1);
         if (line_ == 1 && !IsPacked(last) && last.find('\r') != std::string_view::npos)
             diagnostics_.Error({1, 0}, "the lines end with carriage returns only, as old Mac files have them: save the "
                                        "file with LF or CR LF line ends");
         else
-            TakeLine(partial_);
-        partial_.clear();
+            TakeLine(partial);
     }
     reader_->Finish();
     if (questions_ == 0 && diagnostics_.Errors() == 0)
@@ -245,9 +214,12 @@ ImportTotals BankImport::Finish()
     Flush();
     const bool written = diagnostics_.Errors() == 0;
     const TextEncoding encoding = written ? output_.Finish(encoder_.AllFitWindows1252()) : output_.LinesIn();
-    return {written ? questions_ : 0,       diagnostics_.SkippedQuestions(),
-            diagnostics_.Errors(),          diagnostics_.Warnings(),
-            encoder_.SawPicture(),          encoding,
+    return {written ? questions_ : 0,
+            diagnostics_.SkippedQuestions(),
+            diagnostics_.Errors(),
+            diagnostics_.Warnings(),
+            encoder_.SawPicture(),
+            encoding,
             input_ == InputEncoding::Windows1252};
 }
 
@@ -279,7 +251,8 @@ std::string BankImport::NoQuestionMessage() const
 ImportTotals ImportFromDescriptor(int fd, const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)
 {
     BankImport run(settings, std::move(output), std::move(diagnostics));
-    ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); });
+    if (!ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); }))
+        throw ExchangeReadError(std::strerror(errno));
     return run.Finish();
 }
 

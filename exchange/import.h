@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/lines.h"
 #include "exchange/bankline.h"
 #include "exchange/bankoutput.h"
 #include "exchange/exchange.h"
@@ -60,7 +61,7 @@ struct ImportTotals
     int Warnings = 0;
     bool SawPicture = false;
     TextEncoding Encoding = TextEncoding::Windows1252; // of the bank written
-    bool InputWindows1252 = false; // the input was not UTF-8 and was read as Windows-1252
+    bool InputWindows1252 = false;                     // the input was not UTF-8 and was read as Windows-1252
 };
 
 class BankImport
@@ -94,8 +95,8 @@ private:
     IncomingPictures *incoming_;
     std::unique_ptr<QuestionReader> reader_;
     EncodedQuestion encoded_;
-    std::string partial_; // a line that runs on into the next block
-    std::string clean_;   // a line with its bad bytes replaced, or converted
+    LineSplitter lines_;
+    std::string clean_; // a line with its bad bytes replaced, or converted
     std::string out_;
     enum class InputEncoding
     {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,10 +14,10 @@
 
 #include "base/cp1252.h"
 #include "base/error.h"
-#include "base/filewrite.h"
+#include "base/fileio.h"
+#include "base/output.h"
+#include "base/replacefile.h"
 #include "base/utf8.h"
-#include "exchange/exchange.h"
-#include "exchange/temporaries.h"
 #include "exchange/text.h"
 #include "picture/boxpicture.h"
 
@@ -26,7 +27,6 @@ constexpr std::string_view UnfitInNames = "~^$*#/\\<>:\"|?";
 // Room for "-NNN.jpg" and more within the 255 bytes a file name may have.
 constexpr std::size_t NameLimit = 200;
 constexpr int MostNumbers = 10000;
-constexpr std::size_t CopyBlockSize = 1 << 16;
 
 std::string Reason()
 {
@@ -65,20 +65,9 @@ bool Exists(const std::string &path)
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-// Where the pictures wait: a file without a name where the system allows,
-// gone with its descriptor, also when the run is killed.
-FileDescriptor OpenAside()
+OutputError AsideTrouble()
 {
-    const std::string folder = TemporaryFolder();
-    FileDescriptor fd(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-    if (fd.IsOpen())
-        return fd;
-    std::string pattern = (std::filesystem::path(folder) / ".vantor-bank-XXXXXX").string();
-    fd = FileDescriptor(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (!fd.IsOpen())
-        throw ExchangeFileError("cannot use a temporary file in " + folder + ": " + Reason());
-    ::unlink(pattern.c_str());
-    return fd;
+    return OutputError("cannot use a temporary file in " + TemporaryFolder() + ": " + Reason());
 }
 
 } // namespace
@@ -140,10 +129,10 @@ void IncomingPictures::HoldAside(const std::string &name, std::string_view jpeg,
     held_.push_back({name, asideSize_, jpeg.size(), std::hash<std::string_view>()(jpeg), there});
     if (there)
         return;
-    if (!aside_.IsOpen())
-        aside_ = OpenAside();
+    if (!aside_.IsOpen() && !(aside_ = OpenScratchFile()).IsOpen())
+        throw AsideTrouble();
     if (!WriteAll(aside_.Get(), jpeg))
-        throw ExchangeFileError("cannot use a temporary file in " + TemporaryFolder() + ": " + Reason());
+        throw AsideTrouble();
     asideSize_ += static_cast<off_t>(jpeg.size());
 }
 
@@ -184,30 +173,24 @@ IncomingPictures::Taken IncomingPictures::Take(std::string_view fileName, std::s
     return {std::nullopt, "the pictures folder holds too many pictures of the name \"" + base + "\""};
 }
 
+// Through a temporary file beside it, removed if a signal ends the run; a
+// picture of the name that appeared since it was looked up stays.
 void IncomingPictures::WriteOut(const Held &held)
 {
     const std::string path = folder_ + held.Name + ".jpg";
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!fd.IsOpen())
-        throw ExchangeFileError("cannot write " + path + ": " + Reason());
-    written_.push_back(path);
-    // A picture cut off by an interrupt is removed with the run.
-    const int guard = temporaries::Guard(path);
-    const auto block = std::make_unique_for_overwrite<char[]>(CopyBlockSize);
-    for (std::size_t done = 0; done < held.Size;) {
-        const std::size_t want = std::min(CopyBlockSize, held.Size - done);
-        const ssize_t got = ::pread(aside_.Get(), block.get(), want, held.Offset + static_cast<off_t>(done));
-        if (got <= 0 || !WriteAll(fd.Get(), {block.get(), static_cast<std::size_t>(got)})) {
-            temporaries::Release(guard);
-            throw ExchangeFileError("cannot write " + path + ": " +
-                                    (got <= 0 ? std::string("reading back failed") : Reason()));
-        }
-        done += static_cast<std::size_t>(got);
+    std::string jpeg(held.Size, '\0');
+    if (::pread(aside_.Get(), jpeg.data(), held.Size, held.Offset) != static_cast<ssize_t>(held.Size))
+        throw AsideTrouble();
+    if (Exists(path))
+        throw OutputError("cannot write " + path + ": a file of that name came into the folder while importing");
+    try {
+        FileReplacement file(path, {.RemoveOnSignal = true});
+        file.Write(jpeg);
+        file.Commit();
+    } catch (const std::system_error &error) {
+        throw OutputError("cannot write " + path + ": " + error.code().message());
     }
-    const bool closed = ::close(fd.Release()) == 0;
-    temporaries::Release(guard);
-    if (!closed)
-        throw ExchangeFileError("cannot write " + path + ": " + Reason());
+    written_.push_back(path);
 }
 
 void IncomingPictures::Commit()
@@ -220,7 +203,7 @@ void IncomingPictures::Commit()
         if (::mkdir(folder_.c_str(), 0777) == 0)
             madeFolder_ = true;
         else if (errno != EEXIST)
-            throw ExchangeFileError("cannot make the pictures folder " + folder_ + ": " + Reason());
+            throw OutputError("cannot make the pictures folder " + folder_ + ": " + Reason());
         for (const Held &held : held_) {
             if (!held.There)
                 WriteOut(held);

@@ -43,11 +43,11 @@ public:
     // file's (BankPictureName), or with "-2", "-3"... when the folder or this
     // import has another picture of that name. A picture already there
     // byte for byte (as converted, or as it came) keeps that file. Throws
-    // ExchangeFileError when it cannot be held aside.
+    // OutputError when it cannot be held aside.
     Taken Take(std::string_view fileName, std::string_view bytes);
 
     // Writes the pictures held aside into the folder, making the folder if
-    // it is missing, never over another file. Throws ExchangeFileError, the
+    // it is missing, never over another file. Throws OutputError, the
     // folder then as it was.
     void Commit();
     // Removes what Commit wrote: the bank it belongs to could not be put in

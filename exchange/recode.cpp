@@ -1,9 +1,12 @@
 #include "exchange/recode.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <utility>
 
 #include "base/cp1252.h"
+#include "base/fileio.h"
 #include "base/messagetext.h"
 #include "base/utf8.h"
 #include "exchange/text.h"
@@ -11,7 +14,6 @@
 namespace {
 
 constexpr char EndOfFile = '\x1A';
-constexpr std::size_t OutputBlockSize = 1 << 18;
 
 } // namespace
 
@@ -48,31 +50,29 @@ void BankRecode::Feed(std::string_view bytes)
         const std::string held = std::exchange(start_, {});
         Feed(held);
     }
-    while (!bytes.empty()) {
-        if (ended_) {
-            Emit(bytes);
-            return;
-        }
-        const std::size_t end = bytes.find_first_of(std::string_view("\n\x1A", 2));
-        if (end == std::string_view::npos) {
-            partial_.append(bytes);
-            return;
-        }
-        // The line end goes with its line.
-        const bool endOfFile = bytes[end] == EndOfFile;
-        const std::string_view piece = bytes.substr(0, endOfFile ? end : end + 1);
-        if (partial_.empty()) {
-            TakeLine(piece);
-        } else {
-            partial_.append(piece);
-            TakeLine(partial_);
-            partial_.clear();
-        }
-        bytes.remove_prefix(piece.size());
-        if (endOfFile)
-            ended_ = true;
-        else
-            line_ = SaturatingIncrement(line_);
+    if (ended_) {
+        Emit(lines_.TakeRest());
+        Emit(bytes);
+        return;
+    }
+    lines_.Feed(bytes, [this](std::string_view line) { TakePiece(line); });
+}
+
+// A line with its line end; a control-Z in it ends the bank, and the rest is
+// copied as it is.
+void BankRecode::TakePiece(std::string_view line)
+{
+    if (ended_) {
+        Emit(line);
+        return;
+    }
+    const std::size_t end = line.find(EndOfFile);
+    TakeLine(line.substr(0, end));
+    if (end == std::string_view::npos) {
+        line_ = SaturatingIncrement(line_);
+    } else {
+        ended_ = true;
+        Emit(line.substr(end));
     }
 }
 
@@ -117,7 +117,7 @@ void BankRecode::Emit(std::string_view bytes)
     if (diagnostics_.Errors() > 0)
         return;
     out_.append(bytes);
-    if (out_.size() >= OutputBlockSize)
+    if (out_.size() >= FileBlockSize)
         Flush();
 }
 
@@ -136,10 +136,8 @@ RecodeTotals BankRecode::Finish()
             Emit(Utf8ByteOrderMark);
         Feed(std::exchange(start_, {}));
     }
-    if (!partial_.empty()) {
-        TakeLine(partial_);
-        partial_.clear();
-    }
+    if (const std::string rest = lines_.TakeRest(); !rest.empty())
+        TakePiece(rest);
     if (from_ == TextEncoding::Windows1252 && to_ == TextEncoding::Utf8 && evidence_.LooksLikeUtf8()) {
         const std::string &example = evidence_.FirstBeyondAscii();
         diagnostics_.Warning({}, "the bank has no UTF-8 mark, but its bytes look like UTF-8 already: converted as "
@@ -155,7 +153,8 @@ RecodeTotals BankRecode::Finish()
 RecodeTotals RecodeFromDescriptor(int fd, TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
 {
     BankRecode run(to, std::move(output), std::move(diagnostics));
-    ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); });
+    if (!ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); }))
+        throw ExchangeReadError(std::strerror(errno));
     return run.Finish();
 }
 

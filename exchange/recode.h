@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/encoding.h"
+#include "base/lines.h"
 #include "base/utf8.h"
 #include "exchange/exchange.h"
 
@@ -34,6 +35,7 @@ public:
 
 private:
     void TakeStart(std::string_view &bytes);
+    void TakePiece(std::string_view line);
     void TakeLine(std::string_view line);
     void ToWindows1252(std::string_view line);
     void Emit(std::string_view bytes);
@@ -47,7 +49,7 @@ private:
     std::string start_;   // the first bytes, until it is known whether they are the mark
     bool started_ = false;
     bool ended_ = false;  // a control-Z was seen: the rest is copied as it is
-    std::string partial_; // a line that runs on into the next block
+    LineSplitter lines_;
     std::string out_;
     int line_ = 1;
 };

@@ -26,6 +26,13 @@ constexpr int JpegQuality = 90;
 
 constexpr std::uint8_t White = 255;
 
+struct RgbPicture
+{
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Rgb; // Height rows of Width RGB888 pixels
+};
+
 [[noreturn]] void Refuse(const std::string &reason)
 {
     throw VantorError(reason);
@@ -314,26 +321,24 @@ std::string EncodeJpeg(const RgbPicture &picture)
 std::string BoxPictureFrom(std::string_view bytes)
 {
     RgbPicture picture;
-    PictureSize fitted;
     switch (FormatOf(bytes)) {
     case Format::Png:
         picture = DecodePng(bytes);
-        fitted = FittedSize(picture.Width, picture.Height);
         break;
     case Format::Gif:
         picture = DecodeGif(bytes);
-        fitted = FittedSize(picture.Width, picture.Height);
         break;
     case Format::Jpeg: {
-        DecodedJpeg jpeg = DecodeJpegForBox(bytes);
-        if (jpeg.Width <= PictureBoxWidth && jpeg.Height <= PictureBoxHeight)
+        // Decoded as the window decodes it, upright and no larger than the
+        // box needs; one that fits is shown as it is.
+        JpegPicture jpeg = DecodeJpegPicture(bytes, QuestionPictureBox);
+        if (FitInto(jpeg.Size, QuestionPictureBox) == jpeg.Size)
             return std::string(bytes);
-        picture = std::move(jpeg.Picture);
-        fitted = FittedSize(jpeg.Width, jpeg.Height);
-        break;
+        return EncodeJpeg(ScaledTo({jpeg.Decoded.Width, jpeg.Decoded.Height, std::move(jpeg.Rgb)},
+                                   FitInto(jpeg.Size, QuestionPictureBox)));
     }
     case Format::Other:
         Refuse("it is not a PNG, GIF or JPEG picture");
     }
-    return EncodeJpeg(ScaledTo(picture, fitted));
+    return EncodeJpeg(ScaledTo(picture, FitInto({picture.Width, picture.Height}, QuestionPictureBox)));
 }

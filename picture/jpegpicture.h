@@ -1,63 +1,49 @@
 #pragma once
 
 // JPEG decoding for the question pictures, with libjpeg-turbo and without Qt.
-// Only the top-left region that the picture box can show is decoded.
+// A picture is decoded only as large as it is shown, and turned upright as
+// its camera's orientation mark (EXIF) says.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The question window's picture box, in pixels: a picture shows 1:1 in it,
-// its top-left part when it is larger.
-inline constexpr int PictureBoxWidth = 281;
-inline constexpr int PictureBoxHeight = 176;
-
-struct JpegRegion
-{
-    int Width = 0;  // the whole picture's width, from the header
-    int Height = 0; // the whole picture's height, from the header
-    int RegionWidth = 0;  // min(Width, maxWidth)
-    int RegionHeight = 0; // min(Height, maxHeight)
-    std::vector<std::uint8_t> Rgb; // RegionHeight rows of RegionWidth RGB888 pixels
-};
-
-// Decodes the top-left maxWidth x maxHeight region of the JPEG file at path;
-// greyscale and CMYK pictures come out as RGB too. A baseline file is read
-// only as far as the region's last row.
-// Throws VantorError "Cannot open file \"path\". reason" when the file cannot
-// be opened, or "JPEG error #n" when it is not a readable JPEG or is a
-// progressive file of more than 100 scans. Warnings (such as a truncated
-// file) do not fail.
-JpegRegion LoadJpegRegion(const std::string &path, int maxWidth = PictureBoxWidth, int maxHeight = PictureBoxHeight);
-
-struct RgbPicture
-{
-    int Width = 0;
-    int Height = 0;
-    std::vector<std::uint8_t> Rgb; // Height rows of Width RGB888 pixels
-};
-
 struct PictureSize
 {
     int Width = 0;
     int Height = 0;
+    friend bool operator==(const PictureSize &, const PictureSize &) = default;
 };
 
-// The size of a width x height picture scaled down, its proportions kept,
-// to fit maxWidth x maxHeight; its own size when it fits. Never below 1 x 1.
-PictureSize FittedSize(int width, int height, int maxWidth = PictureBoxWidth, int maxHeight = PictureBoxHeight);
+// The main window's box for a question's picture, in logical pixels.
+inline constexpr PictureSize QuestionPictureBox{281, 176};
 
-struct DecodedJpeg
+// The size a picture is shown at in a box: its own when it fits, otherwise
+// scaled down, keeping its proportions, until it meets the box's edges.
+PictureSize FitInto(PictureSize picture, PictureSize box);
+
+struct JpegPicture
 {
-    int Width = 0; // the picture's own size, from the header
-    int Height = 0;
-    RgbPicture Picture; // as decoded, at the scale chosen
+    PictureSize Size;              // the whole picture, upright
+    PictureSize Decoded;           // the pixels below: Size, or the smallest of libjpeg's
+                                   // scales (1/8 to 8/8) that covers FitInto(Size, box)
+    std::vector<std::uint8_t> Rgb; // Decoded.Height rows of Decoded.Width RGB888 pixels, upright
 };
 
-// Decodes a whole JPEG held in memory, under the same rules as a file
-// above, at the smallest of libjpeg's own scales (1/2, 1/4, 1/8, taken while
-// decoding at little cost) that still holds its FittedSize for the box.
-// Throws VantorError "JPEG error #n", also for a header that claims a
-// picture too big to hold in memory.
-DecodedJpeg DecodeJpegForBox(std::string_view bytes, int maxWidth = PictureBoxWidth, int maxHeight = PictureBoxHeight);
+// Decodes the JPEG file at path for showing it in box (device pixels);
+// greyscale and CMYK pictures come out as RGB too. Warnings (such as a
+// truncated file, whose missing part comes out grey) do not fail.
+// Throws VantorError CannotOpenFile ("Cannot open file \"path\". reason")
+// when the file cannot be opened, or JpegError ("JPEG error #n") when it is
+// not a readable JPEG, or is a progressive file that would cost more than
+// the bounds in jpegpicture.cpp (more than 100 scans, too many scans for its
+// size, too much memory).
+JpegPicture LoadJpegPicture(const std::string &path, PictureSize box);
+// The same for a JPEG held in memory (a picture that comes inside an
+// imported file); it has no file to open.
+JpegPicture DecodeJpegPicture(std::string_view bytes, PictureSize box);
+
+// The upright size of the JPEG file at path, from its header alone; throws
+// as LoadJpegPicture does when the header cannot be read.
+PictureSize ReadJpegSize(const std::string &path);

@@ -31,11 +31,7 @@ std::size_t CountEligible(const TQuestionList &bank, int difficulty)
 
 QuizRefused TooFewQuestions(int count, std::size_t available)
 {
-    return QuizRefused(QuizRefused::Reason::TooFewEligible,
-                       "This quiz needs " + std::to_string(count) + (count == 1 ? " question" : " questions") +
-                           ", but only " + std::to_string(available) + (available == 1 ? " is" : " are") +
-                           " available at this difficulty.",
-                       {}, count, available);
+    return QuizRefused(ErrorKind::TooFewQuestions, {std::to_string(count), std::to_string(available)});
 }
 
 template <typename T>
@@ -95,12 +91,10 @@ TQuizEngine::TQuizEngine(const TQuestionList &bank, std::string exePath, std::st
 void TQuizEngine::InitialiseQuiz(int count)
 {
     // Refuse before touching any state, so the window can stay where it was.
-    if (bank_.empty()) {
-        const std::string path = PathForMessage(bankPath_);
-        throw QuizRefused(QuizRefused::Reason::EmptyBank, "No questions were found in " + path + ".", path);
-    }
+    if (bank_.empty())
+        throw QuizRefused(ErrorKind::EmptyBank, {PathForMessage(bankPath_)});
     if (count < 1)
-        throw QuizRefused(QuizRefused::Reason::NoQuestions, "A quiz needs at least one question.");
+        throw QuizRefused(ErrorKind::NoQuestions);
     auto candidates = EligibleIndices(bank_, Difficulty, {});
     if (candidates.size() < static_cast<std::size_t>(count))
         throw TooFewQuestions(count, candidates.size());

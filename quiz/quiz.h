@@ -55,35 +55,12 @@ int Percent(int correct, int length);
 // 80..90 first award, 91..100 second award, otherwise none.
 Award AwardFor(int percent);
 
-// InitialiseQuiz refuses with this when the bank cannot serve the quiz.
-// what() is the English message; the reason and its numbers let a window
-// word it in another language.
+// InitialiseQuiz refuses with this when the bank cannot serve the quiz: an
+// error of kind EmptyBank, NoQuestions or TooFewQuestions.
 class QuizRefused : public VantorError
 {
 public:
-    enum class Reason
-    {
-        EmptyBank,      // no questions at all; BankPath() names the file
-        NoQuestions,    // a quiz of fewer than one question
-        TooFewEligible, // Needed() asked, only Available() at this difficulty
-    };
-    QuizRefused(Reason reason, const std::string &message, std::string bankPath = {},
-                int needed = 0, std::size_t available = 0)
-        : VantorError(message), reason_(reason), bankPath_(std::move(bankPath)), needed_(needed),
-          available_(available)
-    {
-    }
-    Reason Why() const { return reason_; }
-    // The bank file as the message shows it (UTF-8).
-    const std::string &BankPath() const { return bankPath_; }
-    int Needed() const { return needed_; }
-    std::size_t Available() const { return available_; }
-
-private:
-    Reason reason_;
-    std::string bankPath_;
-    int needed_;
-    std::size_t available_;
+    using VantorError::VantorError;
 };
 
 // Yields the seed for each draw. The default reads the high-resolution

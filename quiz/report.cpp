@@ -1,21 +1,21 @@
 #include "quiz/report.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
-#include <filesystem>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/cp1252.h"
 #include "base/error.h"
-#include "base/filewrite.h"
+#include "base/replacefile.h"
 #include "base/messagetext.h"
 #include "utility/utility.h"
-#include "quiz/reportencoding.h"
 
 namespace {
 
@@ -23,47 +23,25 @@ namespace {
 // colons stand one above the other.
 constexpr std::string_view LineEnd = "\r\n";
 
-// The name of the new report while it is written, beside the old one.
-constexpr std::string_view TemporaryPrefix = ".vantor-report-";
-
-[[noreturn]] void ThrowFileError(int errorNumber)
+// Every failure of the report's file is the user's message for it.
+template <typename Step>
+auto Reporting(Step &&step) -> decltype(step())
 {
-    throw VantorError(FileErrorMessage(errorNumber));
+    try {
+        return step();
+    } catch (const std::system_error &error) {
+        throw SystemFileError(error.code().value(), FileUse::Writing);
+    }
 }
 
-// The report is written to a new file in its folder and renamed over the
-// old one, so that whatever stands at its name (a symbolic link, a hard
-// link to the bank, a pipe) is replaced, never written through. The new
-// file has no name while it is written where the system allows, so that
-// nothing is left behind if the program is killed.
+// The report replaces the old one whole (FileReplacement), so that whatever
+// stands at its name (a symbolic link, a hard link to the bank, a pipe) is
+// replaced, never written through. It is scratch output, written anew at
+// every request: nothing of the old file carries over.
 class ReportFile
 {
 public:
-    explicit ReportFile(const std::string &path) : path_(path)
-    {
-        const std::string folder = std::filesystem::path(path).parent_path().string();
-        folder_ = folder.empty() ? "." : folder;
-        RefuseReadOnly();
-        fd_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
-        if (fd_ >= 0 && ::access("/proc/self/fd", X_OK) != 0) { // no way to name it later
-            ::close(fd_);
-            fd_ = -1;
-            errno = EOPNOTSUPP;
-        }
-        if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
-            OpenNamed();
-        if (fd_ < 0)
-            ThrowFileError(errno);
-    }
-    ReportFile(const ReportFile &) = delete;
-    ReportFile &operator=(const ReportFile &) = delete;
-    ~ReportFile()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        if (!tempPath_.empty())
-            ::unlink(tempPath_.c_str());
-    }
+    explicit ReportFile(const std::string &path) : file_(Open(path)) {}
 
     // Unbuffered, so a failing line is reported before the next is written.
     // What was written before a failure still takes the report's place.
@@ -71,73 +49,49 @@ public:
     {
         std::string line(text);
         line += LineEnd;
-        if (!WriteAll(fd_, line)) {
-            const int error = errno;
-            PutInPlace(); // what was written still takes the old report's place
-            ThrowFileError(error);
-        }
+        Reporting([&] {
+            try {
+                file_.Write(line);
+            } catch (const std::system_error &) {
+                try {
+                    file_.Commit();
+                } catch (const std::system_error &) {
+                    // The failed write is the one to report.
+                }
+                throw;
+            }
+        });
     }
 
-    // Puts the report in place of the old one and closes it.
     void Finish()
     {
-        if (const int error = PutInPlace(); error != 0)
-            ThrowFileError(error);
-        const int fd = std::exchange(fd_, -1);
-        // No retry on EINTR: on Linux the descriptor is gone either way.
-        if (::close(fd) != 0 && errno != EINTR)
-            ThrowFileError(errno);
+        Reporting([this] { file_.Commit(); });
     }
 
 private:
+    static FileReplacement Open(const std::string &path)
+    {
+        RefuseReadOnly(path);
+        return Reporting([&path] { return FileReplacement(path, {.NewFileMode = 0644}); });
+    }
+
     // A report the user made read-only, or may not write, stays as it is:
     // the message is the one writing into it would have given.
-    void RefuseReadOnly() const
+    static void RefuseReadOnly(const std::string &path)
     {
         struct stat status {};
-        if (::lstat(path_.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-            ::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) != 0)
-            ThrowFileError(errno);
+        if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+            throw SystemFileError(errno, FileUse::Writing);
     }
 
-    // For file systems without unnamed files.
-    void OpenNamed()
-    {
-        std::string pattern = folder_ + "/" + std::string(TemporaryPrefix) + "XXXXXX";
-        fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd_ < 0)
-            return;
-        tempPath_ = std::move(pattern);
-        ::fchmod(fd_, 0644 & ~CurrentUmask());
-    }
-
-    // Returns 0, or the error number.
-    int PutInPlace()
-    {
-        if (tempPath_.empty()) {
-            const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-            for (int attempt = 0;; ++attempt) {
-                std::string name = folder_ + "/" + std::string(TemporaryPrefix) + std::to_string(::getpid()) + "-" +
-                                   std::to_string(attempt);
-                if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-                    tempPath_ = std::move(name);
-                    break;
-                }
-                if (errno != EEXIST)
-                    return errno;
-            }
-        }
-        if (::rename(tempPath_.c_str(), path_.c_str()) != 0)
-            return errno;
-        tempPath_.clear();
-        return 0;
-    }
-
-    std::string path_;
-    std::string folder_;
-    std::string tempPath_; // the new report's name while it has one of its own
-    int fd_ = -1;
+    FileReplacement file_;
 };
+
+bool FitsWindows1252(std::string_view utf8)
+{
+    return Utf8ToCp1252(utf8).has_value();
+}
 
 struct Entry
 {
@@ -153,9 +107,9 @@ Entry SplitEntry(std::string_view entry, std::size_t bankSize)
     Entry result;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), result.index);
     if (number.empty() || error != std::errc() || end != number.data() + number.size())
-        throw VantorError("'" + BankTextForMessage(number) + "' is not a valid integer value");
+        throw VantorError(ErrorKind::InvalidInteger, {BankTextForMessage(number)});
     if (result.index >= bankSize)
-        throw VantorError("List index out of bounds (" + BankTextForMessage(number) + ")");
+        throw VantorError(ErrorKind::ListIndex, {BankTextForMessage(number)});
     if (colon != std::string_view::npos)
         result.answer = entry.substr(colon + 1);
     return result;
@@ -163,25 +117,25 @@ Entry SplitEntry(std::string_view entry, std::size_t bankSize)
 
 } // namespace
 
-std::string FileErrorMessage(int errorNumber)
+ReportEncoder::ReportEncoder(TextEncoding bank, std::initializer_list<std::string_view> labels)
+    : bank_(bank), report_(bank)
 {
-    switch (errorNumber) {
-    case ENOENT:
-    case ENOTDIR:
-        return "Invalid filename";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return "File access denied";
-    case EMFILE:
-    case ENFILE:
-        return "Too many open files";
-    case ENOSPC:
-    case EDQUOT:
-        return "Disk full";
-    default:
-        return "I/O error " + std::to_string(errorNumber);
-    }
+    if (bank == TextEncoding::Windows1252 && !std::all_of(labels.begin(), labels.end(), FitsWindows1252))
+        report_ = TextEncoding::Utf8;
+}
+
+std::string ReportEncoder::BankText(std::string_view text) const
+{
+    if (report_ == bank_)
+        return std::string(text);
+    return BankTextToUtf8(text, bank_);
+}
+
+std::string ReportEncoder::Label(std::string_view utf8) const
+{
+    if (report_ == TextEncoding::Utf8)
+        return std::string(utf8);
+    return Utf8ToCp1252(utf8).value_or(std::string(utf8));
 }
 
 void WriteAnswerReport(const std::string &path, const std::vector<std::string> &userAnswers,

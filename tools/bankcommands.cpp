@@ -119,8 +119,3 @@ int FinishOutput(int status)
     }
     return status;
 }
-
-std::string Plural(int count, std::string_view word)
-{
-    return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
-}

@@ -12,10 +12,14 @@
 
 #include "bank/bank.h"
 #include "bank/pictures.h"
+#include "base/counting.h"
 #include "base/encoding.h"
+#include "base/error.h"
+#include "base/fileio.h"
 #include "base/messagetext.h"
 #include "base/utf8.h"
 #include "commands.h"
+#include "picture/jpegpicture.h"
 #include "quiz/quiz.h"
 
 namespace {
@@ -26,9 +30,11 @@ constexpr std::string_view CheckHelp = R"(Usage: vantor-bank check FILE
 Reports on the bank FILE: errors that stop the loading, warnings for what
 loads but would surprise (a question without answers, more than five answer
 markers, a level other than 1 or 2, an empty question or counted answer, a
-picture missing from the ../images/ folder beside the bank's folder, the same
-question twice, a bank without the UTF-8 mark whose bytes look like UTF-8),
-the totals, and which quiz lengths each difficulty can serve.
+picture missing from the ../images/ folder beside the bank's folder or not a
+JPEG picture the program can show, the same question twice, a bank without
+the UTF-8 mark whose bytes look like UTF-8), notes on pictures larger than
+their 281 x 176 box (shown scaled down), the totals, and which quiz lengths
+each difficulty can serve.
 
 A bank that begins with the UTF-8 mark (bytes EF BB BF) is read as UTF-8;
 any other as Windows-1252.
@@ -36,6 +42,34 @@ any other as Windows-1252.
 Exit status: 0 when the bank has no errors, 1 when it has, 2 for usage errors
 and for a file that is missing or cannot be read.
 )";
+
+// What the program would meet in a picture file.
+struct PictureFacts
+{
+    bool Found = false;
+    std::string Unreadable; // why the program cannot show it, if it cannot
+    PictureSize Size;       // upright, as shown before any scaling
+};
+
+PictureFacts LookAtPicture(const fs::path &picture)
+{
+    PictureFacts facts;
+    std::error_code error;
+    facts.Found = fs::is_regular_file(picture, error);
+    if (!facts.Found)
+        return facts;
+    try {
+        facts.Size = ReadJpegSize(picture.string());
+    } catch (const VantorError &unreadable) {
+        facts.Unreadable = unreadable.what();
+    }
+    return facts;
+}
+
+std::string SizeText(PictureSize size)
+{
+    return std::to_string(size.Width) + " x " + std::to_string(size.Height);
+}
 
 struct Totals
 {
@@ -54,7 +88,7 @@ Utf8Evidence ReadUnmarked(const std::string &file)
 {
     Utf8Evidence evidence;
     std::ifstream in(file, std::ios::binary);
-    std::vector<char> block(1 << 18);
+    std::vector<char> block(FileBlockSize);
     bool first = true;
     while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
         std::string_view bytes(block.data(), static_cast<std::size_t>(in.gcount()));
@@ -111,6 +145,11 @@ private:
     {
         ++warnings_;
         std::cout << Located(file_, info.Line) << "warning: " << TextForMessage(text) << '\n';
+    }
+
+    void Note(const BankRecordInfo &info, const std::string &text)
+    {
+        std::cout << Located(file_, info.Line) << "note: " << TextForMessage(text) << '\n';
     }
 
     void Count(const TQuestionObject &record)
@@ -170,14 +209,19 @@ private:
             return;
         // Looked up exactly as the program looks it up.
         const fs::path picture = PictureFileIn(pictureFolder_, std::string(record.ImageName), encoding_);
-        auto known = pictureFound_.find(record.ImageName);
-        if (known == pictureFound_.end()) {
-            std::error_code error;
-            known = pictureFound_.emplace(record.ImageName, fs::is_regular_file(picture, error)).first;
+        auto known = pictures_.find(record.ImageName);
+        if (known == pictures_.end())
+            known = pictures_.emplace(record.ImageName, LookAtPicture(picture)).first;
+        const PictureFacts &facts = known->second;
+        const std::string name = "picture '" + BankTextForMessage(record.ImageName, encoding_) + "'";
+        if (!facts.Found) {
+            Warn(info, name + " not found (" + PathForMessage(picture.string()) + ")");
+        } else if (!facts.Unreadable.empty()) {
+            Warn(info, name + " is not a JPEG picture the program can show (" + facts.Unreadable + ")");
+        } else if (const PictureSize shown = FitInto(facts.Size, QuestionPictureBox); shown != facts.Size) {
+            Note(info, name + " is " + SizeText(facts.Size) + " pixels, larger than its " +
+                           SizeText(QuestionPictureBox) + " box: it is shown scaled down to " + SizeText(shown));
         }
-        if (!known->second)
-            Warn(info, "picture '" + BankTextForMessage(record.ImageName, encoding_) + "' not found (" +
-                           PathForMessage(picture.string()) + ")");
     }
 
     void WarnAboutQuestion(const TQuestionObject &record, const BankRecordInfo &info)
@@ -197,7 +241,7 @@ private:
     TextEncoding encoding_ = TextEncoding::Windows1252;
     Totals totals_;
     int warnings_ = 0;
-    std::map<std::string, bool, std::less<>> pictureFound_;
+    std::map<std::string, PictureFacts, std::less<>> pictures_;
     std::map<std::pair<std::string, std::string>, int> firstLine_;
 };
 

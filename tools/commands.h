@@ -34,4 +34,3 @@ int ReportLoadFailure(const std::string &file, const BankError &error);
 std::string Located(const std::string &file, int line);
 // Flushes standard output and says so when it could not be written.
 int FinishOutput(int status);
-std::string Plural(int count, std::string_view word);

@@ -261,7 +261,9 @@ std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArgumen
         arguments.run.Level = *level == "1" ? 1 : 2;
     }
     if ((strict || markers || columns) && !importing)
-        return UsageError(arguments.command, std::string(strict ? "--strict" : markers ? "--markers" : "--columns") +
+        return UsageError(arguments.command, std::string(strict    ? "--strict"
+                                                         : markers ? "--markers"
+                                                                   : "--columns") +
                                                  " belongs to import");
     if (markers) {
         if (*markers != "replace" && *markers != "skip")

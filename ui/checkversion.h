@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "versionfile/versionlines.h"
+#include "base/lines.h"
 
 #include <chrono>
 #include <memory>

@@ -51,11 +51,9 @@ void ReportShownMessage(const QString &message)
 
 } // namespace
 
-void ReportError(std::string_view message)
+void ReportUnknownError()
 {
-    // Messages are UTF-8: bank bytes and paths were converted where they
-    // entered the message.
-    ReportShownMessage(TranslatedMessage(QString::fromUtf8(message.data(), qsizetype(message.size()))));
+    ReportShownMessage(UnknownErrorMessage());
 }
 
 void ReportError(const std::exception &error)

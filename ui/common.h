@@ -27,8 +27,9 @@ MessagePresenter SetMessagePresenter(MessagePresenter presenter);
 // The default error report: the message in the windows' language (see
 // ui/messages.h), with a full stop appended when it ends above ".", in a
 // critical box titled after the executable.
-void ReportError(std::string_view message);
 void ReportError(const std::exception &error);
+// The same for something thrown that is no std::exception.
+void ReportUnknownError();
 void ShowInformation(const QString &text);
 
 // Runs one handler body; an error that escapes it is reported and the
@@ -41,7 +42,7 @@ void Guarded(Body &&body) noexcept
     } catch (const std::exception &error) {
         ReportError(error);
     } catch (...) {
-        ReportError("Unknown error");
+        ReportUnknownError();
     }
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr QSize PictureBox{281, 176};
+// A question's picture ends at x = 289; its box is QuestionPictureBox.
 constexpr int PictureRight = 289;
 constexpr int PictureTop = 59;
 // The window's width where the platform reports no frame around it.
@@ -72,12 +72,20 @@ Qt::LayoutDirection ReadingDirection(const QString &text, Qt::LayoutDirection ot
     return otherwise;
 }
 
-QPixmap RegionPixmap(const JpegRegion &region)
+// A picture that fits its box is shown as it is. A larger one is scaled
+// down into the box, smoothly from the pixels decoded for it, to as many
+// device pixels as the screen has for it.
+QPixmap QuestionPixmap(const JpegPicture &picture, PictureSize shown, qreal pixelRatio)
 {
-    const QImage rows(region.Rgb.data(), region.RegionWidth, region.RegionHeight,
-                      qsizetype(region.RegionWidth) * 3, QImage::Format_RGB888);
+    const QImage decoded(picture.Rgb.data(), picture.Decoded.Width, picture.Decoded.Height,
+                         qsizetype(picture.Decoded.Width) * 3, QImage::Format_RGB888);
     // fromImage copies, so the decoded buffer may go.
-    return QPixmap::fromImage(rows);
+    if (shown == picture.Size)
+        return QPixmap::fromImage(decoded);
+    const QSize device = (QSizeF(shown.Width, shown.Height) * pixelRatio).toSize();
+    QPixmap pixmap = QPixmap::fromImage(decoded.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(pixelRatio);
+    return pixmap;
 }
 
 } // namespace
@@ -255,8 +263,8 @@ void TfrmMain::ShowQuestionView()
             AnswerStars[slot]->setVisible(view.SlotVisible[slot]);
         }
         SetLabelText(ui->lStatus, tr("Question %1 of %2").arg(view.QuestionNumber).arg(view.QuizLength));
-        // A picture that fails to load ends the display here: the previous
-        // picture and highlighted row stay as they were.
+        // A picture that fails to load ends the display here: the box is
+        // empty and the highlighted row stays as it was.
         ShowQuestionPicture(view);
         ClearHighlightedRow();
     });
@@ -264,16 +272,21 @@ void TfrmMain::ShowQuestionView()
 
 void TfrmMain::ShowQuestionPicture(const QuestionView &view)
 {
-    if (!view.PicturePath) {
-        ui->iQuestion->hide();
+    // A picture that fails to load leaves the box empty, never showing the
+    // last question's picture under this question.
+    ui->iQuestion->clear();
+    ui->iQuestion->hide();
+    if (!view.PicturePath)
         return;
-    }
-    const JpegRegion region =
-        LoadJpegRegion(*view.PicturePath, PictureBox.width(), PictureBox.height());
-    ui->iQuestion->setPixmap(RegionPixmap(region));
-    // Pictures narrower than the box end at its right edge, wider ones are
-    // cut on the right after being shifted left.
-    ui->iQuestion->setGeometry(QRect(QPoint(PictureRight - region.Width, PictureTop), PictureBox));
+    const qreal pixelRatio = devicePixelRatioF();
+    const PictureSize deviceBox{qRound(QuestionPictureBox.Width * pixelRatio),
+                                qRound(QuestionPictureBox.Height * pixelRatio)};
+    const JpegPicture picture = LoadJpegPicture(*view.PicturePath, deviceBox);
+    const PictureSize shown = FitInto(picture.Size, QuestionPictureBox);
+    ui->iQuestion->setPixmap(QuestionPixmap(picture, shown, pixelRatio));
+    // Drawn from the control's top-left corner, the picture ends at x = 289.
+    ui->iQuestion->setGeometry(QRect(QPoint(PictureRight - shown.Width, PictureTop),
+                                     QSize(QuestionPictureBox.Width, QuestionPictureBox.Height)));
     ui->iQuestion->show();
 }
 

@@ -1,119 +1,88 @@
 #include "ui/messages.h"
 
-#include "quiz/quiz.h"
+#include "base/error.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
-#include <QStringList>
-
-#include <vector>
 
 namespace {
-
-// Every message the core raises that reaches a window, as its English
-// source with %1 and %2 where it was filled in.
-const char *const CoreMessages[] = {
-    QT_TRANSLATE_NOOP("Messages", "File not found"),
-    QT_TRANSLATE_NOOP("Messages", "Invalid filename"),
-    QT_TRANSLATE_NOOP("Messages", "Too many open files"),
-    QT_TRANSLATE_NOOP("Messages", "File access denied"),
-    QT_TRANSLATE_NOOP("Messages", "Disk full"),
-    //: %1 is the system's error number.
-    QT_TRANSLATE_NOOP("Messages", "I/O error %1"),
-    //: A level field of the question bank; %1 is what the field holds.
-    QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid integer value"),
-    QT_TRANSLATE_NOOP("Messages", "List index out of bounds (%1)"),
-    //: A question's picture; %1 is its path, %2 the system's reason.
-    QT_TRANSLATE_NOOP("Messages", "Cannot open file \"%1\". %2"),
-    //: A question's picture that is no readable JPEG; %1 is the decoder's number.
-    QT_TRANSLATE_NOOP("Messages", "JPEG error #%1"),
-    QT_TRANSLATE_NOOP("Messages", "Unknown error"),
-    //: A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.
-    QT_TRANSLATE_NOOP("Messages", "Line %1 of the question bank is not valid UTF-8: byte %2 at column %3"),
-};
-
-struct CoreMessage
-{
-    const char *source;
-    QRegularExpression shape; // the whole message, each placeholder a group
-};
-
-// A placeholder matches as much as it can: a path may hold anything, and
-// the system's reason after it never holds the quote and full stop that
-// end the path.
-QRegularExpression ShapeOf(const QString &source)
-{
-    QString pattern = QRegularExpression::escape(source);
-    for (const char *placeholder : {"%1", "%2", "%3"})
-        pattern.replace(QRegularExpression::escape(QLatin1String(placeholder)), QStringLiteral("(.*)"));
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
-                              QRegularExpression::DotMatchesEverythingOption);
-}
-
-const std::vector<CoreMessage> &KnownMessages()
-{
-    static const std::vector<CoreMessage> known = [] {
-        std::vector<CoreMessage> messages;
-        for (const char *source : CoreMessages)
-            messages.push_back({source, ShapeOf(QString::fromUtf8(source))});
-        return messages;
-    }();
-    return known;
-}
 
 QString Translate(const char *source, int n = -1)
 {
     return QCoreApplication::translate("Messages", source, nullptr, n);
 }
 
-QString RefusalMessage(const QuizRefused &refusal)
+// Each kind's message in the windows' language; untranslated, it reads as
+// the core's English what().
+QString Worded(const VantorError &error)
 {
-    switch (refusal.Why()) {
-    case QuizRefused::Reason::EmptyBank:
+    const auto argument = [&error](std::size_t i) {
+        const std::vector<std::string> &arguments = error.Arguments();
+        return i < arguments.size() ? QString::fromStdString(arguments[i]) : QString();
+    };
+    // Where a message has several parts, all go in at once, so that a path
+    // holding "%2" stays a path.
+    switch (error.Kind()) {
+    case ErrorKind::FileNotFound:
+        return Translate(QT_TRANSLATE_NOOP("Messages", "File not found"));
+    case ErrorKind::InvalidFileName:
+        return Translate(QT_TRANSLATE_NOOP("Messages", "Invalid filename"));
+    case ErrorKind::TooManyOpenFiles:
+        return Translate(QT_TRANSLATE_NOOP("Messages", "Too many open files"));
+    case ErrorKind::FileAccessDenied:
+        return Translate(QT_TRANSLATE_NOOP("Messages", "File access denied"));
+    case ErrorKind::DiskFull:
+        return Translate(QT_TRANSLATE_NOOP("Messages", "Disk full"));
+    case ErrorKind::IoError:
+        //: %1 is the system's error number.
+        return Translate(QT_TRANSLATE_NOOP("Messages", "I/O error %1")).arg(argument(0));
+    case ErrorKind::InvalidInteger:
+        //: A level field of the question bank; %1 is what the field holds.
+        return Translate(QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid integer value")).arg(argument(0));
+    case ErrorKind::ListIndex:
+        return Translate(QT_TRANSLATE_NOOP("Messages", "List index out of bounds (%1)")).arg(argument(0));
+    case ErrorKind::CannotOpenFile:
+        //: A question's picture; %1 is its path, %2 the system's reason.
+        return Translate(QT_TRANSLATE_NOOP("Messages", "Cannot open file \"%1\". %2")).arg(argument(0), argument(1));
+    case ErrorKind::JpegError:
+        //: A question's picture that is no readable JPEG; %1 is the decoder's number.
+        return Translate(QT_TRANSLATE_NOOP("Messages", "JPEG error #%1")).arg(argument(0));
+    case ErrorKind::NotUtf8:
+        //: A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.
+        return Translate(QT_TRANSLATE_NOOP("Messages", "Line %1 of the question bank is not valid UTF-8: byte %2 at column %3"))
+            .arg(argument(0), argument(1), argument(2));
+    case ErrorKind::EmptyBank:
         //: %1 is the question bank's path.
-        return Translate(QT_TRANSLATE_NOOP("Messages", "No questions were found in %1."))
-            .arg(QString::fromStdString(refusal.BankPath()));
-    case QuizRefused::Reason::NoQuestions:
+        return Translate(QT_TRANSLATE_NOOP("Messages", "No questions were found in %1.")).arg(argument(0));
+    case ErrorKind::NoQuestions:
         return Translate(QT_TRANSLATE_NOOP("Messages", "A quiz needs at least one question."));
-    case QuizRefused::Reason::TooFewEligible:
+    case ErrorKind::TooFewQuestions: {
+        const int needed = argument(0).toInt();
+        const int available = argument(1).toInt();
+        // Two numbers, each with its own plural: the sentence is made of two
+        // messages.
+        //: The first part of "This quiz needs 30 questions, but only 12 are available at this difficulty."
+        const QString needs = QCoreApplication::translate("Messages", "This quiz needs %n questions", nullptr, needed);
+        //: %1 is the first part ("This quiz needs 30 questions"); %n the questions there are at the chosen difficulty.
+        return QCoreApplication::translate("Messages", "%1, but only %n are available at this difficulty.", nullptr,
+                                           available)
+            .arg(needs);
+    }
+    case ErrorKind::Other:
         break;
     }
-    // Two numbers, each with its own plural: the sentence is made of two
-    // messages.
-    //: The first part of "This quiz needs 30 questions, but only 12 are available at this difficulty."
-    const QString needs = QCoreApplication::translate("Messages", "This quiz needs %n questions", nullptr,
-                                                      refusal.Needed());
-    //: %1 is the first part ("This quiz needs 30 questions"); %n the questions there are at the chosen difficulty.
-    return QCoreApplication::translate("Messages", "%1, but only %n are available at this difficulty.",
-                                       nullptr, int(refusal.Available()))
-        .arg(needs);
+    return QString::fromUtf8(error.what());
 }
 
 } // namespace
 
-QString TranslatedMessage(const QString &english)
-{
-    for (const CoreMessage &known : KnownMessages()) {
-        const QRegularExpressionMatch match = known.shape.match(english);
-        if (!match.hasMatch())
-            continue;
-        const QString translated = Translate(known.source);
-        if (translated == QString::fromUtf8(known.source))
-            return english;
-        // All parts at once, so that a path holding "%2" stays a path.
-        switch (match.lastCapturedIndex()) {
-        case 0: return translated;
-        case 1: return translated.arg(match.captured(1));
-        case 2: return translated.arg(match.captured(1), match.captured(2));
-        default: return translated.arg(match.captured(1), match.captured(2), match.captured(3));
-        }
-    }
-    return english;
-}
-
 QString ShownMessage(const std::exception &error)
 {
-    if (const auto *refusal = dynamic_cast<const QuizRefused *>(&error))
-        return RefusalMessage(*refusal);
-    return TranslatedMessage(QString::fromUtf8(error.what()));
+    if (const auto *own = dynamic_cast<const VantorError *>(&error))
+        return Worded(*own);
+    return QString::fromUtf8(error.what());
+}
+
+QString UnknownErrorMessage()
+{
+    return Translate(QT_TRANSLATE_NOOP("Messages", "Unknown error"));
 }

@@ -1,8 +1,8 @@
 #include "utility/utility.h"
 
 #include "bank/pictures.h"
+#include "base/ascii.h"
 
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -72,9 +72,7 @@ std::string ErrorReportText(std::string_view message)
 
 std::string ApplicationTitle(std::string_view executablePath)
 {
-    std::string name(executablePath.substr(executablePath.find_last_of('/') + 1));
+    std::string_view name = executablePath.substr(executablePath.find_last_of('/') + 1);
     name = name.substr(0, name.find('.'));
-    for (std::size_t i = 1; i < name.size(); ++i)
-        name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
-    return name;
+    return name.empty() ? std::string() : name.front() + AsciiLowered(name.substr(1));
 }

@@ -1,6 +1,7 @@
-// What showing a question picture costs: the visible 281 x 176 region of a
-// 24-megapixel photo against a full decode of the same file with plain
-// libjpeg, and against a picture that is only as big as the box.
+// What showing a question picture costs: a 24-megapixel photo decoded for
+// the 281 x 176 box (and for the box at twice the density) against a full
+// decode of the same file with plain libjpeg, and against a picture that is
+// only as big as the box; and how soon hostile progressive files end.
 //
 // --smoke shrinks the large pictures so that the test suite can run every
 // benchmark once quickly.
@@ -29,9 +30,11 @@ namespace {
 
 int LargeWidth = 6000;
 int LargeHeight = 4000;
-// The hostile picture: a few tens of kilobytes of repeated scans.
+// The hostile pictures: a few tens of kilobytes of repeated scans, and a
+// huge grey picture of as many scans as the program allows.
 int ManyScansSide = 2000;
 int ManyScans = 3000;
+int HugeSide = 14000;
 
 // A smooth gradient with fine noise, so that the entropy-coded data is about
 // as dense as in a photograph.
@@ -110,6 +113,12 @@ const std::string &ManyScanProgressive()
     return TheFiles->GetManyScans("many-scans.jpg", {.Width = ManyScansSide, .Height = ManyScansSide}, ManyScans);
 }
 
+const std::string &HugeProgressive()
+{
+    return TheFiles->GetManyScans("huge-progressive.jpg",
+                                  {.Width = HugeSide, .Height = HugeSide, .Colour = JpegColour::Grey}, 100);
+}
+
 const std::string &BoxSized()
 {
     return TheFiles->Get("box.jpg", {.Width = 281, .Height = 176, .Quality = 90});
@@ -143,12 +152,17 @@ std::uint64_t DecodeWholePicture(const std::string &path)
     return rgb[rgb.size() / 2];
 }
 
-void RegionOf(benchmark::State &state, const std::string &path)
+void ShownIn(benchmark::State &state, const std::string &path, PictureSize box)
 {
     for (auto _ : state) {
-        JpegRegion picture = LoadJpegRegion(path);
+        JpegPicture picture = LoadJpegPicture(path, box);
         benchmark::DoNotOptimize(picture.Rgb.data());
     }
+}
+
+void Shown(benchmark::State &state, const std::string &path)
+{
+    ShownIn(state, path, QuestionPictureBox);
 }
 
 void WholeOf(benchmark::State &state, const std::string &path)
@@ -164,7 +178,7 @@ void BM_RefusedManyScanProgressive(benchmark::State &state)
     const std::string &path = ManyScanProgressive();
     for (auto _ : state) {
         try {
-            LoadJpegRegion(path);
+            LoadJpegPicture(path, QuestionPictureBox);
             state.SkipWithError("the many-scan picture was not refused");
             return;
         } catch (const std::exception &) {
@@ -173,21 +187,57 @@ void BM_RefusedManyScanProgressive(benchmark::State &state)
 }
 void BM_WholeManyScanProgressive(benchmark::State &state) { WholeOf(state, ManyScanProgressive()); }
 
-void BM_RegionOfLargeBaseline(benchmark::State &state) { RegionOf(state, LargeBaseline()); }
+// How soon the huge picture ends: refused, or shown in the smoke run's
+// small size.
+void BM_HugeProgressive(benchmark::State &state)
+{
+    const std::string &path = HugeProgressive();
+    bool refused = false;
+    for (auto _ : state) {
+        try {
+            LoadJpegPicture(path, QuestionPictureBox);
+        } catch (const std::exception &) {
+            refused = true;
+        }
+    }
+    state.SetLabel(refused ? "refused" : "shown");
+}
+void BM_WholeHugeProgressive(benchmark::State &state)
+{
+    WholeOf(state, HugeProgressive());
+}
+
+void BM_ShownLargeBaseline(benchmark::State &state)
+{
+    Shown(state, LargeBaseline());
+}
+void BM_ShownLargeBaselineAt2x(benchmark::State &state)
+{
+    ShownIn(state, LargeBaseline(), {562, 352});
+}
 void BM_WholeLargeBaseline(benchmark::State &state) { WholeOf(state, LargeBaseline()); }
-void BM_RegionOfBoxSizedPicture(benchmark::State &state) { RegionOf(state, BoxSized()); }
-void BM_RegionOfLargeProgressive(benchmark::State &state) { RegionOf(state, LargeProgressive()); }
+void BM_ShownBoxSizedPicture(benchmark::State &state)
+{
+    Shown(state, BoxSized());
+}
+void BM_ShownLargeProgressive(benchmark::State &state)
+{
+    Shown(state, LargeProgressive());
+}
 void BM_WholeLargeProgressive(benchmark::State &state) { WholeOf(state, LargeProgressive()); }
 
-BENCHMARK(BM_RegionOfLargeBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShownLargeBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShownLargeBaselineAt2x)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeLargeBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RegionOfBoxSizedPicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RegionOfLargeProgressive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShownBoxSizedPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShownLargeProgressive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeLargeProgressive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefusedManyScanProgressive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeManyScanProgressive)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HugeProgressive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeHugeProgressive)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Prints the table as usual, then how the region decodes compare. The ratios
+// Prints the table as usual, then how the decodes compare. The ratios
 // use CPU time, which other work on a shared machine disturbs less.
 class RatioReporter : public benchmark::ConsoleReporter
 {
@@ -204,12 +254,12 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("CPU time ratios\n");
-        PrintRatio("whole / region, large baseline", "BM_WholeLargeBaseline", "BM_RegionOfLargeBaseline");
-        PrintRatio("large baseline region / box-sized picture", "BM_RegionOfLargeBaseline",
-                   "BM_RegionOfBoxSizedPicture");
-        PrintRatio("whole / region, large progressive", "BM_WholeLargeProgressive", "BM_RegionOfLargeProgressive");
+        PrintRatio("whole / shown, large baseline", "BM_WholeLargeBaseline", "BM_ShownLargeBaseline");
+        PrintRatio("large baseline shown / box-sized picture", "BM_ShownLargeBaseline", "BM_ShownBoxSizedPicture");
+        PrintRatio("whole / shown, large progressive", "BM_WholeLargeProgressive", "BM_ShownLargeProgressive");
         PrintRatio("every scan / refused, many-scan progressive", "BM_WholeManyScanProgressive",
                    "BM_RefusedManyScanProgressive");
+        PrintRatio("every scan / ended, huge progressive", "BM_WholeHugeProgressive", "BM_HugeProgressive");
     }
 
 private:
@@ -233,6 +283,7 @@ int main(int argc, char **argv)
             LargeHeight = 400;
             ManyScansSide = 200;
             ManyScans = 150;
+            HugeSide = 300;
         } else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             return 1;

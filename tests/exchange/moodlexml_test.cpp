@@ -358,8 +358,7 @@ const std::string SmallJpeg = JpegBytes({.Width = 100, .Height = 80}, SolidColou
 
 PictureSize SizeOf(const std::string &jpeg)
 {
-    const DecodedJpeg decoded = DecodeJpegForBox(jpeg);
-    return {decoded.Width, decoded.Height};
+    return DecodeJpegPicture(jpeg, QuestionPictureBox).Size;
 }
 
 // Each picture goes with its question under its file's name, made unique;

@@ -107,7 +107,8 @@ class BankLineRules : public ::testing::TestWithParam<FieldCase>
 
 TEST_P(BankLineRules, ReportEachFaultAtItsColumn)
 {
-    const ImportRun run = RunStrictImport(ExchangeFormat::Csv, "level,picture,question,answer1,answer2\n" + GetParam().row + "\n");
+    const ImportRun run =
+        RunStrictImport(ExchangeFormat::Csv, "level,picture,question,answer1,answer2\n" + GetParam().row + "\n");
     EXPECT_EQ(run.findings, GetParam().findings);
     EXPECT_EQ(run.bank, GetParam().bank);
 }

@@ -406,7 +406,7 @@ void WindowFaultsTest::badPictureQuizGoesOn_data()
     QTest::addColumn<QString>("kind");
     // The one message (%1 the picture's path), or empty when it shows.
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("left");       // where a shown picture starts
+    QTest::addColumn<int>("left");       // where a shown picture starts, 289 - its shown width
     QTest::addColumn<QColor>("topLeft"); // its colour at the top-left
     QTest::addColumn<QColor>("bottomRight");
 
@@ -418,9 +418,10 @@ void WindowFaultsTest::badPictureQuizGoesOn_data()
     QTest::newRow("PNG named .jpg") << "png" << QString::fromStdString(JpegError(JERR_NO_SOI)) << 0 << none
                                     << none;
     // Rows that arrived show, the rest is libjpeg's grey fill.
-    QTest::newRow("truncated") << "truncated" << QString() << 289 - 240 << red << grey;
+    // 240 x 400 is shown 106 x 176.
+    QTest::newRow("truncated") << "truncated" << QString() << 289 - 106 << red << grey;
     QTest::newRow("CMYK") << "cmyk" << QString() << 289 - 120 << red << red;
-    QTest::newRow("16000 x 16000") << "huge" << QString() << 289 - 16000 << red << red;
+    QTest::newRow("16000 x 16000") << "huge" << QString() << 289 - 176 << red << red;
 }
 
 // The picture question comes either first or second; with or without its

@@ -44,7 +44,8 @@ void Check(bool condition)
 const PictureFolder NoPictures("/nonexistent-vantor-fuzz/images/");
 
 // Layouts --columns may give, by number and by header name.
-constexpr std::string_view Columns[] = {"", "question=1,answers=2-4,correct=5", "question=2,choices=3,correct=1,level=4",
+constexpr std::string_view Columns[] = {"", "question=1,answers=2-4,correct=5",
+                                        "question=2,choices=3,correct=1,level=4",
                                         "question=question,answers=A-C,correct=answer,picture=5"};
 
 Outcome Import(const ImportSettings &settings, std::string_view input, std::size_t blockSize)

@@ -27,8 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::fclose(file);
     }
     try {
-        const JpegRegion region = LoadJpegRegion(path);
-        if (region.Rgb.size() != std::size_t(region.RegionWidth) * region.RegionHeight * 3)
+        const JpegPicture picture = LoadJpegPicture(path, QuestionPictureBox);
+        const PictureSize shown = FitInto(picture.Size, QuestionPictureBox);
+        if (picture.Rgb.size() != std::size_t(picture.Decoded.Width) * picture.Decoded.Height * 3 ||
+            picture.Decoded.Width < shown.Width || picture.Decoded.Height < shown.Height)
             __builtin_trap();
     } catch (const VantorError &) {
     }

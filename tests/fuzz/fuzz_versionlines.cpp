@@ -1,7 +1,7 @@
 // The version file's line splitter on any bytes: lines never contain a break
 // or a NUL, and joining them back gives the text up to its first NUL with
 // every break normalised.
-#include "versionfile/versionlines.h"
+#include "base/lines.h"
 
 #include <cstddef>
 #include <cstdint>

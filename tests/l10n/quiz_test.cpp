@@ -4,6 +4,7 @@
 // language's own form; the messages of errors; and English, which the
 // translations leave exactly as the program's own.
 
+#include "base/error.h"
 #include "utility/utility.h"
 #include "ui/about.h"
 #include "ui/checkversion.h"
@@ -32,6 +33,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -411,13 +413,18 @@ private slots:
         w.AnswerByKeyboard(true);
         w.Click(QStringLiteral("bShowResults"));
         QCOMPARE(boxes.Errors(), QStringList{shown(texts.Text(Messages, QStringLiteral("Invalid filename")))});
-        QCOMPARE(TranslatedMessage(QStringLiteral("I/O error 32")),
+        QCOMPARE(ShownMessage(VantorError(ErrorKind::IoError, {"32"})),
                  texts.Text(Messages, QStringLiteral("I/O error %1")).arg(32));
-        QCOMPARE(TranslatedMessage(QStringLiteral("Line 7 of the question bank is not valid UTF-8: byte 0xE9 at column 12")),
+        QCOMPARE(ShownMessage(VantorError(ErrorKind::NotUtf8, {"7", "0xE9", "12"})),
                  texts.Text(Messages, QStringLiteral("Line %1 of the question bank is not valid UTF-8: byte %2 at column %3"))
                      .arg(QStringLiteral("7"), QStringLiteral("0xE9"), QStringLiteral("12")));
-        QCOMPARE(TranslatedMessage(QStringLiteral("a message the program does not know")),
+        QCOMPARE(ShownMessage(std::runtime_error("a message the program does not know")),
                  QStringLiteral("a message the program does not know"));
+        // A kind the windows do not word would reach the user in English.
+        for (int kind = 0; kind < int(ErrorKind::Other); ++kind) {
+            const VantorError error(ErrorKind(kind), {"7", "8", "9"});
+            QVERIFY2(ShownMessage(error) != QString::fromUtf8(error.what()), error.what());
+        }
     }
 
     // Qt's own texts follow too: the standard buttons of the message boxes

@@ -18,14 +18,15 @@ constexpr Rgba Red{220, 30, 40, 255};
 constexpr Rgba Blue{20, 40, 200, 255};
 constexpr Rgba Clear{0, 0, 0, 0};
 
-RgbPicture Decoded(const std::string &jpeg)
+// A picture that fits the box is decoded whole.
+JpegPicture Decoded(const std::string &jpeg)
 {
-    return DecodeJpegForBox(jpeg).Picture;
+    return DecodeJpegPicture(jpeg, QuestionPictureBox);
 }
 
-void ExpectNear(const RgbPicture &picture, int x, int y, Rgba colour, int tolerance = 12)
+void ExpectNear(const JpegPicture &picture, int x, int y, Rgba colour, int tolerance = 12)
 {
-    const std::uint8_t *pixel = picture.Rgb.data() + (static_cast<std::size_t>(y) * picture.Width + x) * 3;
+    const std::uint8_t *pixel = picture.Rgb.data() + (static_cast<std::size_t>(y) * picture.Decoded.Width + x) * 3;
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(pixel[c], colour[c], tolerance) << "at " << x << "," << y << " channel " << c;
 }
@@ -55,10 +56,10 @@ class BoxPictureSize : public ::testing::TestWithParam<SizeCase>
 TEST_P(BoxPictureSize, FitsTheBox)
 {
     const SizeCase &c = GetParam();
-    const RgbPicture picture = Decoded(BoxPictureFrom(PngBytes(c.width, c.height, PngKind::Rgb, Solid(Red))));
-    EXPECT_EQ(picture.Width, c.fittedWidth);
-    EXPECT_EQ(picture.Height, c.fittedHeight);
-    ExpectNear(picture, picture.Width / 2, picture.Height / 2, Red);
+    const JpegPicture picture = Decoded(BoxPictureFrom(PngBytes(c.width, c.height, PngKind::Rgb, Solid(Red))));
+    EXPECT_EQ(picture.Size.Width, c.fittedWidth);
+    EXPECT_EQ(picture.Size.Height, c.fittedHeight);
+    ExpectNear(picture, picture.Size.Width / 2, picture.Size.Height / 2, Red);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BoxPictureSize,
@@ -75,8 +76,8 @@ class PngKinds : public ::testing::TestWithParam<PngKind>
 TEST_P(PngKinds, KeepTheirColours)
 {
     const Rgba colour = GetParam() == PngKind::Grey ? Rgba{120, 120, 120, 255} : Red;
-    const RgbPicture picture = Decoded(BoxPictureFrom(PngBytes(400, 300, GetParam(), Solid(colour))));
-    EXPECT_EQ(picture.Width, 235);
+    const JpegPicture picture = Decoded(BoxPictureFrom(PngBytes(400, 300, GetParam(), Solid(colour))));
+    EXPECT_EQ(picture.Size.Width, 235);
     ExpectNear(picture, 100, 100, colour);
 }
 
@@ -89,7 +90,7 @@ TEST(BoxPicture, TransparencyBecomesWhite)
 {
     const auto halfClear = [](int x, int) { return x < 50 ? Clear : Blue; };
     for (const std::string &bytes : {PngBytes(100, 40, PngKind::Rgba, halfClear), GifBytes(100, 40, {halfClear})}) {
-        const RgbPicture picture = Decoded(BoxPictureFrom(bytes));
+        const JpegPicture picture = Decoded(BoxPictureFrom(bytes));
         ExpectNear(picture, 10, 20, {255, 255, 255, 255});
         ExpectNear(picture, 90, 20, Blue);
     }
@@ -104,8 +105,8 @@ TEST(BoxPicture, ScalingAveragesWhatItCovers)
             return Blue;
         return x % 2 ? Rgba{255, 255, 255, 255} : Rgba{0, 0, 0, 255};
     };
-    const RgbPicture picture = Decoded(BoxPictureFrom(PngBytes(1124, 704, PngKind::Rgb, stripes)));
-    ASSERT_EQ(picture.Width, 281);
+    const JpegPicture picture = Decoded(BoxPictureFrom(PngBytes(1124, 704, PngKind::Rgb, stripes)));
+    ASSERT_EQ(picture.Size.Width, 281);
     ExpectNear(picture, 50, 88, {128, 128, 128, 255}, 6);
     ExpectNear(picture, 260, 88, Blue);
 }
@@ -115,7 +116,7 @@ TEST(BoxPicture, ScalingAveragesWhatItCovers)
 TEST(BoxPicture, GifRowsAndFrames)
 {
     const auto rows = [](int, int y) { return y % 3 == 0 ? Red : Blue; };
-    RgbPicture picture = Decoded(BoxPictureFrom(GifBytes(60, 30, {rows}, true)));
+    JpegPicture picture = Decoded(BoxPictureFrom(GifBytes(60, 30, {rows}, true)));
     for (int y = 0; y < 30; ++y)
         ExpectNear(picture, 30, y, y % 3 == 0 ? Red : Blue, 40);
     picture = Decoded(BoxPictureFrom(GifBytes(60, 30, {Solid(Red), Solid(Blue)})));
@@ -133,9 +134,9 @@ TEST(BoxPicture, JpegKeptWhenItFitsElseScaled)
             const std::string large =
                 JpegBytes({.Width = 2000, .Height = 1000, .Colour = colour, .Progressive = progressive},
                           SolidColour(200, 200, 200));
-            const RgbPicture picture = Decoded(BoxPictureFrom(large));
-            EXPECT_EQ(picture.Width, 281);
-            EXPECT_EQ(picture.Height, 141);
+            const JpegPicture picture = Decoded(BoxPictureFrom(large));
+            EXPECT_EQ(picture.Size.Width, 281);
+            EXPECT_EQ(picture.Size.Height, 141);
             ExpectNear(picture, 140, 70, {200, 200, 200, 255});
         }
     }

@@ -28,9 +28,9 @@ struct Rgb
     int R, G, B;
 };
 
-Rgb PixelAt(const JpegRegion &picture, int x, int y)
+Rgb PixelAt(const JpegPicture &picture, int x, int y)
 {
-    const std::size_t at = (static_cast<std::size_t>(y) * picture.RegionWidth + x) * 3;
+    const std::size_t at = (static_cast<std::size_t>(y) * picture.Decoded.Width + x) * 3;
     return {picture.Rgb.at(at), picture.Rgb.at(at + 1), picture.Rgb.at(at + 2)};
 }
 
@@ -46,16 +46,27 @@ std::string JpegErrorText(int code)
     return "JPEG error #" + std::to_string(code);
 }
 
-// Loads the picture expecting a VantorError and returns its text.
-std::string LoadError(const std::string &path)
+JpegPicture LoadForTheBox(const std::string &path)
+{
+    return LoadJpegPicture(path, QuestionPictureBox);
+}
+
+// Runs load expecting a VantorError and returns its text.
+template <typename Load>
+std::string ErrorOf(const std::string &path, Load load)
 {
     try {
-        LoadJpegRegion(path);
+        load(path);
     } catch (const VantorError &error) {
         return error.what();
     }
     ADD_FAILURE() << "no error for " << path;
     return {};
+}
+
+std::string LoadError(const std::string &path)
+{
+    return ErrorOf(path, LoadForTheBox);
 }
 
 std::vector<char> ReadBytes(const fs::path &path)
@@ -120,51 +131,157 @@ protected:
     static inline fs::path folder_;
 };
 
-TEST_F(JpegPictureTest, RegionIsTheVisibleTopLeftPartAndFullSizeComesFromTheHeader)
+TEST(FitInto, PicturesThatFitKeepTheirSizeLargerOnesMeetTheBox)
 {
     struct Case
     {
-        int width, height, maxWidth, maxHeight, regionWidth, regionHeight;
+        PictureSize picture, shown;
     };
     const Case cases[] = {
-        {281, 176, 281, 176, 281, 176}, // exactly the box
-        {200, 100, 281, 176, 200, 100}, // smaller: whole picture
-        {300, 250, 281, 176, 281, 176}, // larger: cut at right and bottom
-        {1, 1, 281, 176, 1, 1},
-        {300, 100, 281, 176, 281, 100}, // only wider
-        {100, 300, 281, 176, 100, 176}, // only taller
-        {300, 250, 40, 30, 40, 30},     // another box size
+        {{281, 176}, {281, 176}},   // exactly the box
+        {{200, 100}, {200, 100}},   // smaller: as it is
+        {{1, 1}, {1, 1}},           // the smallest
+        {{4000, 3000}, {235, 176}}, // 234.67 rounded, meeting top and bottom
+        {{3000, 4000}, {132, 176}}, // upright
+        {{6000, 1000}, {281, 47}},  // 46.83, meeting the sides
+        {{300, 176}, {281, 165}},   // only wider: 164.85
+        {{281, 177}, {279, 176}},   // only taller: 279.41
+        {{562, 352}, {281, 176}},   // the box's own proportions
+        {{65000, 1}, {281, 1}},     // never thinner than a pixel
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " in " + std::to_string(c.maxWidth) + "x" +
-                     std::to_string(c.maxHeight));
-        const std::string path = Write("size.jpg", {.Width = c.width, .Height = c.height}, SolidColour(30, 140, 220));
+        SCOPED_TRACE(std::to_string(c.picture.Width) + "x" + std::to_string(c.picture.Height));
+        EXPECT_EQ(FitInto(c.picture, QuestionPictureBox), c.shown);
+    }
+    EXPECT_EQ(FitInto({4000, 3000}, {562, 352}), (PictureSize{469, 352}));
+}
 
-        const JpegRegion picture = LoadJpegRegion(path, c.maxWidth, c.maxHeight);
+// libjpeg decodes at n/8 of the size; the smallest n that still covers the
+// shown size is taken, so the window only ever scales down.
+TEST_F(JpegPictureTest, LargerPictureIsDecodedAtTheSmallestScaleThatCoversTheBox)
+{
+    struct Case
+    {
+        PictureSize picture, box, decoded;
+    };
+    const Case cases[] = {
+        {{281, 176}, {281, 176}, {281, 176}},     // fits: whole
+        {{200, 100}, {281, 176}, {200, 100}},     // fits
+        {{200, 100}, {562, 352}, {200, 100}},     // never enlarged
+        {{600, 400}, {281, 176}, {300, 200}},     // shown 264 x 176: 4/8
+        {{300, 250}, {281, 176}, {225, 188}},     // shown 211 x 176: 6/8, sides rounded up
+        {{4000, 3000}, {281, 176}, {500, 375}},   // 1/8
+        {{4000, 3000}, {562, 352}, {500, 375}},   // 469 x 352 is still covered by 1/8
+        {{4000, 3000}, {1124, 704}, {1000, 750}}, // 939 x 704: 2/8
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.picture.Width) + "x" + std::to_string(c.picture.Height) + " in " +
+                     std::to_string(c.box.Width) + "x" + std::to_string(c.box.Height));
+        const int width = c.picture.Width, height = c.picture.Height;
+        const std::string path = Write("scaled.jpg", {.Width = width, .Height = height, .FullChroma = true},
+                                       PositionGradient(width, height));
 
-        EXPECT_EQ(picture.Width, c.width);
-        EXPECT_EQ(picture.Height, c.height);
-        EXPECT_EQ(picture.RegionWidth, c.regionWidth);
-        EXPECT_EQ(picture.RegionHeight, c.regionHeight);
-        ASSERT_EQ(picture.Rgb.size(), static_cast<std::size_t>(c.regionWidth) * c.regionHeight * 3);
-        ExpectColourNear(PixelAt(picture, c.regionWidth - 1, c.regionHeight - 1), {30, 140, 220}, 4);
+        const JpegPicture picture = LoadJpegPicture(path, c.box);
+
+        EXPECT_EQ(picture.Size, c.picture);
+        ASSERT_EQ(picture.Decoded, c.decoded);
+        ASSERT_EQ(picture.Rgb.size(), static_cast<std::size_t>(c.decoded.Width) * c.decoded.Height * 3);
+        // Each decoded pixel stands for the picture's pixels beneath it, so
+        // a wrong stride or scale shears or stretches the gradient.
+        const double scaleX = static_cast<double>(width) / c.decoded.Width;
+        const double scaleY = static_cast<double>(height) / c.decoded.Height;
+        int worst = 0;
+        for (int y = 0; y < c.decoded.Height; y += 7) {
+            for (int x = 0; x < c.decoded.Width; x += 7) {
+                const Rgb pixel = PixelAt(picture, x, y);
+                worst = std::max(worst, std::abs(pixel.R - static_cast<int>((x + 0.5) * scaleX * 255 / (width - 1))));
+                worst = std::max(worst, std::abs(pixel.G - static_cast<int>((y + 0.5) * scaleY * 255 / (height - 1))));
+            }
+        }
+        EXPECT_LE(worst, 6);
     }
 }
 
-TEST_F(JpegPictureTest, HugePictureDecodesOnlyItsRegion)
+TEST_F(JpegPictureTest, HugePictureIsDecodedAtAnEighth)
 {
     const std::string path =
         Write("huge.jpg", {.Width = 16000, .Height = 16000, .Quality = 10}, SolidColour(200, 60, 20));
 
-    const JpegRegion picture = LoadJpegRegion(path);
+    const JpegPicture picture = LoadForTheBox(path);
 
-    EXPECT_EQ(picture.Width, 16000);
-    EXPECT_EQ(picture.Height, 16000);
-    EXPECT_EQ(picture.RegionWidth, 281);
-    EXPECT_EQ(picture.RegionHeight, 176);
-    ASSERT_EQ(picture.Rgb.size(), 281u * 176 * 3);
+    EXPECT_EQ(picture.Size, (PictureSize{16000, 16000}));
+    EXPECT_EQ(picture.Decoded, (PictureSize{2000, 2000}));
+    EXPECT_EQ(ReadJpegSize(path), (PictureSize{16000, 16000}));
     ExpectColourNear(PixelAt(picture, 0, 0), {200, 60, 20}, 12);
-    ExpectColourNear(PixelAt(picture, 280, 175), {200, 60, 20}, 12);
+    ExpectColourNear(PixelAt(picture, 1999, 1999), {200, 60, 20}, 12);
+}
+
+// The camera's orientation mark, in either byte order, turns the picture
+// upright: its size, the scale chosen for the box and every quadrant.
+TEST_F(JpegPictureTest, ExifOrientationTurnsThePictureUpright)
+{
+    const Rgb a{220, 30, 30}, b{30, 200, 60}, c{40, 50, 210}, d{230, 220, 40};
+    struct Case
+    {
+        int orientation;
+        std::array<Rgb, 4> quadrants; // upright: top-left, top-right, bottom-left, bottom-right
+    };
+    const Case cases[] = {
+        {0, {a, b, c, d}}, // no mark
+        {1, {a, b, c, d}}, // upright as stored
+        {2, {b, a, d, c}}, // mirrored
+        {3, {d, c, b, a}}, // half a turn
+        {4, {c, d, a, b}}, // upside down
+        {5, {a, c, b, d}}, // mirrored and a quarter turn: rows become columns
+        {6, {c, a, d, b}}, // a quarter turn clockwise, as a camera held upright writes
+        {7, {d, b, c, a}}, // mirrored and a quarter turn the other way
+        {8, {b, d, a, c}}, // a quarter turn anticlockwise
+        {9, {a, b, c, d}}, // not an orientation: as stored
+    };
+    const int width = 64, height = 48;
+    for (const bool bigEndian : {false, true}) {
+        for (const Case &t : cases) {
+            SCOPED_TRACE("orientation " + std::to_string(t.orientation) + (bigEndian ? " MM" : " II"));
+            const std::string path = Write("turned.jpg",
+                                           {.Width = width,
+                                            .Height = height,
+                                            .FullChroma = true,
+                                            .ExifOrientation = t.orientation,
+                                            .ExifBigEndian = bigEndian},
+                                           Quadrants(width, height, {a, b, c, d}));
+            const bool turned = t.orientation >= 5 && t.orientation <= 8;
+            const PictureSize upright = turned ? PictureSize{height, width} : PictureSize{width, height};
+
+            const JpegPicture picture = LoadForTheBox(path);
+
+            EXPECT_EQ(ReadJpegSize(path), upright);
+            ASSERT_EQ(picture.Size, upright);
+            ASSERT_EQ(picture.Decoded, upright);
+            const int w = upright.Width, h = upright.Height;
+            ExpectColourNear(PixelAt(picture, w / 4, h / 4), t.quadrants[0], 8);
+            ExpectColourNear(PixelAt(picture, w * 3 / 4, h / 4), t.quadrants[1], 8);
+            ExpectColourNear(PixelAt(picture, w / 4, h * 3 / 4), t.quadrants[2], 8);
+            ExpectColourNear(PixelAt(picture, w * 3 / 4, h * 3 / 4), t.quadrants[3], 8);
+        }
+    }
+}
+
+// A tall photo stored on its side: the box's fit is taken upright and the
+// scale from it, 1200 x 300 stored turning into 300 x 1200, shown 44 x 176.
+TEST_F(JpegPictureTest, TurnedPictureIsScaledForItsUprightShape)
+{
+    for (const int orientation : {6, 8}) {
+        SCOPED_TRACE(orientation);
+        const std::string path =
+            Write("tall.jpg", {.Width = 1200, .Height = 300, .ExifOrientation = orientation}, SolidColour(30, 90, 200));
+
+        const JpegPicture picture = LoadForTheBox(path);
+
+        EXPECT_EQ(picture.Size, (PictureSize{300, 1200}));
+        EXPECT_EQ(FitInto(picture.Size, QuestionPictureBox), (PictureSize{44, 176}));
+        EXPECT_EQ(picture.Decoded, (PictureSize{75, 300})); // 2/8
+        ExpectColourNear(PixelAt(picture, 74, 299), {30, 90, 200}, 8);
+    }
 }
 
 TEST_F(JpegPictureTest, EveryColourModelComesOutAsRgb)
@@ -191,59 +308,13 @@ TEST_F(JpegPictureTest, EveryColourModelComesOutAsRgb)
                                        {.Width = width, .Height = height, .Colour = c.colour, .Progressive = c.progressive},
                                        Quadrants(width, height, expected));
 
-        const JpegRegion picture = LoadJpegRegion(path);
+        const JpegPicture picture = LoadForTheBox(path);
 
-        ASSERT_EQ(picture.RegionWidth, width);
-        ASSERT_EQ(picture.RegionHeight, height);
+        ASSERT_EQ(picture.Decoded, (PictureSize{width, height}));
         ExpectColourNear(PixelAt(picture, width / 4, height / 4), expected[0], 8);
         ExpectColourNear(PixelAt(picture, width * 3 / 4, height / 4), expected[1], 8);
         ExpectColourNear(PixelAt(picture, width / 4, height * 3 / 4), expected[2], 8);
         ExpectColourNear(PixelAt(picture, width * 3 / 4, height * 3 / 4), expected[3], 8);
-    }
-}
-
-// A 300 x 250 picture is cut to 281 x 176; libjpeg widens the crop to an
-// iMCU boundary, so a wrong stride or offset shears or shifts the rows.
-TEST_F(JpegPictureTest, CroppedRegionHoldsTheRightColumnsAndRows)
-{
-    const int width = 300, height = 250;
-    struct Case
-    {
-        const char *name;
-        JpegWriteOptions options;
-    };
-    const Case cases[] = {
-        {"baseline 4:2:0", {.Width = width, .Height = height}},
-        {"baseline 4:4:4", {.Width = width, .Height = height, .FullChroma = true}},
-        {"progressive 4:2:0", {.Width = width, .Height = height, .Progressive = true}},
-        {"greyscale", {.Width = width, .Height = height, .Colour = JpegColour::Grey}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const bool grey = c.options.Colour == JpegColour::Grey;
-        const std::string path = Write("crop.jpg", c.options, PositionGradient(width, height));
-
-        const JpegRegion picture = LoadJpegRegion(path);
-
-        ASSERT_EQ(picture.RegionWidth, 281);
-        ASSERT_EQ(picture.RegionHeight, 176);
-        // One column or row is 0.85 or 1.02 levels; the tolerance is a few
-        // columns, far below the 8 or 16 columns of an iMCU.
-        int worst = 0;
-        for (int y = 0; y < picture.RegionHeight; ++y) {
-            for (int x = 0; x < picture.RegionWidth; ++x) {
-                const Rgb pixel = PixelAt(picture, x, y);
-                worst = std::max(worst, std::abs(pixel.R - x * 255 / (width - 1)));
-                if (!grey)
-                    worst = std::max(worst, std::abs(pixel.G - y * 255 / (height - 1)));
-            }
-        }
-        EXPECT_LE(worst, 5);
-        const Rgb corner = PixelAt(picture, 280, 175);
-        EXPECT_NEAR(corner.R * (width - 1) / 255.0, 280, 4);
-        if (!grey) {
-            EXPECT_NEAR(corner.G * (height - 1) / 255.0, 175, 4);
-        }
     }
 }
 
@@ -256,13 +327,12 @@ TEST_F(JpegPictureTest, TruncatedFileShowsWhatItHasAndGreyForTheRest)
     const std::string truncated = PathOf("truncated.jpg");
     WriteBytes(truncated, bytes);
 
-    const JpegRegion picture = LoadJpegRegion(truncated);
+    const JpegPicture picture = LoadForTheBox(truncated);
 
-    ASSERT_EQ(picture.RegionWidth, 281);
-    ASSERT_EQ(picture.RegionHeight, 176);
+    ASSERT_EQ(picture.Decoded, (PictureSize{225, 188}));
     ExpectColourNear(PixelAt(picture, 0, 0), {0, 0, 96}, 5);
-    ExpectColourNear(PixelAt(picture, 140, 175), {128, 128, 128}, 2);
-    ExpectColourNear(PixelAt(picture, 280, 175), {128, 128, 128}, 2);
+    ExpectColourNear(PixelAt(picture, 112, 187), {128, 128, 128}, 2);
+    ExpectColourNear(PixelAt(picture, 224, 187), {128, 128, 128}, 2);
 }
 
 TEST_F(JpegPictureTest, FailuresCarryTheExactMessage)
@@ -300,6 +370,7 @@ TEST_F(JpegPictureTest, FailuresCarryTheExactMessage)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(LoadError(c.path), c.message);
+        EXPECT_EQ(ErrorOf(c.path, ReadJpegSize), c.message);
     }
 }
 
@@ -324,21 +395,52 @@ TEST_F(JpegPictureTest, ProgressiveFileClaimingAHugeSizeIsRefused)
     EXPECT_EQ(LoadError(huge), JpegErrorText(JERR_NO_BACKING_STORE));
 }
 
-// A small progressive file of thousands of scans costs a pass over the
-// picture for each: it is refused as a JPEG error once it passes the limit,
-// while a file with as many scans as encoders write still shows.
-TEST_F(JpegPictureTest, ProgressiveFileOfTooManyScansIsRefused)
+// A progressive file costs a pass over the picture for each scan, and
+// memory for all of the picture's coefficients before the first. Past
+// either bound it is refused as a JPEG error, early, instead of holding the
+// window for seconds (a plain decode of the 14000 x 14000 file below takes
+// about six seconds and 390 MB; bench_picture times both); photos as
+// today's cameras take them, and files of as many scans as encoders write,
+// still show.
+TEST_F(JpegPictureTest, ProgressiveFilesPastTheBoundsAreRefused)
 {
-    const std::string many = PathOf("many-scans.jpg");
-    WriteManyScanJpeg(many, {.Width = 2000, .Height = 2000}, SolidColour(90, 120, 30), 3000);
-    EXPECT_LT(fs::file_size(many), 96u * 1024);
-    EXPECT_EQ(LoadError(many), JpegErrorText(JERR_BAD_PROGRESSION));
-
-    const std::string some = PathOf("some-scans.jpg");
-    WriteManyScanJpeg(some, {.Width = 300, .Height = 200}, SolidColour(90, 120, 30), 100);
-    const JpegRegion region = LoadJpegRegion(some);
-    EXPECT_EQ(region.RegionWidth, 281);
-    EXPECT_NEAR(region.Rgb[0], 90, 4);
+    struct Case
+    {
+        const char *name;
+        JpegWriteOptions options;
+        int scans;
+        int error; // 0 when the picture shows
+    };
+    const Case cases[] = {
+        {"196 megapixels, 100 scans: its coefficients take 392 MB",
+         {.Width = 14000, .Height = 14000, .Colour = JpegColour::Grey},
+         100,
+         JERR_NO_BACKING_STORE},
+        {"64 megapixels, 100 scans: more than twelve passes over 100 megapixels",
+         {.Width = 8000, .Height = 8000, .Colour = JpegColour::Grey},
+         100,
+         JERR_BAD_PROGRESSION},
+        {"a few kilobytes of 3000 scans", {.Width = 2000, .Height = 2000}, 3000, JERR_BAD_PROGRESSION},
+        {"100 scans", {.Width = 300, .Height = 200}, 100, 0},
+        {"a 50-megapixel photo in full colour detail (4:4:4)",
+         {.Width = 8688, .Height = 5792, .FullChroma = true},
+         10,
+         0},
+        {"a 102-megapixel photo", {.Width = 11648, .Height = 8736}, 10, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf("scans.jpg");
+        WriteManyScanJpeg(path, c.options, SolidColour(90, 120, 30), c.scans);
+        if (c.error != 0) {
+            EXPECT_LT(fs::file_size(path), 2u * 1024 * 1024);
+            EXPECT_EQ(LoadError(path), JpegErrorText(c.error));
+            continue;
+        }
+        const JpegPicture picture = LoadForTheBox(path);
+        EXPECT_EQ(picture.Size, (PictureSize{c.options.Width, c.options.Height}));
+        ExpectColourNear(PixelAt(picture, 0, 0), {90, 120, 30}, 4);
+    }
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "jpegwriter.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
-
-#include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -83,6 +82,33 @@ void SetColourSpace(jpeg_compress_struct &cinfo, const JpegWriteOptions &options
         cinfo.comp_info[0].h_samp_factor = cinfo.comp_info[0].v_samp_factor = 1;
 }
 
+// Two or four bytes of a TIFF number in the byte order given.
+void AppendNumber(std::string &bytes, std::uint32_t value, int size, bool bigEndian)
+{
+    for (int i = 0; i < size; ++i) {
+        const int shift = 8 * (bigEndian ? size - 1 - i : i);
+        bytes += static_cast<char>((value >> shift) & 0xFF);
+    }
+}
+
+// The APP1 data of an Exif block whose first directory holds only the
+// orientation tag.
+std::string ExifWithOrientation(int orientation, bool bigEndian)
+{
+    std::string exif("Exif\0\0", 6);
+    exif += bigEndian ? "MM" : "II";
+    AppendNumber(exif, 42, 2, bigEndian);
+    AppendNumber(exif, 8, 4, bigEndian);      // the first directory follows
+    AppendNumber(exif, 1, 2, bigEndian);      // of one entry:
+    AppendNumber(exif, 0x0112, 2, bigEndian); // orientation,
+    AppendNumber(exif, 3, 2, bigEndian);      // a SHORT,
+    AppendNumber(exif, 1, 4, bigEndian);      // one of them,
+    AppendNumber(exif, static_cast<std::uint32_t>(orientation), 2, bigEndian);
+    AppendNumber(exif, 0, 2, bigEndian); // padding to four bytes
+    AppendNumber(exif, 0, 4, bigEndian); // no further directory
+    return exif;
+}
+
 } // namespace
 
 void WriteJpeg(const std::string &path, const JpegWriteOptions &options, const RgbRowSource &rows)
@@ -105,6 +131,11 @@ void WriteJpeg(const std::string &path, const JpegWriteOptions &options, const R
     if (options.Progressive)
         jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
+    if (options.ExifOrientation != 0) {
+        const std::string exif = ExifWithOrientation(options.ExifOrientation, options.ExifBigEndian);
+        jpeg_write_marker(&cinfo, JPEG_APP0 + 1, reinterpret_cast<const JOCTET *>(exif.data()),
+                          static_cast<unsigned>(exif.size()));
+    }
 
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(options.Width) * 3);
     std::vector<JSAMPLE> row(static_cast<std::size_t>(options.Width) * cinfo.input_components);

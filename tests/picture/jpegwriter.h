@@ -25,6 +25,10 @@ struct JpegWriteOptions
     bool Progressive = false;
     int Quality = 95;
     bool FullChroma = false; // 4:4:4 instead of libjpeg's default 4:2:0
+    // An Exif block with this orientation tag (1 to 8 as cameras write it,
+    // other values as a careless one might); none when 0.
+    int ExifOrientation = 0;
+    bool ExifBigEndian = false; // "MM" byte order, else "II"
 };
 
 // Fills row y with RGB888 pixels (Width * 3 bytes). CMYK and grey files are

@@ -14,7 +14,6 @@
 #include "tests/support/fullfilesystem.h"
 #include "utility/utility.h"
 #include "quiz/report.h"
-#include "quiz/reportencoding.h"
 
 namespace fs = std::filesystem;
 
@@ -286,20 +285,6 @@ TEST_F(ReportTest, TooManyOpenFiles)
     ::setrlimit(RLIMIT_NOFILE, &saved);
     EXPECT_EQ(message, "Too many open files");
     EXPECT_TRUE(opened.empty());
-}
-
-TEST(FileErrorMessageTest, MapsErrnoValuesWithoutARealFaultHere)
-{
-    // Faults a root test cannot produce (permissions, read-only mounts,
-    // quotas) are checked on the mapping itself.
-    const std::pair<int, const char *> cases[] = {
-        {EACCES, "File access denied"}, {EPERM, "File access denied"},
-        {EROFS, "File access denied"},  {ENFILE, "Too many open files"},
-        {EDQUOT, "Disk full"},          {EIO, "I/O error 5"},
-        {ETXTBSY, "I/O error 26"},     {ENOSPC, "Disk full"},
-    };
-    for (const auto &[error, message] : cases)
-        EXPECT_EQ(FileErrorMessage(error), message) << error;
 }
 
 TEST_F(ReportTest, MalformedEntriesAreReportedNotCrashed)

@@ -4,6 +4,7 @@
 // with the built tool run in it, and a small Aiken quiz with the bank it
 // becomes.
 
+#include "jpegwriter.h"
 #include "tool_run.h"
 
 #include <stdlib.h>
@@ -38,7 +39,12 @@ public:
         return path.string();
     }
     std::string Read(const std::string &name) const { return ReadAll(System() / name); }
-    void Picture(const std::string &name) const { std::ofstream(root_ / "bank" / "images" / (name + ".jpg")) << "jpeg"; }
+    // A real JPEG picture, as check reads its size.
+    void Picture(const std::string &name) const
+    {
+        WriteJpeg((root_ / "bank" / "images" / (name + ".jpg")).string(), {.Width = 40, .Height = 30},
+                  SolidColour(20, 120, 200));
+    }
     std::set<std::string> SystemFiles() const
     {
         std::set<std::string> names;

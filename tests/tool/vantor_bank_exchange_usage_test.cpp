@@ -33,7 +33,7 @@ TEST(ToolMessages, ControlBytesAreShownEscapedNeverRaw)
 
     EXPECT_EQ(imported.status, 0);
     EXPECT_TRUE(Contains(imported.err, "quiz\\x1b]0;owned\\x07.csv:2:1: warning: the level \"\\x1b[31m\" is "
-                                         "neither a number nor a word such as easy or hard"))
+                                       "neither a number nor a word such as easy or hard"))
         << imported.err;
     EXPECT_TRUE(Contains(exported.err, "bank\\x1b[2J.dat:1: warning: the picture 'pic\\x1b[5m' is left out"))
         << exported.err;
@@ -101,11 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"recode", "a.txt"}, 2, "recode needs --encoding utf-8 or --encoding windows-1252"},
         UsageCase{{"recode", "--encoding", "utf-8"}, 2, "recode takes one BANK"},
         UsageCase{{"recode", "--encoding", "utf-8", "a.txt", "b.txt"}, 2, "recode takes one BANK"},
-        UsageCase{{"recode", "--encoding", "latin-1", "a.txt"}, 2, "--encoding must be utf-8 or windows-1252, not 'latin-1'"},
+        UsageCase{
+            {"recode", "--encoding", "latin-1", "a.txt"}, 2, "--encoding must be utf-8 or windows-1252, not 'latin-1'"},
         UsageCase{{"import", "aiken", "a.txt", "--encoding"}, 2, "--encoding needs utf-8 or windows-1252"},
         UsageCase{{"export", "csv", "a.txt", "--encoding", "utf-8"}, 2, "--encoding belongs to import and recode"},
         UsageCase{{"import", "--help"}, 0, "  --markers replace|skip"},
-        UsageCase{{"import", "aiken", "a.txt", "--markers", "keep"}, 2, "--markers must be replace or skip, not 'keep'"},
+        UsageCase{
+            {"import", "aiken", "a.txt", "--markers", "keep"}, 2, "--markers must be replace or skip, not 'keep'"},
         UsageCase{{"import", "aiken", "a.txt", "--markers"}, 2, "--markers needs replace or skip"},
         UsageCase{{"export", "csv", "a.txt", "--strict"}, 2, "--strict belongs to import"},
         UsageCase{{"import", "gift", "a.txt", "--columns", "question=1"}, 2, "--columns belongs to csv"},

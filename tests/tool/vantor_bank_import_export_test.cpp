@@ -32,7 +32,8 @@ TEST(ToolImport, ReadsStandardInputAndNamesIt)
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.out, "");
     EXPECT_TRUE(Contains(bad.err, "<stdin>:1:3: warning: skipped the question: a multiple-choice question needs one "
-                                  "right answer")) << bad.err;
+                                  "right answer"))
+        << bad.err;
 }
 
 // A CSV with faulty rows after more than one output block of good ones,
@@ -61,7 +62,8 @@ TEST(ToolImport, FailedImportLeavesTheOutputAsItWas)
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "quiz.csv:20002:10: \"\xE2\x86\x92\" cannot be stored in a Windows-1252 question bank\n"
                        "quiz.csv:20003:7: \"#\" cannot be part of a text: the question bank uses it to end a field\n"
-                       "quiz.csv:20004:6: answer 1 is empty: the question bank ends the answers at an empty one; give it a text or leave it out\n"
+                       "quiz.csv:20004:6: answer 1 is empty: the question bank ends the answers at an empty one; give "
+                       "it a text or leave it out\n"
                        "vantor-bank: 3 errors, 0 skipped, 0 warnings; nothing written\n");
     EXPECT_EQ(space.Read("questions.dat"), existing);
     EXPECT_EQ(space.SystemFiles(), before);
@@ -73,8 +75,8 @@ TEST(ToolImport, FaultyQuestionsAreSkippedAndTheRestWritten)
 {
     Workspace space;
     space.File("quiz.csv", CsvWithFaultsAtTheEnd());
-    const ToolRun run = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat", "--encoding", "windows-1252",
-                                    "--markers", "skip"});
+    const ToolRun run = space.Tool(
+        {"import", "csv", "quiz.csv", "-o", "questions.dat", "--encoding", "windows-1252", "--markers", "skip"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "quiz.csv:20002:10: warning: skipped the question: \"\xE2\x86\x92\" cannot be stored in a "
                        "Windows-1252 question bank\n"
@@ -96,8 +98,8 @@ TEST(ToolImport, ColumnsReadASpreadsheetOfAnyLayout)
     const ToolRun refused = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(Contains(refused.err, "--columns question=1,answers=2-4,correct=5")) << refused.err;
-    const ToolRun run = space.Tool({"import", "csv", "quiz.csv", "-o", "questions.dat", "--columns",
-                                    "question=1,answers=2-4,correct=5"});
+    const ToolRun run = space.Tool(
+        {"import", "csv", "quiz.csv", "-o", "questions.dat", "--columns", "question=1,answers=2-4,correct=5"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(space.Read("questions.dat"), "1~Capital of Spain?$Madrid*Lisbon*Porto**\r\n"
                                            "1~Capital of Peru?$Lima*Cusco*Quito**\r\n");
@@ -216,25 +218,29 @@ TEST_P(ToolRealExports, BecomeTheBank)
 INSTANTIATE_TEST_SUITE_P(
     Files, ToolRealExports,
     ::testing::Values(
-        RealExportCase{"GiftFromALearningPlatform", "gift",
-                       "// question: 101  name: Capital\n$CATEGORY: $course$/top/Geography\n\n"
-                       "::Capital::[html]<p>Which city is the capital of Italy?</p>{\n"
-                       "\t=%100%Roma#Right.\n\t~%50%Rome#In English.\n\t~%0%Milano\n}\n\n"
-                       "::Boil::[html]<p><img src\\=\"@@PLUGINFILE@@/boil%20point.jpg\" alt\\=\"\" /></p>"
-                       "<p>Water boils at 10<sup>2</sup> \u00B0C.<br>True?</p>{TRUE}\n\n"
-                       "::Old::[html]<p>The <s>old</s> answer?</p>{=a ~b}\n",
-                       "1~Which city is the capital of Italy?$Roma*Rome*Milano**\r\n"
-                       "1~boil point^Water boils at 10\xB2 \xB0" "C. True?$True*False**\r\n",
-                       "export.gift:6:3: warning: partial credit 50% is dropped: the question bank holds one right "
-                       "answer, so this one counts as wrong\n"
-                       "export.gift:12:21: warning: skipped the question: the question bank cannot show struck-out text "
-                       "(<s>)\n"
-                       "vantor-bank: 2 questions written, 1 skipped, 2 warnings\n"},
+        RealExportCase{
+            "GiftFromALearningPlatform", "gift",
+            "// question: 101  name: Capital\n$CATEGORY: $course$/top/Geography\n\n"
+            "::Capital::[html]<p>Which city is the capital of Italy?</p>{\n"
+            "\t=%100%Roma#Right.\n\t~%50%Rome#In English.\n\t~%0%Milano\n}\n\n"
+            "::Boil::[html]<p><img src\\=\"@@PLUGINFILE@@/boil%20point.jpg\" alt\\=\"\" /></p>"
+            "<p>Water boils at 10<sup>2</sup> \u00B0C.<br>True?</p>{TRUE}\n\n"
+            "::Old::[html]<p>The <s>old</s> answer?</p>{=a ~b}\n",
+            "1~Which city is the capital of Italy?$Roma*Rome*Milano**\r\n"
+            "1~boil point^Water boils at 10\xB2 \xB0"
+            "C. True?$True*False**\r\n",
+            "export.gift:6:3: warning: partial credit 50% is dropped: the question bank holds one right "
+            "answer, so this one counts as wrong\n"
+            "export.gift:12:21: warning: skipped the question: the question bank cannot show struck-out text "
+            "(<s>)\n"
+            "vantor-bank: 2 questions written, 1 skipped, 2 warnings\n"},
         RealExportCase{"CsvFromASpreadsheetInAEuropeanLocale", "csv",
                        "\xEF\xBB\xBFlevel;picture;question;answer1;answer2;answer3\r\n"
                        "1;boil point;\"At sea level,\r\nwater boils at\";100 \u00B0C;90 \u00B0C;\r\n"
                        "2;;Pi?;3,14;3,41;\"2;72\"\r\n;;;;;\r\n",
-                       "1~boil point^At sea level, water boils at$100 \xB0" "C*90 \xB0" "C**\r\n"
+                       "1~boil point^At sea level, water boils at$100 \xB0"
+                       "C*90 \xB0"
+                       "C**\r\n"
                        "2~Pi?$3,14*3,41*2;72**\r\n",
                        "vantor-bank: 2 questions written, 0 skipped, 0 warnings\n"},
         RealExportCase{"AikenAsPlatformsReadIt", "aiken",

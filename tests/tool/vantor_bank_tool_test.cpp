@@ -1,9 +1,12 @@
 // Runs the built vantor-bank binary on banks made here and checks what it
 // prints and how it exits.
 
+#include "jpegwriter.h"
 #include "tool_run.h"
 
 #include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <jerror.h>
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
@@ -52,7 +55,15 @@ public:
         std::ofstream(path, std::ios::binary) << bytes;
         return path.string();
     }
-    void Picture(const std::string &name) const { std::ofstream(root_ / "bank" / "images" / (name + ".jpg")) << "jpeg"; }
+    // A real JPEG picture, as check reads its size.
+    void Picture(const std::string &name, JpegWriteOptions options = {.Width = 40, .Height = 30}) const
+    {
+        WriteJpeg(PicturePath(name), options, SolidColour(20, 120, 200));
+    }
+    void PictureBytes(const std::string &name, std::string_view bytes) const
+    {
+        std::ofstream(PicturePath(name), std::ios::binary) << bytes;
+    }
     fs::path Root() const { return root_; }
 
     // Runs the tool with its standard output going to stdoutPath (captured
@@ -65,6 +76,11 @@ public:
     }
 
 private:
+    std::string PicturePath(const std::string &name) const
+    {
+        return (root_ / "bank" / "images" / (name + ".jpg")).string();
+    }
+
     fs::path root_;
 };
 
@@ -256,6 +272,37 @@ TEST(ToolCheck, FindsPicturesByTheirUtf8NameOrRawBytes)
     const ToolRun run = space.Tool({"check", "questions.dat"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(Contains(run.out, "\n0 errors, 0 warnings\n")) << run.out;
+}
+
+// A picture larger than its box is shown scaled down, which check notes
+// with the size it is shown at (upright, as the camera's mark turns it); one
+// the program cannot show at all, such as a PNG file named .jpg, is a
+// warning. A picture that fits draws nothing.
+TEST(ToolCheck, NotesPicturesLargerThanTheBoxAndWarnsAboutOthersThanJpeg)
+{
+    Workspace space;
+    space.Picture("fits", {.Width = 281, .Height = 176});
+    space.Picture("photo", {.Width = 4000, .Height = 3000, .Quality = 20});
+    space.Picture("upright", {.Width = 4000, .Height = 3000, .Quality = 20, .ExifOrientation = 6});
+    space.PictureBytes("drawing", std::string_view("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    space.Bank("1~fits^Fits?$a**\r\n1~photo^Photo?$a**\r\n1~upright^Upright?$a**\r\n1~drawing^Drawing?$a**\r\n");
+    const ToolRun run = space.Tool({"check", "questions.dat"});
+    EXPECT_EQ(run.status, 0);
+    std::vector<std::string> findings;
+    for (const std::string &line : Lines(run.out)) {
+        if (line.starts_with("questions.dat:"))
+            findings.push_back(line);
+    }
+    const std::vector<std::string> expected{
+        "questions.dat:2: note: picture 'photo' is 4000 x 3000 pixels, larger than its 281 x 176 box: it is shown "
+        "scaled down to 235 x 176",
+        "questions.dat:3: note: picture 'upright' is 3000 x 4000 pixels, larger than its 281 x 176 box: it is shown "
+        "scaled down to 132 x 176",
+        "questions.dat:4: warning: picture 'drawing' is not a JPEG picture the program can show (JPEG error #" +
+            std::to_string(JERR_NO_SOI) + ")",
+    };
+    EXPECT_EQ(findings, expected) << run.out;
+    EXPECT_TRUE(Contains(run.out, "\n0 errors, 1 warning\n")) << run.out;
 }
 
 TEST(ToolCheck, NulInALevelShowsAsASymbol)

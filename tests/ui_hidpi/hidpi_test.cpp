@@ -194,6 +194,39 @@ private slots:
         QCOMPARE(screen.copy(band), header.copy(band));
     }
 
+    // A photo larger than its box is drawn from as many pixels as the screen
+    // has for the box: at 200 % a 4000 x 3000 photo, shown 235 x 176, gets
+    // 470 x 352 of its own pixels; a picture that fits is shown 1:1 and
+    // enlarged by Qt, as ever.
+    void questionPictureHasTheScreensDetail()
+    {
+        DataFolder data;
+        data.WriteBank({"1~photo^Photo$Right*Wrong**", "1~small^Small$Right*Wrong**"});
+        data.WritePicture("photo", 4000, 3000);
+        data.WritePicture("small", 200, 100);
+        MessageCapture messages;
+        MainWindowDriver w(data, 3);
+        w.Show();
+        const qreal factor = w->devicePixelRatioF();
+        w.StartCustomQuiz(2);
+        QLabel *picture = w.Label(QStringLiteral("iQuestion"));
+        for (int question = 0; question < 2; ++question) {
+            const QPixmap shown = picture->pixmap();
+            if (w.Label(QStringLiteral("lQuestion"))->text() == QLatin1String("Photo")) {
+                QCOMPARE(picture->pos(), QPoint(289 - 235, 59));
+                QCOMPARE(shown.devicePixelRatio(), factor);
+                QCOMPARE(shown.size(), (QSizeF(235, 176) * factor).toSize());
+            } else {
+                QCOMPARE(picture->pos(), QPoint(289 - 200, 59));
+                QCOMPARE(shown.devicePixelRatio(), 1.0);
+                QCOMPARE(shown.size(), QSize(200, 100));
+            }
+            w.Click(w.AnswerLabel(w.RightSlot()));
+            w.Click(QStringLiteral("bNext"));
+        }
+        QVERIFY(messages.messages.empty());
+    }
+
     void aboutCubeComposesAtDoubleDensity()
     {
         TfrmAbout window;

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMap>
+#include <QPainter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -41,8 +42,9 @@ private slots:
     void bankBytesInMessagesKeepTheirEncoding();
     void pictureNamedInWindows1252IsFoundByItsUtf8Name();
     void picturePlacementAndVisibility();
-    void pictureFailureKeepsThePreviousPicture_data();
-    void pictureFailureKeepsThePreviousPicture();
+    void photoIsScaledIntoTheBox();
+    void pictureFailureLeavesTheBoxEmpty_data();
+    void pictureFailureLeavesTheBoxEmpty();
 };
 
 void MainWindowLayoutTest::startUpState()
@@ -257,8 +259,10 @@ void MainWindowLayoutTest::picturePlacementAndVisibility()
     data.WritePicture("narrow", 200, 100);
     data.WritePicture("wide", 300, 200);
     struct Expected { int x; QSize size; };
+    // A picture that fits ends at x = 289; a larger one is scaled down
+    // into the box and ends there too.
     const QMap<QString, Expected> expected{
-        {"Exact", {8, {281, 120}}}, {"Narrow", {89, {200, 100}}}, {"Wide", {-11, {281, 176}}}};
+        {"Exact", {8, {281, 120}}}, {"Narrow", {89, {200, 100}}}, {"Wide", {25, {264, 176}}}};
 
     MessageCapture boxes;
     Window w(data);
@@ -279,7 +283,7 @@ void MainWindowLayoutTest::picturePlacementAndVisibility()
                 QVERIFY(picture->isVisible());
                 shownAfterHidden = shownAfterHidden || !wasShown;
                 QCOMPARE(picture->geometry(), QRect(place.x, 59, 281, 176));
-                // Natural size from the box's top-left corner, cut to the box.
+                // Drawn from the box's top-left corner.
                 const QImage shown = Shown(picture);
                 QCOMPARE(shown.size(), place.size);
                 QVERIFY(IsReddish(shown.pixel(2, 2)));
@@ -294,7 +298,66 @@ void MainWindowLayoutTest::picturePlacementAndVisibility()
     QVERIFY(boxes.messages.empty());
 }
 
-void MainWindowLayoutTest::pictureFailureKeepsThePreviousPicture_data()
+// A 4000 x 3000 photo, as a phone takes it, in four coloured quarters: it
+// fills the box's height, keeps its proportions (235 x 176) and ends at
+// x = 289 like any picture; the window around it stays white.
+void MainWindowLayoutTest::photoIsScaledIntoTheBox()
+{
+    DataFolder data;
+    data.WriteBank({"1~photo^Photo$Right*Wrong**"});
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    QPainter painter(&photo);
+    painter.fillRect(0, 0, 2000, 1500, Qt::red);
+    painter.fillRect(2000, 0, 2000, 1500, Qt::blue);
+    painter.fillRect(0, 1500, 2000, 1500, Qt::green);
+    painter.fillRect(2000, 1500, 2000, 1500, Qt::yellow);
+    painter.end();
+    QVERIFY(photo.save(QString::fromStdString(data.Picture("photo")), "JPG", 90));
+
+    MessageCapture boxes;
+    Window w(data);
+    w.Show();
+    w.StartCustomQuiz(1);
+    QVERIFY(boxes.messages.empty());
+    QLabel *picture = w.Label(QStringLiteral("iQuestion"));
+    QVERIFY(picture->isVisible());
+    QCOMPARE(picture->geometry(), QRect(289 - 235, 59, 281, 176));
+    QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), QSize(235, 176));
+
+    // As the panel shows it: the quarters' colours right up to the
+    // picture's corners and their meeting at its middle, white beyond.
+    const QImage panel = w.Panel(QStringLiteral("pQuiz"))->grab().toImage();
+    const auto near = [&](QPoint at, QColor colour) {
+        const QRgb pixel = panel.pixel(at);
+        return std::abs(qRed(pixel) - colour.red()) < 40 && std::abs(qGreen(pixel) - colour.green()) < 40 &&
+               std::abs(qBlue(pixel) - colour.blue()) < 40;
+    };
+    const int left = 54, right = 288, top = 59, bottom = 234, middleX = left + 117, middleY = top + 88;
+    const struct
+    {
+        QPoint at;
+        QColor colour;
+    } pixels[] = {
+        {{left, top}, Qt::red},
+        {{right, top}, Qt::blue},
+        {{left, bottom}, Qt::green},
+        {{right, bottom}, Qt::yellow},
+        {{middleX - 2, middleY - 2}, Qt::red},
+        {{middleX + 2, middleY - 2}, Qt::blue},
+        {{middleX - 2, middleY + 2}, Qt::green},
+        {{middleX + 2, middleY + 2}, Qt::yellow},
+        {{left - 1, middleY}, Qt::white},
+        {{right + 1, middleY}, Qt::white},
+        {{middleX, bottom + 1}, Qt::white},
+    };
+    for (const auto &p : pixels)
+        QVERIFY2(
+            near(p.at, p.colour),
+            qPrintable(
+                QStringLiteral("at %1, %2: %3").arg(p.at.x()).arg(p.at.y()).arg(QColor(panel.pixel(p.at)).name())));
+}
+
+void MainWindowLayoutTest::pictureFailureLeavesTheBoxEmpty_data()
 {
     QTest::addColumn<QByteArray>("badFile");
     QTest::addColumn<QString>("messagePattern");
@@ -304,7 +367,7 @@ void MainWindowLayoutTest::pictureFailureKeepsThePreviousPicture_data()
                              << QStringLiteral(R"(^JPEG error #\d+\.$)");
 }
 
-void MainWindowLayoutTest::pictureFailureKeepsThePreviousPicture()
+void MainWindowLayoutTest::pictureFailureLeavesTheBoxEmpty()
 {
     QFETCH(QByteArray, badFile);
     QFETCH(QString, messagePattern);
@@ -332,7 +395,7 @@ void MainWindowLayoutTest::pictureFailureKeepsThePreviousPicture()
     }
     QCOMPARE(question->text(), QStringLiteral("Good"));
     boxes.messages.clear();
-    const QImage goodPicture = Shown(picture);
+    QVERIFY(picture->isVisible());
     const int chosen = w.WrongSlot();
     w.Click(w.AnswerLabel(chosen));
     w.Click(QStringLiteral("bNext"));
@@ -340,15 +403,20 @@ void MainWindowLayoutTest::pictureFailureKeepsThePreviousPicture()
     QCOMPARE(boxes.messages.size(), std::size_t(1));
     QCOMPARE(boxes.messages[0].kind, MessageKind::Error);
     QVERIFY2(expected.match(boxes.messages[0].text).hasMatch(), qPrintable(boxes.messages[0].text));
-    // Text, answers and status are shown; the picture and the row chosen for
-    // the previous question stay; nothing is chosen, so no going on.
+    // Text, answers and status are shown; the box is empty, never the last
+    // question's picture, and the row chosen for that question stays;
+    // nothing is chosen, so no going on.
     QCOMPARE(question->text(), QStringLiteral("Bad"));
     QCOMPARE(w.Label(QStringLiteral("lStatus"))->text(), QStringLiteral("Question 2 of 2"));
     QCOMPARE(w.SlotStartingWith(QStringLiteral("Right")) >= 0, true);
     QVERIFY(!w.Button(QStringLiteral("bNext"))->isEnabled());
-    QVERIFY(picture->isVisible());
-    QCOMPARE(picture->pos(), QPoint(89, 59));
-    QVERIFY(Shown(picture) == goodPicture);
+    QVERIFY(picture->isHidden());
+    QVERIFY(picture->pixmap().isNull());
+    const QImage box =
+        w.Panel(QStringLiteral("pQuiz"))->grab(QRect(8, 59, 281, 176)).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage white(box.size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QVERIFY(box == white);
     QCOMPARE(w.HighlightedRows(), std::vector<int>{chosen});
 
     // The quiz goes on: a choice clears the old highlight.

@@ -1,4 +1,4 @@
-#include "versionfile/versionlines.h"
+#include "base/lines.h"
 
 std::string_view UpToNul(std::string_view text)
 {

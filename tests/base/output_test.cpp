@@ -17,44 +17,17 @@
 #include <optional>
 #include <set>
 
-#include "exchange/descriptorname.h"
-#include "exchange/exchange.h"
-#include "exchange/output.h"
+#include "base/output.h"
+#include "filefolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class OutputFolder : public ::testing::Test
-{
-protected:
-    OutputFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "vantor-output-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-    }
-    ~OutputFolder() override { fs::remove_all(folder_); }
+constexpr ReplaceOptions::Temporary BothTemporaries[] = {ReplaceOptions::Temporary::UnnamedWherePossible,
+                                                         ReplaceOptions::Temporary::Named};
 
-    std::string Path(const std::string &name) const { return (folder_ / name).string(); }
-    void Make(const std::string &name, std::string_view bytes) const
-    {
-        std::ofstream(folder_ / name, std::ios::binary) << bytes;
-    }
-    std::string Read(const std::string &name) const
-    {
-        std::ifstream file(folder_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-    std::set<std::string> Names() const
-    {
-        std::set<std::string> names;
-        for (const auto &entry : fs::directory_iterator(folder_))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-
-    fs::path folder_;
-};
+using OutputFolder = FileFolder;
 
 TEST_F(OutputFolder, UncommittedOutputLeavesTheFileAndNoTrace)
 {
@@ -113,7 +86,7 @@ TEST_F(OutputFolder, PlacesThatCannotTakeAFileAreRefusedAtOnce)
     fs::create_directory(folder_ / "folder.dat");
     Make("file", "x");
     for (const std::string name : {"folder.dat", "missing/bank.dat", "file/bank.dat"}) {
-        EXPECT_THROW(OutputFile::Replacing(Path(name)), ExchangeFileError) << name;
+        EXPECT_THROW(OutputFile::Replacing(Path(name)), OutputError) << name;
     }
     EXPECT_TRUE(fs::is_directory(folder_ / "folder.dat"));
     EXPECT_EQ(Names(), (std::set<std::string>{"file", "folder.dat"}));
@@ -142,7 +115,7 @@ TEST_F(OutputFolder, ReplacementKeepsModeOwnerAttributesAndAccessList)
     acl.append(reinterpret_cast<const char *>(entries), sizeof entries);
     if (::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
         GTEST_SKIP() << "no access control lists here: " << std::strerror(errno);
-    for (const OutputFile::Temporary temporary : {OutputFile::Temporary::UnnamedWherePossible, OutputFile::Temporary::Named}) {
+    for (const ReplaceOptions::Temporary temporary : BothTemporaries) {
         struct stat before {};
         ASSERT_EQ(::stat(path.c_str(), &before), 0);
         OutputFile output = OutputFile::Replacing(path, temporary);
@@ -173,7 +146,7 @@ TEST_F(OutputFolder, ReadOnlyFileIsRefusedAndKept)
     try {
         OutputFile::Replacing(Path("bank.dat"));
         ADD_FAILURE() << "a read-only file was taken";
-    } catch (const ExchangeFileError &error) {
+    } catch (const OutputError &error) {
         EXPECT_NE(std::string(error.what()).find("the file is read-only"), std::string::npos) << error.what();
     }
     EXPECT_EQ(Read("bank.dat"), "old bank\r\n");
@@ -187,7 +160,7 @@ TEST_F(OutputFolder, LongestLegalNameCanBeWritten)
 {
     const std::string name(249, 'q');
     Make(name, "old");
-    for (const OutputFile::Temporary temporary : {OutputFile::Temporary::UnnamedWherePossible, OutputFile::Temporary::Named}) {
+    for (const ReplaceOptions::Temporary temporary : BothTemporaries) {
         OutputFile output = OutputFile::Replacing(Path(name), temporary);
         output.Write("new");
         output.Commit();
@@ -204,7 +177,7 @@ TEST_F(OutputFolder, SignalRemovesTheNamedTemporaryFile)
     for (const int signal : {SIGINT, SIGTERM}) {
         EXPECT_EXIT(
             {
-                OutputFile output = OutputFile::Replacing(Path("bank.dat"), OutputFile::Temporary::Named);
+                OutputFile output = OutputFile::Replacing(Path("bank.dat"), ReplaceOptions::Temporary::Named);
                 output.Write(std::string(1 << 20, 'x'));
                 if (Names().size() != 2)
                     std::_Exit(3); // the temporary file is not there to remove
@@ -222,7 +195,7 @@ TEST(OutputNames, DescriptorNamesAreTheDescriptorsThemselves)
     const std::string own = "/proc/" + std::to_string(::getpid()) + "/fd/7";
     const std::pair<std::string, std::optional<int>> cases[] = {
         {"/dev/stdout", 1}, {"/dev/stderr", 2}, {"/dev/fd/1", 1}, {"/proc/self/fd/1", 1}, {"/proc/self/fd/12", 12},
-        {"/proc/thread-self/fd/3", 3}, {own, 7}, {"/dev/fd/", std::nullopt}, {"/dev/fd/1x", std::nullopt},
+        {"/proc/thread-self/fd/3", 3}, {own, 7}, {"/dev/fd/", std::nullopt}, {"/dev/fd/1x", std::nullopt}, {"/dev/fd/-1", std::nullopt},
         {"/proc/1/fd/1", std::nullopt}, {"dev/stdout", std::nullopt}, {"/tmp/stdout", std::nullopt}};
     for (const auto &[name, descriptor] : cases)
         EXPECT_EQ(DescriptorNamed(name), descriptor) << name;
@@ -234,7 +207,7 @@ TEST(OutputDevice, FullDeviceFailsAtCommitAndStaysADevice)
 {
     OutputFile output = OutputFile::Replacing("/dev/full");
     output.Write("bank\r\n");
-    EXPECT_THROW(output.Commit(), ExchangeFileError);
+    EXPECT_THROW(output.Commit(), OutputError);
     struct stat status {};
     ASSERT_EQ(::stat("/dev/full", &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
