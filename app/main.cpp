@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace {
 
 // Local paths become file URLs; web and mailto: addresses pass as they are.
@@ -22,6 +24,12 @@ void OpenOnDesktop(const std::string &target)
 int main(int argc, char *argv[])
 {
     VantorApplication app(argc, argv);
+    // Windows that would stay blank help nobody: the program says why and
+    // ends.
+    if (const QString why = WhyWindowsCannotShow(); !why.isEmpty()) {
+        std::fprintf(stderr, "vantor: %s\n", why.toLocal8Bit().constData());
+        return 1;
+    }
     // Lets the desktop match the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOR_DESKTOP_ID));
     ProgramWindows windows(ExecutableFolder(), OpenOnDesktop);

@@ -17,7 +17,7 @@ ProgramWindows::ProgramWindows(std::string exePath, ShellOpener opener)
     frmMain = mainWindow.get();
     about = std::make_unique<TfrmAbout>();
     frmAbout = about.get();
-    versionCheck = std::make_unique<TfrmCheckVersion>(TfrmCheckVersion::Controls::OnFirstShow);
+    versionCheck = std::make_unique<TfrmCheckVersion>();
     frmCheckVersion = versionCheck.get();
 }
 

@@ -89,6 +89,18 @@
             <numerusform>%1، لكن لا يتوفر منها في مستوى الصعوبة هذا سوى %n.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This X server&apos;s screen has %n bits per pixel, too few for Qt to draw any window. Start the X server with 16 or 24 bits per pixel.</source>
+        <extracomment>%n is the screen&apos;s depth, below 15; Qt draws at 15 bits and more.</extracomment>
+        <translation>
+            <numerusform>عمق الألوان في شاشة خادم X هذا %n بت لكل بكسل، وهو أقل من أن يرسم Qt أي نافذة. شغّل خادم X بعمق 16 أو 24 بت لكل بكسل.</numerusform>
+            <numerusform>عمق الألوان في شاشة خادم X هذا %n بت لكل بكسل، وهو أقل من أن يرسم Qt أي نافذة. شغّل خادم X بعمق 16 أو 24 بت لكل بكسل.</numerusform>
+            <numerusform>عمق الألوان في شاشة خادم X هذا %n بت لكل بكسل، وهو أقل من أن يرسم Qt أي نافذة. شغّل خادم X بعمق 16 أو 24 بت لكل بكسل.</numerusform>
+            <numerusform>عمق الألوان في شاشة خادم X هذا %n بت لكل بكسل، وهو أقل من أن يرسم Qt أي نافذة. شغّل خادم X بعمق 16 أو 24 بت لكل بكسل.</numerusform>
+            <numerusform>عمق الألوان في شاشة خادم X هذا %n بت لكل بكسل، وهو أقل من أن يرسم Qt أي نافذة. شغّل خادم X بعمق 16 أو 24 بت لكل بكسل.</numerusform>
+            <numerusform>عمق الألوان في شاشة خادم X هذا %n بت لكل بكسل، وهو أقل من أن يرسم Qt أي نافذة. شغّل خادم X بعمق 16 أو 24 بت لكل بكسل.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

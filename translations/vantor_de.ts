@@ -81,6 +81,14 @@
         <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
         <translation>Zeile %1 des Fragenkatalogs ist kein gültiges UTF-8: Byte %2 in Spalte %3</translation>
     </message>
+    <message numerus="yes">
+        <source>This X server&apos;s screen has %n bits per pixel, too few for Qt to draw any window. Start the X server with 16 or 24 bits per pixel.</source>
+        <extracomment>%n is the screen&apos;s depth, below 15; Qt draws at 15 bits and more.</extracomment>
+        <translation>
+            <numerusform>Der Bildschirm dieses X-Servers hat %n Bit pro Pixel, zu wenig, als dass Qt darauf ein Fenster zeichnen könnte. Starten Sie den X-Server mit 16 oder 24 Bit pro Pixel.</numerusform>
+            <numerusform>Der Bildschirm dieses X-Servers hat %n Bit pro Pixel, zu wenig, als dass Qt darauf ein Fenster zeichnen könnte. Starten Sie den X-Server mit 16 oder 24 Bit pro Pixel.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -19,6 +19,14 @@
             <numerusform>%1, but only %n are available at this difficulty.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This X server&apos;s screen has %n bits per pixel, too few for Qt to draw any window. Start the X server with 16 or 24 bits per pixel.</source>
+        <extracomment>%n is the screen&apos;s depth, below 15; Qt draws at 15 bits and more.</extracomment>
+        <translation>
+            <numerusform>This X server&apos;s screen has %n bit per pixel, too few for Qt to draw any window. Start the X server with 16 or 24 bits per pixel.</numerusform>
+            <numerusform>This X server&apos;s screen has %n bits per pixel, too few for Qt to draw any window. Start the X server with 16 or 24 bits per pixel.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

@@ -81,6 +81,14 @@
         <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
         <translation>La línea %1 del banco de preguntas no es UTF-8 válido: byte %2 en la columna %3</translation>
     </message>
+    <message numerus="yes">
+        <source>This X server&apos;s screen has %n bits per pixel, too few for Qt to draw any window. Start the X server with 16 or 24 bits per pixel.</source>
+        <extracomment>%n is the screen&apos;s depth, below 15; Qt draws at 15 bits and more.</extracomment>
+        <translation>
+            <numerusform>La pantalla de este servidor X tiene %n bit por píxel, demasiado poco para que Qt pueda dibujar ventana alguna. Inicie el servidor X con 16 o 24 bits por píxel.</numerusform>
+            <numerusform>La pantalla de este servidor X tiene %n bits por píxel, demasiado pocos para que Qt pueda dibujar ventana alguna. Inicie el servidor X con 16 o 24 bits por píxel.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

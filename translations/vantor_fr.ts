@@ -81,6 +81,14 @@
         <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
         <translation>La ligne %1 de la banque de questions n&apos;est pas en UTF-8 valide&#xa0;: octet %2 à la colonne %3</translation>
     </message>
+    <message numerus="yes">
+        <source>This X server&apos;s screen has %n bits per pixel, too few for Qt to draw any window. Start the X server with 16 or 24 bits per pixel.</source>
+        <extracomment>%n is the screen&apos;s depth, below 15; Qt draws at 15 bits and more.</extracomment>
+        <translation>
+            <numerusform>L&apos;écran de ce serveur X n&apos;a que %n bit par pixel, trop peu pour que Qt puisse y dessiner une fenêtre. Démarrez le serveur X en 16 ou 24 bits par pixel.</numerusform>
+            <numerusform>L&apos;écran de ce serveur X n&apos;a que %n bits par pixel, trop peu pour que Qt puisse y dessiner une fenêtre. Démarrez le serveur X en 16 ou 24 bits par pixel.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -81,6 +81,14 @@
             <numerusform>%1, ma a questo livello di difficoltà ne sono disponibili solo %n.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This X server&apos;s screen has %n bits per pixel, too few for Qt to draw any window. Start the X server with 16 or 24 bits per pixel.</source>
+        <extracomment>%n is the screen&apos;s depth, below 15; Qt draws at 15 bits and more.</extracomment>
+        <translation>
+            <numerusform>Lo schermo di questo server X ha %n bit per pixel, troppo poco perché Qt possa disegnare una finestra. Avvia il server X con 16 o 24 bit per pixel.</numerusform>
+            <numerusform>Lo schermo di questo server X ha %n bit per pixel, troppo pochi perché Qt possa disegnare una finestra. Avvia il server X con 16 o 24 bit per pixel.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -81,6 +81,14 @@
             <numerusform>%1, maar op dit moeilijkheidsniveau zijn er maar %n beschikbaar.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This X server&apos;s screen has %n bits per pixel, too few for Qt to draw any window. Start the X server with 16 or 24 bits per pixel.</source>
+        <extracomment>%n is the screen&apos;s depth, below 15; Qt draws at 15 bits and more.</extracomment>
+        <translation>
+            <numerusform>Het scherm van deze X-server heeft %n bit per pixel, te weinig voor Qt om ook maar één venster te tekenen. Start de X-server met 16 of 24 bits per pixel.</numerusform>
+            <numerusform>Het scherm van deze X-server heeft %n bits per pixel, te weinig voor Qt om ook maar één venster te tekenen. Start de X-server met 16 of 24 bits per pixel.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

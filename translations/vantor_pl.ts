@@ -83,6 +83,15 @@
         <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
         <translation>Wiersz %1 banku pytań nie jest poprawnym UTF-8: bajt %2 w kolumnie %3</translation>
     </message>
+    <message numerus="yes">
+        <source>This X server&apos;s screen has %n bits per pixel, too few for Qt to draw any window. Start the X server with 16 or 24 bits per pixel.</source>
+        <extracomment>%n is the screen&apos;s depth, below 15; Qt draws at 15 bits and more.</extracomment>
+        <translation>
+            <numerusform>Ekran tego serwera X ma %n bit na piksel, za mało, by Qt mogło narysować jakiekolwiek okno. Uruchom serwer X z 16 lub 24 bitami na piksel.</numerusform>
+            <numerusform>Ekran tego serwera X ma %n bity na piksel, za mało, by Qt mogło narysować jakiekolwiek okno. Uruchom serwer X z 16 lub 24 bitami na piksel.</numerusform>
+            <numerusform>Ekran tego serwera X ma %n bitów na piksel, za mało, by Qt mogło narysować jakiekolwiek okno. Uruchom serwer X z 16 lub 24 bitami na piksel.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -81,6 +81,14 @@
         <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
         <translation>A linha %1 do banco de perguntas não é UTF-8 válido: byte %2 na coluna %3</translation>
     </message>
+    <message numerus="yes">
+        <source>This X server&apos;s screen has %n bits per pixel, too few for Qt to draw any window. Start the X server with 16 or 24 bits per pixel.</source>
+        <extracomment>%n is the screen&apos;s depth, below 15; Qt draws at 15 bits and more.</extracomment>
+        <translation>
+            <numerusform>A tela deste servidor X tem %n bit por pixel, pouco demais para o Qt desenhar qualquer janela. Inicie o servidor X com 16 ou 24 bits por pixel.</numerusform>
+            <numerusform>A tela deste servidor X tem %n bits por pixel, poucos demais para o Qt desenhar qualquer janela. Inicie o servidor X com 16 ou 24 bits por pixel.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -83,6 +83,15 @@
         <extracomment>A question bank marked as UTF-8 holding other bytes; %1 is the line, %2 the byte (as 0xE9), %3 the column.</extracomment>
         <translation>Строка %1 банка вопросов не является корректным UTF-8: байт %2 в столбце %3</translation>
     </message>
+    <message numerus="yes">
+        <source>This X server&apos;s screen has %n bits per pixel, too few for Qt to draw any window. Start the X server with 16 or 24 bits per pixel.</source>
+        <extracomment>%n is the screen&apos;s depth, below 15; Qt draws at 15 bits and more.</extracomment>
+        <translation>
+            <numerusform>У экрана этого X-сервера %n бит на пиксель — слишком мало, чтобы Qt мог нарисовать хоть одно окно. Запустите X-сервер с глубиной цвета 16 или 24 бита на пиксель.</numerusform>
+            <numerusform>У экрана этого X-сервера %n бита на пиксель — слишком мало, чтобы Qt мог нарисовать хоть одно окно. Запустите X-сервер с глубиной цвета 16 или 24 бита на пиксель.</numerusform>
+            <numerusform>У экрана этого X-сервера %n бит на пиксель — слишком мало, чтобы Qt мог нарисовать хоть одно окно. Запустите X-сервер с глубиной цвета 16 или 24 бита на пиксель.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -79,6 +79,13 @@
             <numerusform>%1, ancak bu zorluk düzeyinde yalnızca %n soru var.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This X server&apos;s screen has %n bits per pixel, too few for Qt to draw any window. Start the X server with 16 or 24 bits per pixel.</source>
+        <extracomment>%n is the screen&apos;s depth, below 15; Qt draws at 15 bits and more.</extracomment>
+        <translation>
+            <numerusform>Bu X sunucusunun ekranı piksel başına %n bit gösteriyor; bu, Qt&apos;nin herhangi bir pencere çizmesi için çok az. X sunucusunu piksel başına 16 ya da 24 bit ile başlatın.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -83,6 +83,15 @@
             <numerusform>%1, а на цьому рівні складності є лише %n.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This X server&apos;s screen has %n bits per pixel, too few for Qt to draw any window. Start the X server with 16 or 24 bits per pixel.</source>
+        <extracomment>%n is the screen&apos;s depth, below 15; Qt draws at 15 bits and more.</extracomment>
+        <translation>
+            <numerusform>Екран цього X-сервера має %n біт на піксель — замало, щоб Qt міг намалювати хоч одне вікно. Запустіть X-сервер із глибиною кольору 16 або 24 біти на піксель.</numerusform>
+            <numerusform>Екран цього X-сервера має %n біти на піксель — замало, щоб Qt міг намалювати хоч одне вікно. Запустіть X-сервер із глибиною кольору 16 або 24 біти на піксель.</numerusform>
+            <numerusform>Екран цього X-сервера має %n біт на піксель — замало, щоб Qt міг намалювати хоч одне вікно. Запустіть X-сервер із глибиною кольору 16 або 24 біти на піксель.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

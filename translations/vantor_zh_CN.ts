@@ -79,6 +79,13 @@
             <numerusform>%1，但这个难度只有 %n 道题。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This X server&apos;s screen has %n bits per pixel, too few for Qt to draw any window. Start the X server with 16 or 24 bits per pixel.</source>
+        <extracomment>%n is the screen&apos;s depth, below 15; Qt draws at 15 bits and more.</extracomment>
+        <translation>
+            <numerusform>此 X 服务器的屏幕每像素只有 %n 位，Qt 无法在其上绘制任何窗口。请以每像素 16 或 24 位启动 X 服务器。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

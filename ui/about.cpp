@@ -57,8 +57,6 @@ bool IsLeftClick(const QEvent &event, const QWidget &widget)
 TfrmAbout::TfrmAbout(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TfrmAbout>())
 {
-    Q_INIT_RESOURCE(artwork_about_packed);
-    Q_INIT_RESOURCE(artwork_about);
     InstallAccessibility();
     ui->setupUi(this);
     setFont(WindowFont());
@@ -69,6 +67,16 @@ TfrmAbout::TfrmAbout(QWidget *parent)
 }
 
 TfrmAbout::~TfrmAbout() = default;
+
+const QImage &TfrmAbout::FrameBitmap() const
+{
+    return ui->pbAbout->FrameBitmap();
+}
+
+const TSpriteCube &TfrmAbout::SpriteCube() const
+{
+    return ui->pbAbout->SpriteCube();
+}
 
 // The two addresses are links, read with their captions; a screen reader's
 // press opens them as a click does.
@@ -108,7 +116,6 @@ void TfrmAbout::FormCreate()
         SizeLabelsToText();
         PlaceLinkIcon(*ui->Image3, *ui->Label12);
         PlaceLinkIcon(*ui->Image4, *ui->Label13);
-        SetUpCube();
     });
 }
 
@@ -152,11 +159,6 @@ void TfrmAbout::ShowArtwork()
     ui->Image4->setPixmap(linkIcon);
 }
 
-void TfrmAbout::SetUpCube()
-{
-    cubeView.SetUp(*ui->pbAbout);
-}
-
 void TfrmAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -180,7 +182,7 @@ void TfrmAbout::FormShow()
         // never show it.
         if (ui->Image1->pixmap().isNull())
             ShowArtwork();
-        cubeView.BeginShowing();
+        ui->pbAbout->BeginShowing();
         Timer1.start();
     });
 }
@@ -234,9 +236,9 @@ void TfrmAbout::Label13Click(const QLabel &sender)
 
 void TfrmAbout::Timer1Timer()
 {
-    Guarded([&] { cubeView.Step(); });
+    Guarded([&] { ui->pbAbout->Step(); });
 }
 
 // Its own meta-object code, so that a program that never makes this window
-// does not link it, nor its pictures.
+// does not link it.
 #include "moc_about.cpp"

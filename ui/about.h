@@ -3,9 +3,10 @@
 // The About window: version, release date, bank statistics, the maker's
 // links and the turning cube of ball sprites.
 
-#include "ui/cubeview.h"
+#include "cube/spritecube.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QTimer>
 
 #include <memory>
@@ -23,8 +24,8 @@ public:
 
     // The last composed picture of the cube (at the artwork's density, see
     // ui/artwork.h), and the cube itself.
-    const QImage &FrameBitmap() const { return cubeView.FrameBitmap(); }
-    const TSpriteCube &SpriteCube() const { return cubeView.SpriteCube(); }
+    const QImage &FrameBitmap() const;
+    const TSpriteCube &SpriteCube() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -45,11 +46,9 @@ private:
     void ShowStatistics();
     void ShowArtwork();
     void SizeLabelsToText();
-    void SetUpCube();
 
     std::unique_ptr<Ui::TfrmAbout> ui;
     QTimer Timer1;
-    TCubeView cubeView;
 };
 
 // The one About window, created at start-up after the main window.

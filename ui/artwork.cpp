@@ -1,28 +1,18 @@
 #include "ui/artwork.h"
-#include "packedimage/packedimage.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QResource>
 
 namespace {
 
-// "header.png" at density 2 is ":/art/header@2x.png", or
-// ":/art/header@2x.pixels" where the build packed it.
-QString StoredPath(const QString &fileName, const QString &suffix)
+// "header.png" at density 2 is ":/art/header@2x.png".
+QString StoredPath(const QString &fileName)
 {
+    if (ArtworkDensity() == 1)
+        return QStringLiteral(":/art/") + fileName;
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot < 0 ? fileName : fileName.left(dot);
-    const QString density = ArtworkDensity() == 1 ? QString() : QStringLiteral("@2x");
-    return QStringLiteral(":/art/") + base + density + suffix;
-}
-
-QImage PackedImage(const QResource &stored)
-{
-    if (stored.compressionAlgorithm() != QResource::NoCompression)
-        return {};
-    return PackedImageView(stored.data(), stored.size());
+    return QStringLiteral(":/art/") + fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
 }
 
 } // namespace
@@ -36,8 +26,7 @@ int ArtworkDensity()
 
 QImage ArtworkImage(const QString &fileName)
 {
-    const QResource packed(StoredPath(fileName, QStringLiteral(".pixels")));
-    QImage image = packed.isValid() ? PackedImage(packed) : QImage(StoredPath(fileName, QStringLiteral(".png")));
+    QImage image(StoredPath(fileName));
     image.setDevicePixelRatio(ArtworkDensity());
     return image;
 }
@@ -46,7 +35,7 @@ QPixmap ArtworkPixmap(const QString &fileName)
 {
     // Decoded once: the version check's dialog, made afresh for every
     // check, shows the same pictures each time.
-    const QString key = StoredPath(fileName, QString());
+    const QString key = StoredPath(fileName);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
@@ -65,10 +54,10 @@ QIcon ArtworkIcon(const QString &fileName)
 
 QPixmap ArtworkOnWhite(const QString &fileName, QSize size)
 {
-    const QImage artwork = ArtworkImage(fileName);
+    QImage artwork = ArtworkImage(fileName);
     // An opaque picture of that size needs no white beneath it.
     if (!artwork.hasAlphaChannel() && artwork.deviceIndependentSize() == QSizeF(size))
-        return QPixmap::fromImage(artwork);
+        return QPixmap::fromImage(std::move(artwork));
     const qreal density = artwork.devicePixelRatio();
     QImage picture(size * density, QImage::Format_RGB32);
     picture.setDevicePixelRatio(density);
@@ -76,7 +65,7 @@ QPixmap ArtworkOnWhite(const QString &fileName, QSize size)
     QPainter painter(&picture);
     painter.drawImage(0, 0, artwork);
     painter.end();
-    return QPixmap::fromImage(picture);
+    return QPixmap::fromImage(std::move(picture));
 }
 
 ArtworkStrip::ArtworkStrip(QString pattern, int count, QSize pictureSize)

@@ -4,17 +4,8 @@
 // drawn twice, at one and at two device pixels per logical pixel
 // ("name.png" and "name@2x.png"); where a screen has more than one device
 // pixel per logical pixel the sharper one is used, and Qt scales it to
-// factors in between. Every window takes its pictures from here.
-//
-// The program carries the PNG files and decodes a picture when a window
-// first shows it; the few pictures shown as it starts are stored as pixels
-// ready to draw (packedimage.h) and shown in place.
-//
-// The pictures come in one group for each window (ui/CMakeLists.txt), which
-// the window registers before it takes any: Q_INIT_RESOURCE(artwork_main)
-// and artwork_main_packed, artwork_about and artwork_about_packed,
-// artwork_checkversion. So a program carries the pictures of the windows it
-// makes and no others.
+// factors in between. Every window takes its pictures from here, out of
+// the PNG files the program carries among its resources (":/art/").
 
 #include <QIcon>
 #include <QImage>

@@ -77,26 +77,9 @@ QFont HistoryFont()
 
 } // namespace
 
-TfrmCheckVersion::TfrmCheckVersion(QWidget *parent) : TfrmCheckVersion(Controls::OnFirstShow, parent)
+TfrmCheckVersion::TfrmCheckVersion(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmCheckVersion>())
 {
-    MakeControls();
-}
-
-TfrmCheckVersion::TfrmCheckVersion(Controls, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmCheckVersion>())
-{
-    Q_INIT_RESOURCE(artwork_checkversion);
-}
-
-void TfrmCheckVersion::MakeControls()
-{
-    if (controlsMade)
-        return;
-    controlsMade = true;
     InstallAccessibility();
-    // The faces are set before and as soon as the controls are made: the
-    // history box lays out its text in every face it is given, and each
-    // face costs a font load at start-up, where this window is never shown.
     setFont(DialogFont());
     ui->setupUi(this);
     ui->mHistory->setFont(HistoryFont());
@@ -146,7 +129,6 @@ void TfrmCheckVersion::SetUpdateSite(const UpdateSite &newSite)
 
 void TfrmCheckVersion::SetInstalled(const std::string &version, const std::string &date)
 {
-    MakeControls();
     installedVersion = version;
     installedDate = date;
     SetDateLabel(ui->lIVDate, installedDate);
@@ -179,14 +161,6 @@ QUrl TfrmCheckVersion::InstallerUrl() const
     return SiteUrl(site.mainHost, QStringLiteral("/education/orv/orvinstaller_mini.exe"));
 }
 
-void TfrmCheckVersion::setVisible(bool visible)
-{
-    // Before showing: controls made while the window shows would stay hidden.
-    if (visible)
-        MakeControls();
-    QDialog::setVisible(visible);
-}
-
 void TfrmCheckVersion::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -203,8 +177,7 @@ void TfrmCheckVersion::showEvent(QShowEvent *event)
 void TfrmCheckVersion::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    if (controlsMade)
-        ui->Bevel1->setGeometry(rect());   // the frame follows every change of height
+    ui->Bevel1->setGeometry(rect()); // the frame follows every change of height
 }
 
 void TfrmCheckVersion::FormShow()
@@ -292,5 +265,5 @@ void ShowVersionCheck(const std::string &installedVersion, const std::string &in
 }
 
 // Its own meta-object code, so that a program that never makes this window
-// does not link it, nor its pictures.
+// does not link it.
 #include "moc_checkversion.cpp"

@@ -43,11 +43,6 @@ class TfrmCheckVersion : public QDialog
     Q_OBJECT
 public:
     explicit TfrmCheckVersion(QWidget *parent = nullptr);
-    // A window whose controls are made only when it is first shown: the one
-    // start-up creates is never shown, and making its controls was a fifth
-    // of the start's work.
-    enum class Controls { OnFirstShow };
-    explicit TfrmCheckVersion(Controls, QWidget *parent = nullptr);
     ~TfrmCheckVersion() override;
 
     void SetUpdateSite(const UpdateSite &site);
@@ -56,8 +51,6 @@ public:
     QUrl VersionFileUrl() const;
     QUrl HistoryUrl() const;
     QUrl InstallerUrl() const;
-
-    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -68,7 +61,6 @@ private:
     void bHistoryClick();
     void bDownloadClick();
 
-    void MakeControls();
     void DescribeControls();
     void RunCheck();
     void ShowConnectionError();
@@ -84,7 +76,6 @@ private:
     std::string installedVersion;
     std::string installedDate;
     bool checked = false;
-    bool controlsMade = false;
 };
 
 extern TfrmCheckVersion *frmCheckVersion;

@@ -3,6 +3,7 @@
 #include "base/encoding.h"
 #include "utility/utility.h"
 #include "ui/artwork.h"
+#include "ui/language.h"
 #include "ui/messages.h"
 
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -66,16 +69,30 @@ void ShowInformation(const QString &text)
     CurrentPresenter()(MessageKind::Information, text);
 }
 
+namespace {
+
+// MS Sans Serif holds bitmaps for three pixel sizes only: on denser screens
+// its glyphs stay small between widened gaps. And Qt 6.4 draws glyphs made
+// of bitmaps at the wrong places into 16-bit pictures, the windows of a
+// 16-bit X server: each label doubled, half of it over its neighbours.
+bool BitmapFaceShowsRight()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return ArtworkDensity() == 1 &&
+           std::none_of(screens.begin(), screens.end(), [](const QScreen *screen) { return screen->depth() == 16; });
+}
+
+} // namespace
+
 void RegisterProgramFonts()
 {
     // Only faces that are right at every size the windows use: the bold
     // Tahoma of fonts-wine is bold at 11 pixels only and regular above, so
     // Qt is left to thicken the regular face instead.
     for (const char *file : {"tahoma.ttf", "ms_sans_serif.ttf"}) {
-        // MS Sans Serif holds bitmaps for three pixel sizes only: on denser
-        // screens its glyphs stay small between widened gaps, so the windows
-        // that ask for it get Tahoma, its scalable relative, instead.
-        if (ArtworkDensity() > 1 && std::string_view(file) == "ms_sans_serif.ttf") {
+        // Where MS Sans Serif would not show right, the windows that ask for
+        // it get Tahoma, its scalable relative, instead.
+        if (std::string_view(file) == "ms_sans_serif.ttf" && !BitmapFaceShowsRight()) {
             QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"));
             continue;
         }
@@ -83,6 +100,20 @@ void RegisterProgramFonts()
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
     }
+}
+
+QString WhyWindowsCannotShow()
+{
+    constexpr int LeastDepth = 15;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !screen || screen->depth() >= LeastDepth)
+        return {};
+    const auto language = TLanguage::ForDesktop();
+    //: %n is the screen's depth, below 15; Qt draws at 15 bits and more.
+    return QCoreApplication::translate("Messages",
+                                       "This X server's screen has %n bits per pixel, too few for Qt to draw any "
+                                       "window. Start the X server with 16 or 24 bits per pixel.",
+                                       nullptr, screen->depth());
 }
 
 QFont ProgramFont(int pixelSize)

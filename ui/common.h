@@ -51,6 +51,12 @@ void Guarded(Body &&body) noexcept
 // are skipped, and the windows fall back to a similar face.
 void RegisterProgramFonts();
 
+// Why no window of the program can show on the screen it starts on, in the
+// desktop's language; empty where they can. Qt draws nothing on an X screen
+// of fewer than 15 bits per pixel: it has no picture format for colour-mapped
+// screens, and every window would stay blank.
+QString WhyWindowsCannotShow();
+
 // The program's face at a pixel size: Tahoma, else a similar sans-serif.
 QFont ProgramFont(int pixelSize);
 

@@ -11,7 +11,6 @@
 #include "ui/artwork.h"
 #include "ui/clickguard.h"
 #include "ui/common.h"
-#include "ui/firstshow.h"
 #include "ui/language.h"
 
 #include <QImage>
@@ -47,8 +46,6 @@ TfrmMain::TfrmMain(std::string exePath, SeedSource seeds, QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::TfrmMain>())
 {
-    Q_INIT_RESOURCE(artwork_main_packed);
-    Q_INIT_RESOURCE(artwork_main);
     InstallAccessibility();
     ui->setupUi(this);
     setFixedSize(784, 374);
@@ -102,9 +99,7 @@ void TfrmMain::ApplyFonts()
     ui->lQuestion->setFont(ProgramFont(19));
     // Three lines at the question's own pitch; the third may reach over the
     // top of the picture, which lies beneath the text.
-    WhenFirstShown(*ui->lQuestion, [question = ui->lQuestion] {
-        question->setFixedHeight(question->HeightFor(3));
-    });
+    ui->lQuestion->setFixedHeight(ui->lQuestion->HeightFor(3));
     ui->lCustomCount->setFont(ProgramFont(16));
     ui->lScore->setFont(ProgramFont(133));
     for (QLabel *answer : {ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5})
@@ -114,10 +109,11 @@ void TfrmMain::ApplyFonts()
     onFooter.setColor(QPalette::WindowText, Qt::white);
     ui->lStatus->setPalette(onFooter);
 
-    // Labels size themselves to their text; lQuestion keeps its fixed box.
-    for (QLabel *label : {ui->lStatus, ui->Label1, ui->lCustomCount, ui->lScore, ui->Label2,
-                          ui->Label3, ui->lCorrect, ui->lIncorrect})
-        WhenFirstShown(*label, [label] { label->adjustSize(); });
+    // Labels size themselves to their text: the captions and the custom
+    // count to the form's, the others as each text is set (SetLabelText);
+    // lQuestion keeps its fixed box.
+    for (QLabel *label : {ui->Label1, ui->lCustomCount, ui->Label2, ui->Label3})
+        label->adjustSize();
 }
 
 void TfrmMain::ConnectHandlers()
@@ -243,5 +239,5 @@ void TfrmMain::showEvent(QShowEvent *event)
 }
 
 // Its own meta-object code, so that a program that never makes this window
-// does not link it, nor its pictures.
+// does not link it.
 #include "moc_main.cpp"

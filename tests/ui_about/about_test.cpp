@@ -1,6 +1,7 @@
 #include "utility/utility.h"
 #include "ui/about.h"
 #include "ui/common.h"
+#include "ui/cubeview.h"
 #include "tests/support/drawn_artwork.h"
 
 #include <QFile>
@@ -348,7 +349,8 @@ private slots:
 
         const QImage &frame = window.FrameBitmap();
         QCOMPARE(frame.size(), QSize(130, 130));
-        QCOMPARE(frame.depth(), 24);
+        // 24 bits of colour, in the 32-bit words the windows draw with.
+        QCOMPARE(frame.format(), QImage::Format_RGB32);
         const TSpriteCube &cube = window.SpriteCube();
         const auto &points = cube.SpritePoints();
 
@@ -382,6 +384,29 @@ private slots:
             QVERIFY(!IsWhite(frame.pixel(points[sprite].X + 8, points[sprite].Y + 8)));
     }
 
+    // Step after step, the frame is white with the balls drawn over it
+    // through their mask in the drawing order, pixel for pixel.
+    void framesAreTheBallsInDrawingOrder()
+    {
+        TfrmAbout window;
+        auto *box = Child<TCubeView>(window, "pbAbout");
+        const QImage ball = BallArtwork();
+        for (int step = 1; step <= 150; ++step) {
+            box->Step();
+            QImage expected(130, 130, QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            const TSpriteCube &cube = box->SpriteCube();
+            for (int k = 1; k <= 8; ++k) {
+                const TSpritePoint at = cube.SpritePoints()[cube.DrawOrder()[k]];
+                for (int y = 0; y < 16; ++y)
+                    for (int x = 0; x < 16; ++x)
+                        if (qAlpha(ball.pixel(x, y)) >= 128)
+                            expected.setPixel(at.X + x, at.Y + y, ball.pixel(x, y) | 0xFF000000u);
+            }
+            QVERIFY2(box->FrameBitmap() == expected, qPrintable(QStringLiteral("step %1").arg(step)));
+        }
+    }
+
     void paintBoxShowsTheComposedFrame()
     {
         TfrmAbout window;
@@ -389,8 +414,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         WaitForSteps(window, 2);
         window.hide();
-        const QImage shown = Child<QWidget>(window, "pbAbout")->grab().toImage().convertToFormat(
-            QImage::Format_RGB888);
+        const QImage shown =
+            Child<QWidget>(window, "pbAbout")->grab().toImage().convertToFormat(window.FrameBitmap().format());
         QCOMPARE(shown, window.FrameBitmap());
     }
 };

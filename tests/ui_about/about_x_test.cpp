@@ -1,80 +1,72 @@
-// The turning cube as an X server shows it. ctest runs this on a virtual
-// server of its own (xvfb-run) at scale factors 1, 1.5 and 2: the box's
-// window holds, pixel for pixel, the frame last composed, or before the
-// first step of a showing the white background; where the screen's factor
-// lies between the artwork's densities, the frame scaled as painting it
-// would. The window's pixels are read back from the server.
+// The About window as an X server shows it. ctest runs this on a virtual
+// server of its own (xvfb-run): at 24 bits a pixel at scale factors 1, 1.5
+// and 2, and at 16 bits. What the server holds is read back from it and
+// held against what Qt composes: the box shows, pixel for pixel, the frame
+// last composed (or before the first step of a showing the white
+// background), and the whole window what Qt draws, at the server's depth.
 
 #include "ui/about.h"
+#include "ui/common.h"
 
-#include <QEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
-
 namespace {
-
-xcb_connection_t *Connection()
-{
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
 
 QWidget *Box(const QWidget &window)
 {
     return window.findChild<QWidget *>(QStringLiteral("pbAbout"));
 }
 
-// The box's pixels as the server holds them (24-bit true colour, 32 bits a
-// pixel in this machine's order, as on Xvfb).
-QImage ShownPixels(const QWidget &window)
+QImage DevicePixels(const QPixmap &pixmap)
 {
-    const QWidget *box = Box(window);
-    const QSize size = (QSizeF(box->size()) * box->devicePixelRatio()).toSize();
-    xcb_connection_t *connection = Connection();
-    const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
-        xcb_get_image_reply(connection,
-                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(box->winId()), 0, 0,
-                                          std::uint16_t(size.width()), std::uint16_t(size.height()), ~0u),
-                            nullptr),
-        &std::free);
-    if (!reply || reply->depth != 24)
-        return {};
-    QImage pixels = QImage(xcb_get_image_data(reply.get()), size.width(), size.height(), size.width() * 4,
-                           QImage::Format_RGB32)
-                        .copy();
-    for (int y = 0; y < pixels.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(pixels.scanLine(y));
-        for (int x = 0; x < pixels.width(); ++x)
-            line[x] |= 0xFF000000u; // the unused byte
-    }
+    QImage pixels = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(1);
     return pixels;
 }
 
-// What the box shows for the window's last frame at the box's factor.
-QImage ExpectedPixels(const TfrmAbout &window)
+// The widget's pixels as the server holds them, in device pixels.
+QImage ServerPixels(const QWidget &widget)
+{
+    const QWidget *window = widget.window();
+    const QPoint at = widget.mapTo(window, QPoint(0, 0));
+    return DevicePixels(window->screen()->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height()));
+}
+
+// The picture as a server of the screen's depth holds it: at 16 bits, five
+// bits of red and blue and six of green.
+QImage AtScreenDepth(const QImage &picture, const QWidget &on)
+{
+    QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(1);
+    if (on.screen()->depth() == 16)
+        pixels = pixels.convertToFormat(QImage::Format_RGB16).convertToFormat(QImage::Format_RGB32);
+    return pixels;
+}
+
+// What the box shows for the window's last frame at the box's factor:
+// where that lies between the artwork's densities, the frame scaled.
+QImage ExpectedBox(const TfrmAbout &window)
 {
     const QWidget *box = Box(window);
     const QImage &frame = window.FrameBitmap();
     const qreal ratio = box->devicePixelRatio();
     if (ratio == frame.devicePixelRatio())
-        return frame.convertToFormat(QImage::Format_RGB32);
+        return AtScreenDepth(frame, window);
     QImage scaled((QSizeF(box->size()) * ratio).toSize(), QImage::Format_RGB32);
     scaled.setDevicePixelRatio(ratio);
     QPainter painter(&scaled);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(0, 0, frame);
     painter.end();
-    scaled.setDevicePixelRatio(1);
-    return scaled;
+    return AtScreenDepth(scaled, window);
 }
 
-QImage WhitePixels(const QWidget &window)
+QImage WhiteBox(const QWidget &window)
 {
     const QWidget *box = Box(window);
     QImage white((QSizeF(box->size()) * box->devicePixelRatio()).toSize(), QImage::Format_RGB32);
@@ -82,39 +74,32 @@ QImage WhitePixels(const QWidget &window)
     return white;
 }
 
-// Empty when both are alike, else where they first differ.
-QString Difference(const QImage &shown, const QImage &expected)
+// Empty when the two are alike, else where they first differ; both
+// pictures are then kept in the temporary folder for a look.
+QString Difference(const QImage &shown, const QImage &expected, const QString &name)
 {
+    QString where;
     if (shown.size() != expected.size())
-        return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(shown.width())
-            .arg(shown.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
+        where = QStringLiteral("size %1x%2, expected %3x%4")
+                    .arg(shown.width())
+                    .arg(shown.height())
+                    .arg(expected.width())
+                    .arg(expected.height());
+    for (int y = 0; where.isEmpty() && y < shown.height(); ++y)
+        for (int x = 0; where.isEmpty() && x < shown.width(); ++x)
             if (shown.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("%1,%2: %3, expected %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(shown.pixel(x, y), 8, 16)
-                    .arg(expected.pixel(x, y), 8, 16);
-    return {};
+                where = QStringLiteral("%1,%2: %3, expected %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(shown.pixel(x, y), 8, 16)
+                            .arg(expected.pixel(x, y), 8, 16);
+    if (where.isEmpty())
+        return {};
+    const QString stem = QDir::temp().filePath(QStringLiteral("about_x_test_") + name);
+    shown.save(stem + QStringLiteral("_shown.png"));
+    expected.save(stem + QStringLiteral("_expected.png"));
+    return where + QStringLiteral(" (pictures: %1_*.png)").arg(stem);
 }
-
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -133,13 +118,27 @@ private:
         return QTest::qWaitFor([&] { return window.SpriteCube().StepCount() >= target; }, 5000);
     }
 
-    // Empty once the box shows the expected pixels, else after a while how
-    // it differs.
-    static QString Shows(const TfrmAbout &window, const QImage &expected)
+    // Shown, three steps on, and stopped.
+    static bool ShowStepped(TfrmAbout &window)
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window) || !StepsRun(window, 3))
+            return false;
+        Timer(window)->stop();
+        return true;
+    }
+
+    // Empty once the widget shows the expected pixels, else after a while
+    // how it differs.
+    static QString Shows(const QWidget &widget, const QImage &expected, const QString &name)
     {
         QString difference;
         const bool alike = QTest::qWaitFor(
-            [&] { return (difference = Difference(ShownPixels(window), expected)).isEmpty(); }, 2000);
+            [&] {
+                difference = Difference(ServerPixels(widget), expected, name);
+                return difference.isEmpty();
+            },
+            2000);
         return alike ? QString() : difference;
     }
 
@@ -147,22 +146,24 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(QGuiApplication::platformName() == QStringLiteral("xcb"), "run on an X server");
+        // The program's own faces, as it starts: MS Sans Serif is made of
+        // bitmaps, drawn by other paths than outline faces.
+        RegisterProgramFonts();
+        qInfo("screen depth %d, factor %g", QGuiApplication::primaryScreen()->depth(), qApp->devicePixelRatio());
     }
 
-    void eachStepShowsItsFrameWithoutRepainting()
+    void eachStepShowsItsFrame()
     {
         TfrmAbout window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(StepsRun(window, 3));
-        // The steps reach the screen without going through Qt's painting.
-        PaintCounter counter;
-        Box(window)->installEventFilter(&counter);
-        QVERIFY(StepsRun(window, 5));
-        QCOMPARE(counter.paints, 0);
-        Timer(window)->stop();
-        difference = Shows(window, ExpectedPixels(window));
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        for (int round = 0; round < 3; ++round) {
+            Timer(window)->start();
+            QVERIFY(StepsRun(window, 3 + round));
+            Timer(window)->stop();
+            difference = Shows(*Box(window), ExpectedBox(window), QStringLiteral("step"));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
     }
 
     void backgroundBeforeTheFirstStepOfEachShowing()
@@ -171,7 +172,7 @@ private slots:
         window.show();
         Timer(window)->stop();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        difference = Shows(window, WhitePixels(window));
+        difference = Shows(*Box(window), WhiteBox(window), QStringLiteral("first"));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
         Timer(window)->start();
@@ -180,33 +181,37 @@ private slots:
         window.show();
         Timer(window)->stop();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        difference = Shows(window, WhitePixels(window));
+        difference = Shows(*Box(window), WhiteBox(window), QStringLiteral("again"));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
-    // What covered the box is drawn over from the last frame when the
-    // server asks for it.
-    void exposedBoxIsDrawnAgain()
+    // What covered the box is drawn over from the last frame once the
+    // cover goes.
+    void uncoveredBoxIsDrawnAgain()
     {
         TfrmAbout window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(StepsRun(window, 3));
-        Timer(window)->stop();
-        difference = Shows(window, ExpectedPixels(window));
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QVERIFY(ShowStepped(window));
 
-        xcb_connection_t *connection = Connection();
-        const auto box = xcb_window_t(Box(window)->winId());
-        const xcb_gcontext_t black = xcb_generate_id(connection);
-        const std::uint32_t blackPixel = 0;
-        xcb_create_gc(connection, black, box, XCB_GC_FOREGROUND, &blackPixel);
-        const xcb_rectangle_t all{0, 0, 1000, 1000};
-        xcb_poly_fill_rectangle(connection, box, black, 1, &all);
-        xcb_free_gc(connection, black);
-        xcb_clear_area(connection, 1, box, 0, 0, 0, 0); // asks for an expose
-        xcb_flush(connection);
-        difference = Shows(window, ExpectedPixels(window));
+        QWidget cover(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        cover.setAutoFillBackground(true);
+        QPalette black = cover.palette();
+        black.setColor(QPalette::Window, Qt::black);
+        cover.setPalette(black);
+        cover.setGeometry(QRect(Box(window)->mapToGlobal(QPoint(0, 0)), Box(window)->size()));
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        QVERIFY(QTest::qWaitFor([&] { return ServerPixels(*Box(window)).pixel(65, 65) == qRgb(0, 0, 0); }, 2000));
+        cover.hide();
+        difference = Shows(*Box(window), ExpectedBox(window), QStringLiteral("uncovered"));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Every label where Qt puts it, once, as Qt draws the window itself.
+    void wholeWindowAsQtDrawsIt()
+    {
+        TfrmAbout window;
+        QVERIFY(ShowStepped(window));
+        difference = Shows(window, AtScreenDepth(window.grab().toImage(), window), QStringLiteral("window"));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 };

@@ -134,10 +134,7 @@ private slots:
             for (QWidget *window : {static_cast<QWidget *>(frmMain), static_cast<QWidget *>(frmAbout),
                                     static_cast<QWidget *>(frmCheckVersion)})
                 QVERIFY(!window->isVisible());
-            // The version-check window, never shown, makes its controls only
-            // when it is about to be used, and is then the whole dialog.
-            QVERIFY(frmCheckVersion->findChildren<QWidget *>().isEmpty());
-            frmCheckVersion->SetInstalled("1.0 beta", "October 6th 2007");
+            // The version-check window, never shown, is the whole dialog.
             QCOMPARE(frmCheckVersion->size(), QSize(374, 226));
             QVERIFY(frmCheckVersion->findChild<QWidget *>(QStringLiteral("BitBtn1")));
             // The About window counted the bank the main window had loaded.

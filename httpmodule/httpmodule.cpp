@@ -1,7 +1,7 @@
 // The HTTP client on Qt Network, built as a module of its own that the
-// program loads on its first request (httpclient.h).
+// program loads on its first request (ui/httpclient.h).
 
-#include "ui/httpclient.h"
+#include "httpmodule/httpmodule.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
