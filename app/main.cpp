@@ -1,8 +1,10 @@
 #include "app/startup.h"
 #include "utility/utility.h"
-#include "ui/common.h"
+#include "ui/desktop.h"
 #include "ui/main.h"
+#include "ui/windowsetup.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -23,7 +25,7 @@ void OpenOnDesktop(const std::string &target)
 
 int main(int argc, char *argv[])
 {
-    VantorApplication app(argc, argv);
+    QApplication app(argc, argv);
     // Windows that would stay blank help nobody: the program says why and
     // ends.
     if (const QString why = WhyWindowsCannotShow(); !why.isEmpty()) {
@@ -32,7 +34,8 @@ int main(int argc, char *argv[])
     }
     // Lets the desktop match the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOR_DESKTOP_ID));
-    ProgramWindows windows(ExecutableFolder(), OpenOnDesktop);
+    const TDesktop desktop(OpenOnDesktop);
+    ProgramWindows windows(desktop, ExecutableFolder());
     windows.Main().show();
     return app.exec();
 }

@@ -2,22 +2,22 @@
 
 #include "ui/about.h"
 #include "ui/checkversion.h"
+#include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/main.h"
 
 #include <utility>
 
-ProgramWindows::ProgramWindows(std::string exePath, ShellOpener opener)
+ProgramWindows::ProgramWindows(const TDesktop &desktop, std::string exePath)
 {
     language = TLanguage::ForDesktop();
     RegisterProgramFonts();
-    SetShellOpener(std::move(opener));
 
-    mainWindow = std::make_unique<TfrmMain>(std::move(exePath));
+    mainWindow = std::make_unique<TfrmMain>(desktop, std::move(exePath));
     frmMain = mainWindow.get();
-    about = std::make_unique<TfrmAbout>();
+    about = std::make_unique<TfrmAbout>(desktop);
     frmAbout = about.get();
-    versionCheck = std::make_unique<TfrmCheckVersion>();
+    versionCheck = std::make_unique<TfrmCheckVersion>(desktop);
     frmCheckVersion = versionCheck.get();
 }
 

@@ -4,11 +4,10 @@
 // windows, created in their fixed order. The program and the start-up
 // benchmark run exactly this.
 
-#include "utility/utility.h"
-
 #include <memory>
 #include <string>
 
+class TDesktop;
 class TfrmMain;
 class TfrmAbout;
 class TfrmCheckVersion;
@@ -19,11 +18,12 @@ class TLanguage;
 class ProgramWindows
 {
 public:
-    // The desktop's language, fonts and the desktop opener first; then the
-    // main window, which loads the bank from below exePath and reports a
-    // bad one before it opens; then the About window, which counts what was
-    // loaded; then the version-check window, which is never shown.
-    ProgramWindows(std::string exePath, ShellOpener opener);
+    // The desktop's language and the fonts first; then the main window,
+    // which loads the bank from below exePath and reports a bad one before
+    // it opens; then the About window, which counts what was loaded; then
+    // the version-check window, which is never shown. All of them hand over
+    // to the desktop through desktop, which outlives them.
+    ProgramWindows(const TDesktop &desktop, std::string exePath);
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;

@@ -271,7 +271,12 @@ ExchangeOutcome RunRecode(const ExchangeCommand &command, std::ostream &messages
                 return ExchangeOutcome::ContentErrors;
             }
             output.Commit();
-            if (totals.From == to)
+            if (totals.From == TextEncoding::Utf8 && !totals.Marked)
+                Say(messages,
+                    std::string("note: the bank has no UTF-8 mark, but its bytes are all UTF-8, so it was read "
+                                "as UTF-8") +
+                        (to == TextEncoding::Utf8 ? "; the mark is added, the text unchanged" : ""));
+            else if (totals.From == to)
                 Say(messages, "note: the bank was " + std::string(EncodingTitle(to)) + " already; written unchanged");
             return ExchangeOutcome::Written;
         },

@@ -211,6 +211,10 @@ ImportTotals BankImport::Finish()
     reader_->Finish();
     if (questions_ == 0 && diagnostics_.Errors() == 0)
         diagnostics_.Error({}, NoQuestionMessage());
+    if (diagnostics_.Errors() == 0) {
+        if (const auto misread = output_.ReadAsUtf8(out_))
+            diagnostics_.Error({}, ReadAsUtf8Message(*misread));
+    }
     Flush();
     const bool written = diagnostics_.Errors() == 0;
     const TextEncoding encoding = written ? output_.Finish(encoder_.AllFitWindows1252()) : output_.LinesIn();

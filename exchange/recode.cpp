@@ -1,10 +1,12 @@
 #include "exchange/recode.h"
 
-#include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
+#include "bank/bank.h"
 #include "base/cp1252.h"
 #include "base/fileio.h"
 #include "base/messagetext.h"
@@ -17,8 +19,8 @@ constexpr char EndOfFile = '\x1A';
 
 } // namespace
 
-BankRecode::BankRecode(TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
-    : to_(to), output_(std::move(output)), diagnostics_(std::move(diagnostics))
+BankRecode::BankRecode(TextEncoding from, TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
+    : to_(to), output_(std::move(output)), diagnostics_(std::move(diagnostics)), from_(from)
 {
 }
 
@@ -32,7 +34,7 @@ void BankRecode::TakeStart(std::string_view &bytes)
         if (!Utf8ByteOrderMark.starts_with(start_)) {
             started_ = true;
         } else if (start_ == Utf8ByteOrderMark) {
-            started_ = true;
+            started_ = marked_ = true;
             from_ = TextEncoding::Utf8;
             start_.clear();
         }
@@ -78,8 +80,6 @@ void BankRecode::TakePiece(std::string_view line)
 
 void BankRecode::TakeLine(std::string_view line)
 {
-    if (from_ == TextEncoding::Windows1252)
-        evidence_.Take(line);
     if (from_ == to_)
         Emit(line);
     else if (to_ == TextEncoding::Utf8)
@@ -116,6 +116,7 @@ void BankRecode::Emit(std::string_view bytes)
 {
     if (diagnostics_.Errors() > 0)
         return;
+    written_.Feed(bytes);
     out_.append(bytes);
     if (out_.size() >= FileBlockSize)
         Flush();
@@ -138,23 +139,25 @@ RecodeTotals BankRecode::Finish()
     }
     if (const std::string rest = lines_.TakeRest(); !rest.empty())
         TakePiece(rest);
-    if (from_ == TextEncoding::Windows1252 && to_ == TextEncoding::Utf8 && evidence_.LooksLikeUtf8()) {
-        const std::string &example = evidence_.FirstBeyondAscii();
-        diagnostics_.Warning({}, "the bank has no UTF-8 mark, but its bytes look like UTF-8 already: converted as "
-                                 "Windows-1252, \"" + example + "\" becomes \"" +
-                                     BankTextToUtf8(example, TextEncoding::Windows1252) +
-                                     "\"; to have it read as UTF-8, add the mark instead (save it as \"UTF-8 with "
-                                     "BOM\")");
-    }
+    if (to_ == TextEncoding::Windows1252 && written_.Encoding() == TextEncoding::Utf8)
+        diagnostics_.Error({}, ReadAsUtf8Message(written_.FirstBeyondAscii()));
     Flush();
-    return {from_, diagnostics_.Errors(), diagnostics_.Warnings()};
+    return {from_, marked_, diagnostics_.Errors(), diagnostics_.Warnings()};
 }
 
 RecodeTotals RecodeFromDescriptor(int fd, TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
 {
-    BankRecode run(to, std::move(output), std::move(diagnostics));
-    if (!ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); }))
-        throw ExchangeReadError(std::strerror(errno));
-    return run.Finish();
+    std::optional<BankRecode> run;
+    try {
+        ReadBankBytes(
+            fd,
+            [&](const BankEncodingProbe &probe) {
+                run.emplace(probe.Encoding(), to, std::move(output), std::move(diagnostics));
+            },
+            [&run](std::string_view bytes) { run->Feed(bytes); });
+    } catch (const std::system_error &error) {
+        throw ExchangeReadError(std::strerror(error.code().value()));
+    }
+    return run->Finish();
 }
 

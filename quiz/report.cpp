@@ -154,11 +154,10 @@ void WriteAnswerReport(const std::string &path, const std::vector<std::string> &
     file.Finish();
 }
 
-void ProduceUserQuestionKey(const std::string &exePath,
-                            const std::vector<std::string> &userAnswers,
-                            const TQuestionList &bank, const ReportLabels &labels)
+void ProduceUserQuestionKey(const std::string &exePath, const std::vector<std::string> &userAnswers,
+                            const TQuestionList &bank, const ReportLabels &labels, const ShellOpener &open)
 {
     const std::string path = ReportFilePath(exePath);
     WriteAnswerReport(path, userAnswers, bank, labels);
-    ShellOpen(path);
+    open(path);
 }

@@ -7,6 +7,7 @@
 
 #include "base/encoding.h"
 #include "bank/question.h"
+#include "utility/utility.h"
 
 // The report's fixed labels, UTF-8, each ending where its line's text
 // begins; a window passes them in its own language.
@@ -51,8 +52,7 @@ private:
 void WriteAnswerReport(const std::string &path, const std::vector<std::string> &userAnswers,
                        const TQuestionList &bank, const ReportLabels &labels = {});
 
-// Writes the report to its place below exePath and hands it to ShellOpen;
-// a report that failed to write is not opened.
-void ProduceUserQuestionKey(const std::string &exePath,
-                            const std::vector<std::string> &userAnswers,
-                            const TQuestionList &bank, const ReportLabels &labels = {});
+// Writes the report to its place below exePath and hands it to open; a
+// report that failed to write is not opened.
+void ProduceUserQuestionKey(const std::string &exePath, const std::vector<std::string> &userAnswers,
+                            const TQuestionList &bank, const ReportLabels &labels, const ShellOpener &open);

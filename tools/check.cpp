@@ -2,7 +2,6 @@
 // silently mishandle, its totals, and the quizzes it can serve.
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
@@ -15,9 +14,7 @@
 #include "base/counting.h"
 #include "base/encoding.h"
 #include "base/error.h"
-#include "base/fileio.h"
 #include "base/messagetext.h"
-#include "base/utf8.h"
 #include "commands.h"
 #include "picture/jpegpicture.h"
 #include "quiz/quiz.h"
@@ -31,13 +28,13 @@ Reports on the bank FILE: errors that stop the loading, warnings for what
 loads but would surprise (a question without answers, more than five answer
 markers, a level other than 1 or 2, an empty question or counted answer, a
 picture missing from the ../images/ folder beside the bank's folder or not a
-JPEG picture the program can show, the same question twice, a bank without
-the UTF-8 mark whose bytes look like UTF-8), notes on pictures larger than
-their 281 x 176 box (shown scaled down), the totals, and which quiz lengths
-each difficulty can serve.
+JPEG picture the program can show, the same question twice), notes on
+pictures larger than their 281 x 176 box (shown scaled down), the totals,
+and which quiz lengths each difficulty can serve.
 
 A bank that begins with the UTF-8 mark (bytes EF BB BF) is read as UTF-8;
-any other as Windows-1252.
+so is one without the mark whose bytes are all UTF-8 with at least one
+character beyond ASCII, with a note; any other as Windows-1252.
 
 Exit status: 0 when the bank has no errors, 1 when it has, 2 for usage errors
 and for a file that is missing or cannot be read.
@@ -82,27 +79,6 @@ struct Totals
     int drawableHard = 0;
 };
 
-// The bank's bytes, up to the control-Z that ends it, watched for UTF-8;
-// nothing for a bank with the mark, which is read as UTF-8.
-Utf8Evidence ReadUnmarked(const std::string &file)
-{
-    Utf8Evidence evidence;
-    std::ifstream in(file, std::ios::binary);
-    std::vector<char> block(FileBlockSize);
-    bool first = true;
-    while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
-        std::string_view bytes(block.data(), static_cast<std::size_t>(in.gcount()));
-        if (first && bytes.starts_with(Utf8ByteOrderMark))
-            return {};
-        first = false;
-        const std::size_t end = bytes.find('\x1A');
-        evidence.Take(bytes.substr(0, end));
-        if (end != std::string_view::npos)
-            break;
-    }
-    return evidence;
-}
-
 class BankChecker
 {
 public:
@@ -124,20 +100,21 @@ public:
     const Totals &Counted() const { return totals_; }
     int Warnings() const { return warnings_; }
 
-    // A bank saved as UTF-8 without the mark is read as Windows-1252, every
-    // letter beyond ASCII garbled; the author is told how to mark it.
-    void WarnAboutUnmarkedUtf8()
+    // A bank saved as UTF-8 without the mark, as Linux editors save it, is
+    // read as UTF-8 all the same; the author hears of it, and of the mark,
+    // which keeps the bank UTF-8 should a byte of another encoding come in.
+    void NoteEncoding(const BankEncodingProbe &probe) const
     {
-        const Utf8Evidence evidence = ReadUnmarked(file_);
-        if (!evidence.LooksLikeUtf8())
+        if (probe.Marked() || probe.Encoding() != TextEncoding::Utf8)
             return;
-        const std::string &example = evidence.FirstBeyondAscii();
-        ++warnings_;
-        std::cout << TextForMessage(file_) << ": warning: the bytes look like UTF-8, but without the UTF-8 mark "
-                  << "the bank is read as Windows-1252, so \"" << example << "\" shows as \""
-                  << BankTextToUtf8(example, TextEncoding::Windows1252)
-                  << "\"; if the file is UTF-8, mark it: save it as \"UTF-8 with BOM\" (the bytes EF BB BF at its "
-                     "start)\n";
+        std::cout << TextForMessage(file_ +
+                                    ": note: the bank has no UTF-8 mark, but its bytes are all UTF-8 (the first "
+                                    "character beyond ASCII: \"" +
+                                    probe.FirstBeyondAscii() +
+                                    "\"), so it is read as UTF-8; with the mark, which "
+                                    "'vantor-bank recode --encoding utf-8' adds, a byte of another encoding added "
+                                    "later is reported instead of turning the whole bank into Windows-1252")
+                  << '\n';
     }
 
 private:
@@ -275,13 +252,12 @@ void PrintTotals(const Totals &totals)
 int Check(const std::string &file)
 {
     BankChecker checker(file);
-    checker.WarnAboutUnmarkedUtf8();
     int status = ExitClean;
     int errors = 0;
     try {
-        ReadBankFile(file, [&checker](TQuestionObject &&record, const BankRecordInfo &info) {
-            checker.Take(record, info);
-        });
+        ReadBankFile(
+            file, [&checker](TQuestionObject &&record, const BankRecordInfo &info) { checker.Take(record, info); },
+            [&checker](const BankEncodingProbe &probe) { checker.NoteEncoding(probe); });
     } catch (const BankError &error) {
         if (error.Line() == 0)
             return ReportLoadFailure(file, error);

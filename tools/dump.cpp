@@ -18,8 +18,8 @@ constexpr std::string_view DumpHelp = R"(Usage: vantor-bank dump FILE
 Prints every record of the bank FILE as one JSON object per line, in bank
 order, with the keys index (0-based), question, image, level, answers (all
 five) and answer_count. Texts are converted to UTF-8 from the bank's
-encoding: UTF-8 for a bank that begins with the UTF-8 mark, Windows-1252
-for any other.
+encoding: UTF-8 for a bank that begins with the UTF-8 mark, or whose bytes
+are all UTF-8 with a character beyond ASCII; Windows-1252 for any other.
 
 When loading stops at an error, the records before it are printed and
 "FILE:LINE: MESSAGE" goes to standard error.

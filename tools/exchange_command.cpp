@@ -73,7 +73,8 @@ constexpr std::string_view ExportHelp = R"(Usage: vantor-bank export FORMAT BANK
 Writes the questions of the bank file BANK (- reads standard input) as UTF-8
 in FORMAT: aiken, gift, csv or moodlexml, to standard output or to OUTPUT.
 The bank is read as the program reads it: UTF-8 when it begins with the
-UTF-8 mark, Windows-1252 otherwise.
+UTF-8 mark or, without it, when its bytes are all UTF-8 with a character
+beyond ASCII; Windows-1252 otherwise.
 
 Options:
   -o, --output OUTPUT  write to OUTPUT (- for standard output); an existing
@@ -95,9 +96,12 @@ Exit status: 0 when the output is written, 1 when the bank has an error,
 
 constexpr std::string_view RecodeHelp = R"(Usage: vantor-bank recode --encoding utf-8|windows-1252 BANK [-o OUTPUT]
 Converts the bank file BANK (- reads standard input) to the encoding given,
-without loss, to standard output or to OUTPUT. A UTF-8 bank begins with the
-UTF-8 byte-order mark (bytes EF BB BF), which the program goes by; recode
-adds or drops it. Every character stays what it was, notes and line ends
+without loss, to standard output or to OUTPUT. BANK is read as the program
+reads it: as UTF-8 when it begins with the UTF-8 byte-order mark (bytes
+EF BB BF) or, without the mark, when its bytes are all UTF-8 with at least
+one character beyond ASCII; as Windows-1252 otherwise. A UTF-8 bank is
+written with the mark, a Windows-1252 bank without it, so no text is ever
+converted twice. Every character stays what it was, notes and line ends
 included; a control-Z that ends the bank, and what follows it, are copied
 as they are.
 

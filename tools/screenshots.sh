@@ -13,12 +13,13 @@ case $build in /*) ;; *) build=$here/$build ;; esac
 
 # The renderer is a window test's program, built with the tests.
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build" --target vantor_screenshots stage_data -j "$(nproc)"
-# The staged data folder beside build/vantor holds the sample bank.
+cmake --build "$build" --target vantor_screenshots -j "$(nproc)"
+# The sample bank from the source tree: the one beside build/vantor may be
+# the user's own.
 shots=$here/docs/screenshots
-QT_QPA_PLATFORM=offscreen "$build/tests/ui_main/vantor_screenshots" "$build" "$shots"
-QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build/tests/ui_main/vantor_screenshots" "$build" "$shots/2x"
-QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 "$build/tests/ui_main/vantor_screenshots" "$build" "$shots/1.5x"
+QT_QPA_PLATFORM=offscreen "$build/tests/ui_main/vantor_screenshots" "$here" "$shots"
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build/tests/ui_main/vantor_screenshots" "$here" "$shots/2x"
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 "$build/tests/ui_main/vantor_screenshots" "$here" "$shots/1.5x"
 for language in de ru; do
-    QT_QPA_PLATFORM=offscreen "$build/tests/ui_main/vantor_screenshots" "$build" "$shots/$language" 1 "$language"
+    QT_QPA_PLATFORM=offscreen "$build/tests/ui_main/vantor_screenshots" "$here" "$shots/$language" 1 "$language"
 done

@@ -13,7 +13,9 @@ namespace {
 constexpr std::string_view GeneralHelp = R"(Usage: vantor-bank COMMAND ARGUMENTS...
 Reads a Vantor question bank the way the program does, and moves questions
 between a bank and the exchange formats Aiken, GIFT, CSV and Moodle XML. A
-bank that begins with the UTF-8 byte-order mark is UTF-8; any other is
+bank that begins with the UTF-8 byte-order mark is UTF-8, and so is one
+without it whose bytes are all UTF-8 with a character beyond ASCII; any
+other is
 Windows-1252.
 
 Commands:

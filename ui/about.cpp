@@ -4,13 +4,13 @@
 #include "utility/utility.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
-#include "ui/clickguard.h"
-#include "ui/common.h"
+#include "ui/desktop.h"
 #include "ui/language.h"
+#include "ui/mnemonics.h"
+#include "ui/windowsetup.h"
 
 #include <QFont>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 #include <algorithm>
 #include <string>
@@ -37,27 +37,16 @@ QFont WindowFont()
 // ends in the face the system has.
 constexpr int LinkIconGap = 4;
 
-void PlaceLinkIcon(QLabel &icon, const QLabel &link)
+void PlaceLinkIcon(QLabel &icon, const QWidget &link)
 {
     icon.move(link.x() + link.width() + LinkIconGap, icon.y());
 }
 
-bool IsLeftClick(const QEvent &event, const QWidget &widget)
-{
-    if (event.type() != QEvent::MouseButtonRelease)
-        return false;
-    const auto &mouse = static_cast<const QMouseEvent &>(event);
-    // A press that is dragged off the label and released elsewhere is no
-    // click, as with a button.
-    return mouse.button() == Qt::LeftButton && widget.rect().contains(mouse.position().toPoint());
-}
-
 } // namespace
 
-TfrmAbout::TfrmAbout(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TfrmAbout>())
+TfrmAbout::TfrmAbout(const TDesktop &desktop, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), desktop(desktop), ui(std::make_unique<Ui::TfrmAbout>())
 {
-    InstallAccessibility();
     ui->setupUi(this);
     setFont(WindowFont());
     // Widgets compose off-screen before reaching the screen already, so the
@@ -78,38 +67,27 @@ const TSpriteCube &TfrmAbout::SpriteCube() const
     return ui->pbAbout->SpriteCube();
 }
 
-// The two addresses are links, read with their captions; a screen reader's
-// press opens them as a click does.
+// The two addresses are links, read with their captions.
 void TfrmAbout::DescribeControls()
 {
-    Describe(*ui->Label12, {.kind = AccessibleKind::Link,
-                            .name = NameAfter(*ui->Label2, *ui->Label12),
-                            .press = [this] { Label12Click(); }});
-    Describe(*ui->Label13, {.kind = AccessibleKind::Link,
-                            .name = NameAfter(*ui->Label1, *ui->Label13),
-                            .press = [this] { Label13Click(*ui->Label13); }});
-    for (QLabel *caption : {ui->Label1, ui->Label2})
-        Describe(*caption, {.kind = AccessibleKind::Folded});
+    ui->Label12->setAccessibleName(NameAfter(ui->Label2->text(), ui->Label12->text()));
+    ui->Label13->setAccessibleName(NameAfter(ui->Label1->text(), ui->Label13->text()));
 }
 
 void TfrmAbout::FormCreate()
 {
-    Guarded([&] {
+    desktop.Run([&] {
         Timer1.setObjectName(QStringLiteral("Timer1"));
         Timer1.setParent(this);
         Timer1.setInterval(TimerInterval);
         Timer1.setTimerType(Qt::PreciseTimer);
-        connect(&Timer1, &QTimer::timeout, this, &TfrmAbout::Timer1Timer);
-        connect(ui->SpeedButton1, &QPushButton::clicked, this, &TfrmAbout::SpeedButton1Click);
-        ui->Label12->installEventFilter(this);
-        ui->Label13->installEventFilter(this);
-        // A double click on a link opens it once, not twice.
-        auto *secondClicks = new TSecondClickGuard(this);
-        secondClicks->Watch(*ui->Label12);
-        secondClicks->Watch(*ui->Label13);
+        ConnectHandler(desktop, &Timer1, &QTimer::timeout, this, &TfrmAbout::Timer1Timer);
+        ConnectHandler(desktop, ui->SpeedButton1, &QAbstractButton::clicked, this, &TfrmAbout::SpeedButton1Click);
+        ConnectHandler(desktop, ui->Label12, &QAbstractButton::clicked, this, &TfrmAbout::Label12Click);
+        ConnectHandler(desktop, ui->Label13, &QAbstractButton::clicked, this, [this] { Label13Click(*ui->Label13); });
 
         // The address shown is the one the handler opens.
-        ui->Label12->setText(QString::fromStdString(MakerEmail));
+        ui->Label12->SetPlainText(QString::fromStdString(MakerEmail));
         ui->lDate->setText(ShownDate(QString::fromLatin1(AppDate.data(), qsizetype(AppDate.size()))));
         ui->lVersion->setText(QString::fromLatin1(AppVersion.data(), qsizetype(AppVersion.size())));
         ShowStatistics();
@@ -138,8 +116,8 @@ void TfrmAbout::ShowStatistics()
 // texts; the counts and the font face may differ at run time.
 void TfrmAbout::SizeLabelsToText()
 {
-    for (QLabel *label : {ui->Label3, ui->lDate, ui->lVersion, ui->Label11, ui->Label12, ui->Label13,
-                          ui->lNumQuestions, ui->lQuestions})
+    for (QWidget *label : std::initializer_list<QWidget *>{ui->Label3, ui->lDate, ui->lVersion, ui->Label11,
+                                                           ui->Label12, ui->Label13, ui->lNumQuestions, ui->lQuestions})
         label->adjustSize();
     // The links' captions stand where the layout puts them; one longer than
     // its place there (a word in another language) grows to the left, so
@@ -164,79 +142,61 @@ void TfrmAbout::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!event->spontaneous())
         CentreOnScreen(*this);
-    FormShow();
+    desktop.Run([this] { FormShow(); });
 }
 
 // Every way a showing ends (ok, Esc, close(), done(), hide()) hides the
 // window, so the timer is stopped here rather than in one of them.
 void TfrmAbout::hideEvent(QHideEvent *event)
 {
-    FormClose();
+    desktop.Run([this] { FormClose(); });
     QDialog::hideEvent(event);
 }
 
 void TfrmAbout::FormShow()
 {
-    Guarded([&] {
-        // The pictures are decoded when the window is first shown: most runs
-        // never show it.
-        if (ui->Image1->pixmap().isNull())
-            ShowArtwork();
-        ui->pbAbout->BeginShowing();
-        Timer1.start();
-    });
+    // The pictures are decoded when the window is first shown: most runs
+    // never show it.
+    if (ui->Image1->pixmap().isNull())
+        ShowArtwork();
+    ui->pbAbout->BeginShowing();
+    Timer1.start();
 }
 
 void TfrmAbout::FormClose()
 {
-    Guarded([&] { Timer1.stop(); });
+    Timer1.stop();
 }
 
-// The ok button's accelerator (O in English); with no text field here the
-// bare key works too, as in a classic dialog.
+// The ok button's accelerator (O in English) works as a bare key too, as
+// in a classic dialog with no text field; Qt's shortcut takes Alt with it.
 void TfrmAbout::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (IsMnemonicKey(*event, ui->SpeedButton1->text()) &&
-        (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier)) {
-        ui->SpeedButton1->click();
+    if (modifiers == Qt::NoModifier && PressMnemonic(*event, {ui->SpeedButton1}))
         return;
-    }
     QDialog::keyPressEvent(event);
-}
-
-bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->Label12 && IsLeftClick(*event, *ui->Label12)) {
-        Label12Click();
-        return true;
-    }
-    if (watched == ui->Label13 && IsLeftClick(*event, *ui->Label13)) {
-        Label13Click(*ui->Label13);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmAbout::SpeedButton1Click()
 {
-    Guarded([&] { close(); });
+    close();
 }
 
 void TfrmAbout::Label12Click()
 {
-    Guarded([&] { ShellOpen("mailto:" + MakerEmail); });
+    desktop.ShellOpen("mailto:" + MakerEmail);
 }
 
-// The address is the label's own text, so what is shown is what opens.
-void TfrmAbout::Label13Click(const QLabel &sender)
+// The address is the link's own text, so what is shown is what opens.
+void TfrmAbout::Label13Click(const QAbstractButton &sender)
 {
-    Guarded([&] { ShellOpen(sender.text().toStdString()); });
+    desktop.ShellOpen(sender.text().toStdString());
 }
 
 void TfrmAbout::Timer1Timer()
 {
-    Guarded([&] { ui->pbAbout->Step(); });
+    ui->pbAbout->Step();
 }
 
 // Its own meta-object code, so that a program that never makes this window

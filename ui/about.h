@@ -11,7 +11,8 @@
 
 #include <memory>
 
-class QLabel;
+class QAbstractButton;
+class TDesktop;
 
 namespace Ui { class TfrmAbout; }
 
@@ -19,7 +20,8 @@ class TfrmAbout : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmAbout(QWidget *parent = nullptr);
+    // The desktop outlives the window.
+    explicit TfrmAbout(const TDesktop &desktop, QWidget *parent = nullptr);
     ~TfrmAbout() override;
 
     // The last composed picture of the cube (at the artwork's density, see
@@ -31,7 +33,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
@@ -39,7 +40,7 @@ private:
     void FormClose();
     void SpeedButton1Click();
     void Label12Click();
-    void Label13Click(const QLabel &sender);
+    void Label13Click(const QAbstractButton &sender);
     void Timer1Timer();
 
     void DescribeControls();
@@ -47,6 +48,7 @@ private:
     void ShowArtwork();
     void SizeLabelsToText();
 
+    const TDesktop &desktop;
     std::unique_ptr<Ui::TfrmAbout> ui;
     QTimer Timer1;
 };

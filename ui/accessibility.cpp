@@ -1,126 +1,60 @@
 #include "ui/accessibility.h"
 
-#include "ui/common.h"
+#include "ui/picturebutton.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLabel>
-#include <QPointer>
-#include <QTextDocument>
-
-#include <optional>
-#include <utility>
+#include <QButtonGroup>
+#include <QCoreApplication>
 
 namespace {
 
-// What a window said about one of its labels; a child of that label, so it
-// lives exactly as long as the label.
-class TAccessibleRole : public QObject
-{
-    Q_OBJECT
-public:
-    TAccessibleRole(QLabel &control, AccessibleControl description)
-        : QObject(&control), control(std::move(description))
-    {
-    }
-
-    AccessibleControl control;
-    std::optional<QString> pictureName;
-    bool checked = false;
-};
-
-TAccessibleRole *RoleOf(const QLabel &label)
-{
-    return label.findChild<TAccessibleRole *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-TAccessibleRole &EnsureRole(QLabel &label, AccessibleKind kind)
-{
-    if (TAccessibleRole *role = RoleOf(label))
-        return *role;
-    return *new TAccessibleRole(label, AccessibleControl{.kind = kind});
-}
-
-AccessibleEventSink &CurrentSink()
-{
-    static AccessibleEventSink sink = [](QAccessibleEvent &event) {
-        QAccessible::updateAccessibility(&event);
-    };
-    return sink;
-}
-
-void Announce(QAccessibleEvent &event)
-{
-    CurrentSink()(event);
-}
-
-QRect GlobalRect(const QWidget &widget)
-{
-    return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
-}
-
-// Every label of the program answers through this interface, in place of
-// Qt's own for labels (whose picture and buddy it keeps offering). Everything
-// is worked out when asked, as Qt keeps an interface for the control's life
-// and the texts, the visibility and the chosen row keep changing.
-class TLabelAccessible : public QAccessibleWidget, public QAccessibleImageInterface
+// Worked out when asked, as Qt keeps an interface for the control's life
+// while its text, its visibility and its checked state keep changing.
+class TPictureButtonAccessible : public QAccessibleWidget
 {
 public:
-    explicit TLabelAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit TPictureButtonAccessible(TPictureButton *button) : QAccessibleWidget(button) {}
 
     QAccessible::Role role() const override
     {
-        switch (Kind()) {
-        case AccessibleKind::Picture: return QAccessible::Graphic;
-        case AccessibleKind::Button: return QAccessible::Button;
-        case AccessibleKind::RadioButton: return QAccessible::RadioButton;
-        case AccessibleKind::Link: return QAccessible::Link;
-        case AccessibleKind::Text:
-        case AccessibleKind::Folded: break;
-        }
-        return ShowsOnlyAPicture() ? QAccessible::Graphic : QAccessible::StaticText;
+        if (Button().isCheckable())
+            return IsExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+        return Button().text().isEmpty() ? QAccessible::Button : QAccessible::Link;
     }
 
+    // Bank texts are plain, "&" included: read as shown.
     QString text(QAccessible::Text which) const override
     {
-        const TAccessibleRole *described = Role();
         if (which == QAccessible::Name)
-            return Name();
-        if (which == QAccessible::Accelerator && described && !described->control.shortcut.isEmpty())
-            return described->control.shortcut;
+            return Button().accessibleName().isEmpty() ? Button().text() : Button().accessibleName();
+        if (which == QAccessible::Accelerator && !Button().KeyName().isEmpty())
+            return Button().KeyName();
         return QAccessibleWidget::text(which);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        switch (Kind()) {
-        case AccessibleKind::Folded:
-            state.invisible = true;
-            break;
-        case AccessibleKind::RadioButton:
-            state.checkable = true;
-            state.checked = Role()->checked;
-            break;
-        case AccessibleKind::Link:
-            state.linked = true;
-            break;
-        default:
-            break;
-        }
+        state.invisible = state.invisible || Button().Whole();
+        state.checkable = Button().isCheckable();
+        state.checked = Button().isChecked();
+        state.linked = role() == QAccessible::Link;
         return state;
     }
 
+    // A button drawn as part of another has no place of its own: it widens
+    // that one's.
     QRect rect() const override
     {
-        if (Kind() == AccessibleKind::Folded)
+        if (Button().Whole())
             return {};
         QRect place = QAccessibleWidget::rect();
-        if (const TAccessibleRole *described = Role(); described && !place.isEmpty()) {
-            for (const QLabel *part : described->control.parts)
-                if (part->isVisible())
-                    place = place.united(GlobalRect(*part));
-        }
+        if (place.isEmpty())
+            return place;
+        for (const TPictureButton *part : Button().Parts())
+            if (part->isVisible())
+                place |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
         return place;
     }
 
@@ -129,165 +63,89 @@ public:
         QStringList names;
         if (Pressable()) {
             names << pressAction();
-            if (Kind() == AccessibleKind::RadioButton)
+            if (Button().isCheckable())
                 names << toggleAction();
         }
         return names + QAccessibleWidget::actionNames();
     }
 
+    // A press goes the way of a click, and reaches only what a click could
+    // reach: a shown, enabled button.
     void doAction(const QString &action) override
     {
-        if (!IsPress(action)) {
+        if (action != pressAction() && !(action == toggleAction() && Button().isCheckable())) {
             QAccessibleWidget::doAction(action);
             return;
         }
-        // A press reaches only what a click could reach: a shown, enabled control.
         if (Pressable())
-            Guarded([&] { Role()->control.press(); });
+            static_cast<TPictureButton *>(widget())->click();
     }
 
     QStringList keyBindingsForAction(const QString &action) const override
     {
-        const TAccessibleRole *described = Role();
-        if (IsPress(action) && described && !described->control.shortcut.isEmpty())
-            return {described->control.shortcut};
+        if (action == pressAction() && !Button().KeyName().isEmpty())
+            return {Button().KeyName()};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
 
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override
-    {
-        auto related = QAccessibleWidget::relations(match);
-        if (match & QAccessible::Labelled) {
-            if (QAccessibleInterface *buddy = QAccessible::queryAccessibleInterface(Label()->buddy()))
-                related.append({buddy, QAccessible::Labelled});
-        }
-        return related;
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ImageInterface)
-            return static_cast<QAccessibleImageInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString imageDescription() const override { return text(QAccessible::Description); }
-    QSize imageSize() const override { return Label()->pixmap().deviceIndependentSize().toSize(); }
-    QPoint imagePosition() const override { return rect().topLeft(); }
-
 private:
-    QLabel *Label() const { return static_cast<QLabel *>(widget()); }
-    const TAccessibleRole *Role() const { return RoleOf(*Label()); }
+    const TPictureButton &Button() const { return *static_cast<const TPictureButton *>(widget()); }
 
-    AccessibleKind Kind() const
+    bool IsExclusive() const
     {
-        const TAccessibleRole *described = Role();
-        return described ? described->control.kind : AccessibleKind::Text;
+        const QButtonGroup *group = Button().group();
+        return group ? group->exclusive() : Button().autoExclusive();
     }
 
-    bool ShowsOnlyAPicture() const { return Label()->text().isEmpty() && !Label()->pixmap().isNull(); }
-
-    bool IsPress(const QString &action) const
-    {
-        return action == pressAction() || (Kind() == AccessibleKind::RadioButton && action == toggleAction());
-    }
-
-    bool Pressable() const
-    {
-        const TAccessibleRole *described = Role();
-        return described && described->control.press && Label()->isVisible() && Label()->isEnabled();
-    }
-
-    QString Name() const
-    {
-        const QLabel &label = *Label();
-        if (!label.accessibleName().isEmpty())
-            return label.accessibleName();
-        if (const TAccessibleRole *described = Role()) {
-            if (described->pictureName)
-                return *described->pictureName;
-            if (described->control.name)
-                return described->control.name();
-        }
-        return ReadableText(label);
-    }
-
-    // Bank and network texts are plain, "&" included: read as shown.
-    static QString ReadableText(const QLabel &label)
-    {
-        const bool rich = label.textFormat() == Qt::RichText
-            || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
-        if (!rich)
-            return label.text();
-        QTextDocument document;
-        document.setHtml(label.text());
-        return document.toPlainText();
-    }
+    bool Pressable() const { return !Button().Whole() && Button().isVisible() && Button().isEnabled(); }
 };
 
-QAccessibleInterface *LabelInterface(const QString &className, QObject *object)
+class TCaptionAccessible : public QAccessibleWidget
 {
-    if (className != QLatin1String("QLabel"))
-        return nullptr;
-    auto *label = qobject_cast<QLabel *>(object);
+public:
+    explicit TCaptionAccessible(TCaption *caption) : QAccessibleWidget(caption, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Name)
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(which);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+
+    QRect rect() const override { return {}; }
+};
+
+QAccessibleInterface *ProgramInterface(const QString &className, QObject *object)
+{
     // Qt's interface cache takes ownership.
-    return label ? new TLabelAccessible(label) : nullptr;
+    if (className == QLatin1String("TPictureButton"))
+        return new TPictureButtonAccessible(static_cast<TPictureButton *>(object));
+    if (className == QLatin1String("TCaption"))
+        return new TCaptionAccessible(static_cast<TCaption *>(object));
+    return nullptr;
+}
+
+// Once, as the application starts: Qt keeps the first interface it makes
+// for a control, and makes one as soon as a control's text is set.
+void InstallProgramInterfaces()
+{
+    QAccessible::installFactory(ProgramInterface);
 }
 
 } // namespace
 
-void InstallAccessibility()
-{
-    // Qt asks the factory installed last first, and ignores a second
-    // installation of the same one.
-    QAccessible::installFactory(LabelInterface);
-}
+Q_COREAPP_STARTUP_FUNCTION(InstallProgramInterfaces)
 
-void Describe(QLabel &control, AccessibleControl description)
+QString NameAfter(const QString &leadIn, const QString &text)
 {
-    for (QLabel *part : description.parts)
-        Describe(*part, AccessibleControl{.kind = AccessibleKind::Folded});
-    if (TAccessibleRole *role = RoleOf(control))
-        role->control = std::move(description);
-    else
-        new TAccessibleRole(control, std::move(description));
-}
-
-std::function<QString()> NameAfter(QString leadIn, const QLabel &label)
-{
-    return [leadIn = std::move(leadIn), label = QPointer<const QLabel>(&label)] {
-        return label ? leadIn + QLatin1Char(' ') + label->text() : leadIn;
-    };
-}
-
-std::function<QString()> NameAfter(const QLabel &caption, const QLabel &label)
-{
-    return [caption = QPointer<const QLabel>(&caption), label = QPointer<const QLabel>(&label)] {
-        return caption && label ? caption->text() + QLatin1Char(' ') + label->text() : QString();
-    };
-}
-
-void SetPictureName(QLabel &control, const QString &name)
-{
-    TAccessibleRole &role = EnsureRole(control, AccessibleKind::Picture);
-    if (role.pictureName == name)
-        return;
-    role.pictureName = name;
-    QAccessibleEvent changed(&control, QAccessible::NameChanged);
-    Announce(changed);
-}
-
-void SetAccessibleChecked(QLabel &control, bool checked)
-{
-    TAccessibleRole &role = EnsureRole(control, AccessibleKind::RadioButton);
-    if (role.checked == checked)
-        return;
-    role.checked = checked;
-    QAccessible::State which;
-    which.checked = true;
-    QAccessibleStateChangeEvent changed(&control, which);
-    Announce(changed);
+    return leadIn + QLatin1Char(' ') + text;
 }
 
 void DescribeHints(QWidget &window)
@@ -298,10 +156,3 @@ void DescribeHints(QWidget &window)
             control->setAccessibleDescription(hint);
     }
 }
-
-AccessibleEventSink SetAccessibleEventSink(AccessibleEventSink sink)
-{
-    return std::exchange(CurrentSink(), std::move(sink));
-}
-
-#include "accessibility.moc"

@@ -5,9 +5,12 @@
 #include "utility/utility.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
-#include "ui/common.h"
+#include "ui/banktext.h"
+#include "ui/desktop.h"
+#include "ui/fonts.h"
 #include "ui/httpclient.h"
 #include "ui/language.h"
+#include "ui/windowsetup.h"
 
 #include <QLabel>
 #include <QShowEvent>
@@ -77,9 +80,9 @@ QFont HistoryFont()
 
 } // namespace
 
-TfrmCheckVersion::TfrmCheckVersion(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmCheckVersion>())
+TfrmCheckVersion::TfrmCheckVersion(const TDesktop &desktop, QWidget *parent)
+    : QDialog(parent), desktop(desktop), ui(std::make_unique<Ui::TfrmCheckVersion>())
 {
-    InstallAccessibility();
     setFont(DialogFont());
     ui->setupUi(this);
     ui->mHistory->setFont(HistoryFont());
@@ -102,22 +105,28 @@ TfrmCheckVersion::TfrmCheckVersion(QWidget *parent) : QDialog(parent), ui(std::m
     ui->mHistory->hide();
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->bHistory, &QPushButton::clicked, this, [this] { Guarded([&] { bHistoryClick(); }); });
-    connect(ui->bDownload, &QPushButton::clicked, this, [this] { Guarded([&] { bDownloadClick(); }); });
+    ConnectHandler(desktop, ui->bHistory, &QPushButton::clicked, this, &TfrmCheckVersion::bHistoryClick);
+    ConnectHandler(desktop, ui->bDownload, &QPushButton::clicked, this, &TfrmCheckVersion::bDownloadClick);
     DescribeControls();
 }
 
-// The four figures of the table are read with their row and column, so the
-// outcome makes sense without seeing the table; the headings are folded in.
 void TfrmCheckVersion::DescribeControls()
 {
-    Describe(*ui->lIVDate, {.name = NameAfter(tr("Installed date:"), *ui->lIVDate)});
-    Describe(*ui->lIVVersion, {.name = NameAfter(tr("Installed version:"), *ui->lIVVersion)});
-    Describe(*ui->lLADate, {.name = NameAfter(tr("Latest date:"), *ui->lLADate)});
-    Describe(*ui->lLAVersion, {.name = NameAfter(tr("Latest version:"), *ui->lLAVersion)});
-    for (QLabel *heading : {ui->Label1, ui->Label2, ui->Label3, ui->Label4})
-        Describe(*heading, {.kind = AccessibleKind::Folded});
+    NameFigures();
     ui->mHistory->setAccessibleName(tr("Version history"));
+}
+
+// The four figures of the table are read with their row and column, so the
+// outcome makes sense without seeing the table; the headings, captions, are
+// read only there. Named again whenever the figures change.
+void TfrmCheckVersion::NameFigures()
+{
+    const std::pair<QLabel *, QString> figures[] = {{ui->lIVDate, tr("Installed date:")},
+                                                    {ui->lIVVersion, tr("Installed version:")},
+                                                    {ui->lLADate, tr("Latest date:")},
+                                                    {ui->lLAVersion, tr("Latest version:")}};
+    for (const auto &[figure, leadIn] : figures)
+        figure->setAccessibleName(NameAfter(leadIn, figure->text()));
 }
 
 TfrmCheckVersion::~TfrmCheckVersion() = default;
@@ -133,6 +142,7 @@ void TfrmCheckVersion::SetInstalled(const std::string &version, const std::strin
     installedDate = date;
     SetDateLabel(ui->lIVDate, installedDate);
     SetLabel(ui->lIVVersion, installedVersion);
+    NameFigures();
 }
 
 QUrl TfrmCheckVersion::SiteUrl(const QString &host, const QString &path) const
@@ -170,7 +180,7 @@ void TfrmCheckVersion::showEvent(QShowEvent *event)
     // while the dialog is still unseen and the user sees only its outcome.
     if (!event->spontaneous() && !checked) {
         checked = true;
-        Guarded([&] { FormShow(); });
+        desktop.Run([this] { FormShow(); });
     }
 }
 
@@ -187,6 +197,7 @@ void TfrmCheckVersion::FormShow()
     } catch (const std::exception &) {
         ShowConnectionError();
     }
+    NameFigures();
 }
 
 void TfrmCheckVersion::RunCheck()
@@ -244,20 +255,14 @@ void TfrmCheckVersion::bHistoryClick()
 
 void TfrmCheckVersion::bDownloadClick()
 {
-    ShellOpen(InstallerUrl().toString().toStdString());
+    desktop.ShellOpen(InstallerUrl().toString().toStdString());
 }
 
-void ShowVersionCheck(const std::string &installedVersion, const std::string &installedDate,
-                      const std::string &versionFileName)
-{
-    ShowVersionCheck(installedVersion, installedDate, versionFileName, UpdateSite{});
-}
-
-void ShowVersionCheck(const std::string &installedVersion, const std::string &installedDate,
+void ShowVersionCheck(const TDesktop &desktop, const std::string &installedVersion, const std::string &installedDate,
                       const std::string &versionFileName, const UpdateSite &site)
 {
     // A dialog of its own each time, destroyed on every way out.
-    TfrmCheckVersion dialog;
+    TfrmCheckVersion dialog(desktop);
     dialog.SetUpdateSite(site);
     VersionFile = versionFileName;
     dialog.SetInstalled(installedVersion, installedDate);

@@ -13,6 +13,7 @@
 #include <vector>
 
 class HttpClient;
+class TDesktop;
 
 namespace Ui { class TfrmCheckVersion; }
 
@@ -42,7 +43,8 @@ class TfrmCheckVersion : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmCheckVersion(QWidget *parent = nullptr);
+    // The desktop outlives the dialog.
+    explicit TfrmCheckVersion(const TDesktop &desktop, QWidget *parent = nullptr);
     ~TfrmCheckVersion() override;
 
     void SetUpdateSite(const UpdateSite &site);
@@ -62,12 +64,14 @@ private:
     void bDownloadClick();
 
     void DescribeControls();
+    void NameFigures();
     void RunCheck();
     void ShowConnectionError();
     std::string Fetch(const QUrl &url);
     QUrl SiteUrl(const QString &host, const QString &path) const;
     void SetClientHeight(int height);
 
+    const TDesktop &desktop;
     std::unique_ptr<Ui::TfrmCheckVersion> ui;
     // Made on the first request and kept with its cookies while the dialog
     // lives; a dialog that never checks never loads the client.
@@ -81,7 +85,5 @@ private:
 extern TfrmCheckVersion *frmCheckVersion;
 
 // Runs one check in a dialog of its own, shown modally and destroyed after.
-void ShowVersionCheck(const std::string &installedVersion, const std::string &installedDate,
-                      const std::string &versionFileName);
-void ShowVersionCheck(const std::string &installedVersion, const std::string &installedDate,
-                      const std::string &versionFileName, const UpdateSite &site);
+void ShowVersionCheck(const TDesktop &desktop, const std::string &installedVersion, const std::string &installedDate,
+                      const std::string &versionFileName, const UpdateSite &site = {});

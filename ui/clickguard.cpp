@@ -50,23 +50,3 @@ bool TRevealGuard::eventFilter(QObject *watched, QEvent *event)
     }
     return false;
 }
-
-void TSecondClickGuard::Watch(QWidget &control)
-{
-    control.installEventFilter(this);
-}
-
-bool TSecondClickGuard::eventFilter(QObject *watched, QEvent *event)
-{
-    // Qt delivers the second press of a double click as a press followed by
-    // a double-click event; the release after that ends the second click.
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        secondClick = watched;
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease && secondClick == watched) {
-        secondClick = nullptr;
-        return true;
-    }
-    return false;
-}

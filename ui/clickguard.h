@@ -1,9 +1,9 @@
 #pragma once
 
-// Guards against the second click of a double click. Each guard watches the
-// controls it is given through an event filter and swallows the mouse
-// presses it refuses, together with the release that ends them, so that the
-// control never sees a click.
+// Guards the panels against the second click of a double click, through an
+// event filter: a refused press is swallowed together with the release that
+// ends it, so that no control sees a click. (On one control, a picture
+// button takes a double click as one click by itself.)
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -33,20 +33,4 @@ private:
 
     std::map<const QObject *, QElapsedTimer> shownSince;
     QPointer<QObject> refusedPress;
-};
-
-// A control that acts on a click acts once for a double click: the second
-// click of a double click is swallowed.
-class TSecondClickGuard : public QObject
-{
-public:
-    explicit TSecondClickGuard(QObject *parent) : QObject(parent) {}
-
-    void Watch(QWidget &control);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QPointer<QObject> secondClick;
 };

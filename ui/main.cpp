@@ -1,6 +1,6 @@
 // The main window's making: its controls, artwork and fonts, the wiring of
 // its handlers, what a screen reader is told, and FormCreate. What the
-// panels do is in mainquiz.cpp, the mouse and keys in maininput.cpp.
+// panels do is in mainquiz.cpp, the keys in maininput.cpp.
 
 #include "ui/main.h"
 #include "ui_main.h"
@@ -10,11 +10,13 @@
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/clickguard.h"
-#include "ui/common.h"
+#include "ui/desktop.h"
+#include "ui/fonts.h"
 #include "ui/language.h"
+#include "ui/picturebutton.h"
+#include "ui/windowsetup.h"
 
 #include <QImage>
-#include <QRegularExpression>
 #include <QScreen>
 
 TfrmMain *frmMain = nullptr;
@@ -23,30 +25,12 @@ namespace {
 
 constexpr QPoint PanelPlace{0, 58};
 
-// "88%" as a screen reader should say it.
-QString ScoreName(const QString &shown)
-{
-    QString number = shown;
-    number.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    //: What a screen reader says for the score; %1 is the percentage.
-    return TfrmMain::tr("Score: %1 %").arg(number);
-}
-
 } // namespace
 
-int TfrmMain::Tag(const QObject *control)
+TfrmMain::TfrmMain(const TDesktop &desktop, std::string exePath, SeedSource seeds, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      desktop(desktop), ui(std::make_unique<Ui::TfrmMain>())
 {
-    return control->property("tag").toInt();
-}
-
-TfrmMain::TfrmMain(QWidget *parent) : TfrmMain(ExecutableFolder(), ClockSeed, parent) {}
-
-TfrmMain::TfrmMain(std::string exePath, SeedSource seeds, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      ui(std::make_unique<Ui::TfrmMain>())
-{
-    InstallAccessibility();
     ui->setupUi(this);
     setFixedSize(784, 374);
     QPalette white = palette();
@@ -58,9 +42,10 @@ TfrmMain::TfrmMain(std::string exePath, SeedSource seeds, QWidget *parent)
     ShowFocusAlways(*this);
     ApplyFonts();
     ShowFixedArtwork();
+    FormCreate(std::move(exePath), std::move(seeds));
+    // After FormCreate, which fills the button groups some handlers hang on.
     ConnectHandlers();
     GuardPanelsAgainstDoubleClicks();
-    FormCreate(std::move(exePath), std::move(seeds));
     DescribeControls();
 }
 
@@ -78,18 +63,27 @@ void TfrmMain::ShowFixedArtwork()
         panel->installEventFilter(this);
 }
 
-// As its panel is first shown, a tile or star without a picture gets its
-// normal look.
+// As its panel is first shown, the tiles and stars get their looks.
 void TfrmMain::ShowPanelArtwork(const QWidget &panel)
 {
-    if (&panel == ui->pNewQuiz)
-        for (QLabel *tile : ModeTiles)
-            if (tile && tile->pixmap().isNull())
-                tile->setPixmap(ilSelection[Tag(tile) + 4]);
-    if (&panel == ui->pQuiz)
-        for (QLabel *star : AnswerStars)
-            if (star && star->pixmap().isNull())
-                star->setPixmap(ilStars[0]);
+    using Look = TPictureButton::Look;
+    if (&panel == ui->pNewQuiz) {
+        for (int tile = 0; tile < 4; ++tile) {
+            auto &button = static_cast<TPictureButton &>(*ModeTiles.button(tile));
+            if (!button.pixmap().isNull())
+                continue;
+            button.SetLook(Look::Normal, ilSelection[tile + 4]);
+            button.SetLook(Look::Hover, ilSelection[tile]);
+        }
+    }
+    if (&panel == ui->pQuiz) {
+        for (int slot = 0; slot < 5; ++slot) {
+            if (!AnswerStar(slot).pixmap().isNull())
+                continue;
+            AnswerStar(slot).SetLook(Look::Normal, ilStars[0]);
+            AnswerStar(slot).SetLook(Look::Chosen, ilStars[1]);
+        }
+    }
 }
 
 void TfrmMain::ApplyFonts()
@@ -102,7 +96,7 @@ void TfrmMain::ApplyFonts()
     ui->lQuestion->setFixedHeight(ui->lQuestion->HeightFor(3));
     ui->lCustomCount->setFont(ProgramFont(16));
     ui->lScore->setFont(ProgramFont(133));
-    for (QLabel *answer : {ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5})
+    for (QWidget *answer : {ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5})
         answer->setFont(ProgramFont(16));
 
     QPalette onFooter = ui->lStatus->palette();
@@ -118,71 +112,47 @@ void TfrmMain::ApplyFonts()
 
 void TfrmMain::ConnectHandlers()
 {
-    connect(ui->sbNewQuiz, &QPushButton::clicked, this, &TfrmMain::sbNewQuizClick);
-    connect(ui->SpeedButton2, &QPushButton::clicked, this, &TfrmMain::SpeedButton2Click);
-    connect(ui->SpeedButton3, &QPushButton::clicked, this, &TfrmMain::SpeedButton3Click);
-    connect(ui->bCustomStart, &QPushButton::clicked, this, &TfrmMain::bCustomStartClick);
-    connect(ui->bCustomBack, &QPushButton::clicked, this, &TfrmMain::bCustomBackClick);
-    connect(ui->bNext, &QPushButton::clicked, this, &TfrmMain::bNextClick);
-    connect(ui->bShowResults, &QPushButton::clicked, this, &TfrmMain::bShowResultsClick);
-    connect(ui->bClose, &QPushButton::clicked, this, &TfrmMain::bCloseClick);
-    connect(ui->tbCustom, &QSlider::valueChanged, this, &TfrmMain::tbCustomChange);
-    // toggled also follows the arrow keys, which select a radio button too.
-    for (QRadioButton *choice : {ui->rbEasy, ui->rbHard}) {
-        connect(choice, &QRadioButton::toggled, this, [this, choice](bool checked) {
-            if (checked)
-                rbEasyClick(Tag(choice));
-        });
-    }
-    // Pictures and labels have no click signal: the window watches them.
-    for (QLabel *clickable :
-         {ui->iQuick, ui->iMedium, ui->iHard, ui->iCustom, ui->iA1, ui->iA2, ui->iA3, ui->iA4,
-          ui->iA5, ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5})
-        clickable->installEventFilter(this);
-    for (QLabel *tile : {ui->iQuick, ui->iMedium, ui->iHard, ui->iCustom})
-        tile->setMouseTracking(true);
+    const auto connectClick = [this](QAbstractButton *button, void (TfrmMain::*handler)()) {
+        ConnectHandler(desktop, button, &QAbstractButton::clicked, this, handler);
+    };
+    connectClick(ui->sbNewQuiz, &TfrmMain::sbNewQuizClick);
+    connectClick(ui->SpeedButton2, &TfrmMain::SpeedButton2Click);
+    connectClick(ui->SpeedButton3, &TfrmMain::SpeedButton3Click);
+    connectClick(ui->iQuick, &TfrmMain::iQuickClick);
+    connectClick(ui->iMedium, &TfrmMain::iMediumClick);
+    connectClick(ui->iHard, &TfrmMain::iHardClick);
+    connectClick(ui->iCustom, &TfrmMain::iCustomClick);
+    connectClick(ui->bCustomStart, &TfrmMain::bCustomStartClick);
+    connectClick(ui->bCustomBack, &TfrmMain::bCustomBackClick);
+    connectClick(ui->bNext, &TfrmMain::bNextClick);
+    connectClick(ui->bShowResults, &TfrmMain::bShowResultsClick);
+    connectClick(ui->bClose, &TfrmMain::bCloseClick);
+    ConnectHandler(desktop, ui->tbCustom, &QSlider::valueChanged, this, &TfrmMain::tbCustomChange);
+    // Toggled also follows the arrow keys, which select a radio button too.
+    ConnectHandler(desktop, &Difficulties, &QButtonGroup::idToggled, this, [this](int difficulty, bool checked) {
+        if (checked)
+            rbEasyClick(difficulty);
+    });
+    ConnectHandler(desktop, &AnswerLabels, &QButtonGroup::idClicked, this, &TfrmMain::lAnswer1Click);
+    ConnectHandler(desktop, &AnswerStars, &QButtonGroup::idClicked, this, &TfrmMain::iA1Click);
+    // The look follows the chosen row, however it came to be chosen or not.
+    ConnectHandler(desktop, &AnswerLabels, &QButtonGroup::idToggled, this, &TfrmMain::SetRowLook);
 }
 
-// What a screen reader says about the controls drawn as pictures and labels,
-// and what its press does: always the handler a click runs.
+// What a screen reader is told of the controls that show no text of their
+// own, and of the figures that their captions name.
 void TfrmMain::DescribeControls()
 {
-    struct Tile
-    {
-        QLabel *tile;
-        QString name;
-        void (TfrmMain::*click)();
-    };
     // The names the tiles' pictures show.
-    const Tile tiles[] = {
-        {ui->iQuick, tr("Quick Quiz, %n questions", nullptr, QuizTileLengths[0]), &TfrmMain::iQuickClick},
-        {ui->iMedium, tr("Medium Quiz, %n questions", nullptr, QuizTileLengths[1]), &TfrmMain::iMediumClick},
-        {ui->iHard, tr("Long Quiz, %n questions", nullptr, QuizTileLengths[2]), &TfrmMain::iHardClick},
-        {ui->iCustom, tr("Custom Quiz"), &TfrmMain::iCustomClick},
-    };
-    for (const Tile &tile : tiles)
-        Describe(*tile.tile, {.kind = AccessibleKind::Button,
-                              .name = [name = tile.name] { return name; },
-                              .press = [this, click = tile.click] { (this->*click)(); }});
-
-    // A row is its star and its label, named by the answer's text; the
-    // digit key of the slot chooses it too.
+    ui->iQuick->setAccessibleName(tr("Quick Quiz, %n questions", nullptr, QuizTileLengths[0]));
+    ui->iMedium->setAccessibleName(tr("Medium Quiz, %n questions", nullptr, QuizTileLengths[1]));
+    ui->iHard->setAccessibleName(tr("Long Quiz, %n questions", nullptr, QuizTileLengths[2]));
+    ui->iCustom->setAccessibleName(tr("Custom Quiz"));
+    // A row is its text with its star; the digit key of the slot chooses it.
     for (int slot = 0; slot < 5; ++slot)
-        Describe(*AnswerLabels[slot], {.kind = AccessibleKind::RadioButton,
-                                       .press = [this, slot] { lAnswer1Click(slot); },
-                                       .shortcut = QString::number(slot + 1),
-                                       .parts = {AnswerStars[slot]}});
-
-    // The figures are read together with their captions.
-    Describe(*ui->lScore, {.name = [score = ui->lScore] { return ScoreName(score->text()); }});
-    Describe(*ui->lCorrect, {.name = NameAfter(*ui->Label2, *ui->lCorrect)});
-    Describe(*ui->lIncorrect, {.name = NameAfter(*ui->Label3, *ui->lIncorrect)});
-    Describe(*ui->iAward, {.kind = AccessibleKind::Picture});
+        AnswerLabel(slot).SetKeyName(QString::number(slot + 1));
     // The slider is named by its caption and tells its own position.
     ui->tbCustom->setAccessibleName(ui->Label1->text());
-    for (QLabel *folded : {ui->Label1, ui->lCustomCount, ui->Label2, ui->Label3})
-        Describe(*folded, {.kind = AccessibleKind::Folded});
-
     ui->SpeedButton3->setAccessibleName(tr("Check for new version"));
     ui->bNext->setAccessibleName(tr("Next question"));
     ui->bCustomBack->setAccessibleName(tr("Back"));
@@ -199,24 +169,32 @@ void TfrmMain::GuardPanelsAgainstDoubleClicks()
 
 void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)
 {
-    Guarded([&] {
+    desktop.Run([&] {
         setWindowTitle(QStringLiteral("Vantor %1 / %2")
                            .arg(QLatin1String(AppVersion.data(), qsizetype(AppVersion.size())),
                                 ShownDate(QString::fromLatin1(AppDate.data(), qsizetype(AppDate.size())))));
         ExePath = std::move(exePath);
         QuestionList = TQuestionList{};
-        engine = std::make_unique<TQuizEngine>(QuestionList, ExePath, BankFilePath(ExePath),
-                                               std::move(seeds));
-        HoverTile = 0;
+        engine = std::make_unique<TQuizEngine>(QuestionList, ExePath, BankFilePath(ExePath), std::move(seeds));
         engine->Difficulty = EasyDifficulty;
 
-        AnswerLabels = {ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5};
-        for (QLabel *label : AnswerLabels)
-            KeepBoldOnDenseScreens(*label); // the chosen answer
-        AnswerStars = {ui->iA1, ui->iA2, ui->iA3, ui->iA4, ui->iA5};
+        int slot = 0;
+        for (TPictureButton *answer : {ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5})
+            AnswerLabels.addButton(answer, slot++);
+        slot = 0;
+        for (TPictureButton *star : {ui->iA1, ui->iA2, ui->iA3, ui->iA4, ui->iA5}) {
+            AnswerStars.addButton(star, slot);
+            star->DrawAsPartOf(AnswerLabel(slot++));
+        }
+        for (QAbstractButton *answer : AnswerLabels.buttons())
+            answer->setCheckable(true);
         rowStarLeft = ui->iA1->x();
         rowLabelLeft = ui->lAnswer1->x();
-        ModeTiles = {ui->iQuick, ui->iMedium, ui->iHard, ui->iCustom};
+        int tile = 0;
+        for (TPictureButton *button : {ui->iQuick, ui->iMedium, ui->iHard, ui->iCustom})
+            ModeTiles.addButton(button, tile++);
+        Difficulties.addButton(ui->rbEasy, EasyDifficulty);
+        Difficulties.addButton(ui->rbHard, HardDifficulty);
 
         // Placed before the bank is read, so that a bad bank, which ends
         // this handler, cannot leave the window's layout unfinished.
@@ -225,6 +203,16 @@ void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)
 
         LoadQuestions(BankFilePath(ExePath), QuestionList);
     });
+}
+
+TPictureButton &TfrmMain::AnswerLabel(int slot) const
+{
+    return static_cast<TPictureButton &>(*AnswerLabels.button(slot));
+}
+
+TPictureButton &TfrmMain::AnswerStar(int slot) const
+{
+    return static_cast<TPictureButton &>(*AnswerStars.button(slot));
 }
 
 void TfrmMain::showEvent(QShowEvent *event)

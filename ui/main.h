@@ -1,19 +1,20 @@
 #pragma once
 
+#include <QButtonGroup>
 #include <QPixmap>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <string>
 
 #include "quiz/quiz.h"
 #include "ui/artwork.h"
-#include "ui/common.h"
 
 class QLabel;
 class QKeyEvent;
 class QWidget;
+class TDesktop;
+class TPictureButton;
 
 namespace Ui { class TfrmMain; }
 
@@ -21,11 +22,10 @@ class TfrmMain : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TfrmMain(QWidget *parent = nullptr);
     // exePath is the folder that holds data/ (ending with "/"); seeds feeds
-    // the quiz engine's draws, so tests can make them repeatable.
-    explicit TfrmMain(std::string exePath, SeedSource seeds = ClockSeed,
-                      QWidget *parent = nullptr);
+    // the quiz engine's draws, so tests can make them repeatable. The
+    // desktop outlives the window.
+    TfrmMain(const TDesktop &desktop, std::string exePath, SeedSource seeds = ClockSeed, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     const TQuizEngine &Engine() const { return *engine; }
@@ -44,12 +44,9 @@ private:
     void GuardPanelsAgainstDoubleClicks();
     void DescribeControls();
     void FormCreate(std::string exePath, SeedSource seeds);
-    // A control's tag: its index (answer slot, tile) or value (difficulty).
-    static int Tag(const QObject *control);
 
-    // maininput.cpp: the mouse on pictures and labels, and the keys.
+    // maininput.cpp: the keys the window takes itself.
     void FormKeyPress(QKeyEvent &event);
-    bool PressMnemonic(const QKeyEvent &event);
     bool WindowHasFocus() const;
 
     // mainquiz.cpp: the handlers, the panels and the quiz on them.
@@ -60,7 +57,6 @@ private:
     void iMediumClick();
     void iHardClick();
     void iCustomClick();
-    void iQuickMouseMove(int tile);
     void rbEasyClick(int difficulty);
     void tbCustomChange(int position);
     void bCustomStartClick();
@@ -76,29 +72,29 @@ private:
     void ShowQuestionView();
     void ShowQuestionPicture(const QuestionView &view);
     void ShowQuizResult();
-    void SetRowLook(int slot, bool highlighted);
+    void SetRowLook(int slot, bool chosen);
     void PlaceAnswerRow(int slot);
-    void ClearHighlightedRow();
+    void ClearChosenRow();
     void SetLabelText(QLabel *label, const QString &text);
+    TPictureButton &AnswerLabel(int slot) const;
+    TPictureButton &AnswerStar(int slot) const;
 
+    const TDesktop &desktop;
     std::unique_ptr<Ui::TfrmMain> ui;
     std::unique_ptr<TQuizEngine> engine;
-
-    // The tag of the tile highlighted last; tileHighlighted is false until
-    // the mouse first crosses a tile, so the first visit to Quick shows too.
-    int HoverTile = 0;
-    bool tileHighlighted = false;
-    // The answer row shown in the chosen look, or -1.
-    int highlightedRow = -1;
     bool centred = false;
 
     // Where the form puts an answer row's star and text.
     int rowStarLeft = 0;
     int rowLabelLeft = 0;
 
-    std::array<QLabel *, 5> AnswerLabels{};
-    std::array<QLabel *, 5> AnswerStars{};
-    std::array<QLabel *, 4> ModeTiles{};
+    // The repeated controls by their tags. The chosen answer row is the
+    // checked button of AnswerLabels; the tile crossed last has the hover
+    // of ModeTiles (ui/picturebutton.h).
+    QButtonGroup AnswerLabels;
+    QButtonGroup AnswerStars;
+    QButtonGroup ModeTiles;
+    QButtonGroup Difficulties;
 
     // Tile t highlighted is ilSelection[t], its normal look ilSelection[t + 4].
     ArtworkStrip ilSelection{QStringLiteral("selection_%1.png"), 8, {180, 156}};

@@ -8,13 +8,17 @@
 #include "quiz/report.h"
 #include "ui/about.h"
 #include "ui/accessibility.h"
+#include "ui/banktext.h"
 #include "ui/checkversion.h"
-#include "ui/common.h"
+#include "ui/desktop.h"
+#include "ui/fonts.h"
 #include "ui/messages.h"
+#include "ui/picturebutton.h"
 #include "picture/jpegpicture.h"
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -25,6 +29,15 @@ constexpr int PictureRight = 289;
 constexpr int PictureTop = 59;
 // The window's width where the platform reports no frame around it.
 constexpr int ClientWidth = 784;
+
+// "88%" as a screen reader should say it.
+QString ScoreName(const QString &shown)
+{
+    QString number = shown;
+    number.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    //: What a screen reader says for the score; %1 is the percentage.
+    return TfrmMain::tr("Score: %1 %").arg(number);
+}
 
 // What a screen reader says for the award picture.
 QString AwardName(Award award)
@@ -92,124 +105,100 @@ QPixmap QuestionPixmap(const JpegPicture &picture, PictureSize shown, qreal pixe
 
 void TfrmMain::sbNewQuizClick()
 {
-    Guarded([&] {
-        ui->pFinished->hide();
-        // The custom panel would lie unseen beneath the mode choice, yet its
-        // controls could still take the focus and keys; it is never seen
-        // again without being shown anew, so it goes.
-        ui->pCustom->hide();
-        ui->pNewQuiz->show();
-    });
+    ui->pFinished->hide();
+    // The custom panel would lie unseen beneath the mode choice, yet its
+    // controls could still take the focus and keys; it is never seen again
+    // without being shown anew, so it goes.
+    ui->pCustom->hide();
+    ui->pNewQuiz->show();
 }
 
 void TfrmMain::SpeedButton2Click()
 {
-    Guarded([&] {
-        if (frmAbout)
-            frmAbout->exec();
-    });
+    if (frmAbout)
+        frmAbout->exec();
 }
 
 void TfrmMain::SpeedButton3Click()
 {
-    Guarded([&] {
-        ShowVersionCheck(std::string(AppVersion), std::string(AppDate), "orv.dat");
-    });
+    ShowVersionCheck(desktop, std::string(AppVersion), std::string(AppDate), "orv.dat");
 }
 
 void TfrmMain::iQuickClick()
 {
-    Guarded([&] { StartQuiz(QuizTileLengths[0]); });
+    StartQuiz(QuizTileLengths[0]);
 }
 
 void TfrmMain::iMediumClick()
 {
-    Guarded([&] { StartQuiz(QuizTileLengths[1]); });
+    StartQuiz(QuizTileLengths[1]);
 }
 
 void TfrmMain::iHardClick()
 {
-    Guarded([&] { StartQuiz(QuizTileLengths[2]); });
+    StartQuiz(QuizTileLengths[2]);
 }
 
 void TfrmMain::iCustomClick()
 {
-    Guarded([&] {
-        ui->pNewQuiz->hide();
-        ui->pCustom->show();
-    });
-}
-
-void TfrmMain::iQuickMouseMove(int tile)
-{
-    Guarded([&] {
-        if (tileHighlighted && tile == HoverTile)
-            return;
-        ModeTiles[HoverTile]->setPixmap(ilSelection[HoverTile + 4]);
-        HoverTile = tile;
-        ModeTiles[tile]->setPixmap(ilSelection[tile]);
-        tileHighlighted = true;
-    });
+    ui->pNewQuiz->hide();
+    ui->pCustom->show();
 }
 
 void TfrmMain::rbEasyClick(int difficulty)
 {
-    Guarded([&] { engine->Difficulty = difficulty; });
+    engine->Difficulty = difficulty;
 }
 
 void TfrmMain::tbCustomChange(int position)
 {
-    Guarded([&] { SetLabelText(ui->lCustomCount, QString::number(position)); });
+    SetLabelText(ui->lCustomCount, QString::number(position));
 }
 
 void TfrmMain::bCustomStartClick()
 {
-    Guarded([&] { StartQuiz(ui->tbCustom->value()); });
+    StartQuiz(ui->tbCustom->value());
 }
 
 void TfrmMain::bCustomBackClick()
 {
-    Guarded([&] {
-        ui->pCustom->hide();
-        ui->pNewQuiz->show();
-    });
+    ui->pCustom->hide();
+    ui->pNewQuiz->show();
 }
 
+// The row's text is checked by its click already, which shows it chosen.
 void TfrmMain::lAnswer1Click(int slot)
 {
-    Guarded([&] { ChooseAnswer(slot); });
+    ChooseAnswer(slot);
 }
 
+// A click on a star is a click on its row's text.
 void TfrmMain::iA1Click(int slot)
 {
-    Guarded([&] { ChooseAnswer(slot); });
+    AnswerLabel(slot).click();
 }
 
 void TfrmMain::bNextClick()
 {
-    Guarded([&] {
-        if (engine->AdvanceQuiz()) {
-            ShowQuizResult();
-        } else {
-            ShowQuestionView();
-            setFocus(Qt::OtherFocusReason);
-        }
-    });
+    if (engine->AdvanceQuiz()) {
+        ShowQuizResult();
+    } else {
+        // First, so that the window takes the digits and Enter also after
+        // a picture that failed to show.
+        setFocus(Qt::OtherFocusReason);
+        ShowQuestionView();
+    }
 }
 
 void TfrmMain::bShowResultsClick()
 {
-    Guarded([&] {
-        ProduceUserQuestionKey(ExePath, engine->UserAnswers(), QuestionList, TranslatedReportLabels());
-    });
+    ProduceUserQuestionKey(ExePath, engine->UserAnswers(), QuestionList, TranslatedReportLabels(), desktop.Opener());
 }
 
 void TfrmMain::bCloseClick()
 {
-    Guarded([&] {
-        ui->pFinished->hide();
-        ui->iAward->hide();
-    });
+    ui->pFinished->hide();
+    ui->iAward->hide();
 }
 
 void TfrmMain::StartQuiz(int count)
@@ -218,7 +207,7 @@ void TfrmMain::StartQuiz(int count)
     try {
         engine->InitialiseQuiz(count);
     } catch (const QuizRefused &refusal) {
-        ShowInformation(ShownMessage(refusal));
+        desktop.ShowInformation(ShownMessage(refusal));
         return;
     }
     ui->pNewQuiz->hide();
@@ -226,48 +215,43 @@ void TfrmMain::StartQuiz(int count)
     ui->pCustom->hide();
     ui->pQuiz->show();
     ui->lStatus->show();
-    for (int slot = 0; slot < 5; ++slot)
-        SetRowLook(slot, false);
-    highlightedRow = -1;
-    ShowQuestionView();
+    ClearChosenRow();
     // The window takes the digits and Enter; no control on pQuiz can.
     setFocus(Qt::OtherFocusReason);
+    ShowQuestionView();
 }
 
 void TfrmMain::ChooseAnswer(int slot)
 {
-    ClearHighlightedRow();
     engine->SelectAnswer(slot);
-    SetRowLook(slot, true);
-    highlightedRow = slot;
     ui->bNext->setEnabled(true);
 }
 
 void TfrmMain::ShowQuestionView()
 {
-    Guarded([&] {
-        const QuestionView &view = engine->View();
-        ui->bNext->setEnabled(false);
-        const QString question = FromBank(ShownPart(view.QuestionText, view.Encoding), view.Encoding);
-        const Qt::LayoutDirection questionDirection = ReadingDirection(question, Qt::LeftToRight);
-        ui->lQuestion->setLayoutDirection(questionDirection);
-        ui->lQuestion->setText(question);
-        for (std::size_t slot = 0; slot < 5; ++slot) {
-            const QString answer = FromBank(ShownPart(view.SlotTexts[slot], view.Encoding), view.Encoding);
-            // An answer without letters of its own (a number) reads the
-            // way its question does.
-            AnswerLabels[slot]->setLayoutDirection(ReadingDirection(answer, questionDirection));
-            SetLabelText(AnswerLabels[slot], answer);
-            PlaceAnswerRow(static_cast<int>(slot));
-            AnswerLabels[slot]->setVisible(view.SlotVisible[slot]);
-            AnswerStars[slot]->setVisible(view.SlotVisible[slot]);
-        }
-        SetLabelText(ui->lStatus, tr("Question %1 of %2").arg(view.QuestionNumber).arg(view.QuizLength));
-        // A picture that fails to load ends the display here: the box is
-        // empty and the highlighted row stays as it was.
-        ShowQuestionPicture(view);
-        ClearHighlightedRow();
-    });
+    const QuestionView &view = engine->View();
+    ui->bNext->setEnabled(false);
+    const QString question = FromBank(ShownPart(view.QuestionText, view.Encoding), view.Encoding);
+    const Qt::LayoutDirection questionDirection = ReadingDirection(question, Qt::LeftToRight);
+    ui->lQuestion->setLayoutDirection(questionDirection);
+    ui->lQuestion->setText(question);
+    for (int slot = 0; slot < 5; ++slot) {
+        const auto at = static_cast<std::size_t>(slot);
+        const QString answer = FromBank(ShownPart(view.SlotTexts[at], view.Encoding), view.Encoding);
+        // An answer without letters of its own (a number) reads the way its
+        // question does.
+        AnswerLabel(slot).setLayoutDirection(ReadingDirection(answer, questionDirection));
+        AnswerLabel(slot).SetPlainText(answer);
+        AnswerLabel(slot).adjustSize();
+        PlaceAnswerRow(slot);
+        AnswerLabel(slot).setVisible(view.SlotVisible[at]);
+        AnswerStar(slot).setVisible(view.SlotVisible[at]);
+    }
+    SetLabelText(ui->lStatus, tr("Question %1 of %2").arg(view.QuestionNumber).arg(view.QuizLength));
+    // A picture that fails to load ends the display here: the box is empty
+    // and the chosen row stays as it was.
+    ShowQuestionPicture(view);
+    ClearChosenRow();
 }
 
 void TfrmMain::ShowQuestionPicture(const QuestionView &view)
@@ -292,51 +276,52 @@ void TfrmMain::ShowQuestionPicture(const QuestionView &view)
 
 void TfrmMain::ShowQuizResult()
 {
-    Guarded([&] {
-        const QuizResult result = engine->Result();
-        ui->pQuiz->hide();
-        ui->pFinished->show();
-        ui->lStatus->hide();
-        ui->sbNewQuiz->setEnabled(true);
+    const QuizResult result = engine->Result();
+    ui->pQuiz->hide();
+    ui->pFinished->show();
+    ui->lStatus->hide();
+    ui->sbNewQuiz->setEnabled(true);
 
-        SetLabelText(ui->lCorrect, QString::number(result.Correct));
-        SetLabelText(ui->lIncorrect, QString::number(result.Incorrect));
+    SetLabelText(ui->lCorrect, QString::number(result.Correct));
+    SetLabelText(ui->lIncorrect, QString::number(result.Incorrect));
+    // The figures are read together with their captions.
+    ui->lCorrect->setAccessibleName(NameAfter(ui->Label2->text(), ui->lCorrect->text()));
+    ui->lIncorrect->setAccessibleName(NameAfter(ui->Label3->text(), ui->lIncorrect->text()));
 
-        //: The score on the results panel; %1 is the percentage.
-        const QString score = tr("%1%").arg(result.Percent);
-        // The score ends 5 pixels short of the window's outer right edge.
-        const int outerWidth = std::max(frameGeometry().width(), ClientWidth);
-        const int textWidth = QFontMetrics(ui->lScore->font()).horizontalAdvance(score);
-        ui->lScore->move(outerWidth - textWidth - 5, ui->lScore->y());
-        SetLabelText(ui->lScore, score);
+    //: The score on the results panel; %1 is the percentage.
+    const QString score = tr("%1%").arg(result.Percent);
+    // The score ends 5 pixels short of the window's outer right edge.
+    const int outerWidth = std::max(frameGeometry().width(), ClientWidth);
+    const int textWidth = QFontMetrics(ui->lScore->font()).horizontalAdvance(score);
+    ui->lScore->move(outerWidth - textWidth - 5, ui->lScore->y());
+    SetLabelText(ui->lScore, score);
+    ui->lScore->setAccessibleName(ScoreName(score));
 
-        switch (result.award) {
-        case Award::First:
-            ui->iAward->setPixmap(ilAwards[0]);
-            ui->iAward->show();
-            break;
-        case Award::Second:
-            ui->iAward->setPixmap(ilAwards[1]);
-            ui->iAward->show();
-            break;
-        case Award::None:
-            ui->iAward->hide();
-            break;
-        }
-        SetPictureName(*ui->iAward, AwardName(result.award));
-    });
+    switch (result.award) {
+    case Award::First:
+        ui->iAward->setPixmap(ilAwards[0]);
+        ui->iAward->show();
+        break;
+    case Award::Second:
+        ui->iAward->setPixmap(ilAwards[1]);
+        ui->iAward->show();
+        break;
+    case Award::None:
+        ui->iAward->hide();
+        break;
+    }
+    ui->iAward->setAccessibleName(AwardName(result.award));
 }
 
-void TfrmMain::SetRowLook(int slot, bool highlighted)
+// The chosen row's text is bold; its star follows the row by itself.
+void TfrmMain::SetRowLook(int slot, bool chosen)
 {
-    QLabel *label = AnswerLabels[slot];
-    QFont font = label->font();
+    TPictureButton &label = AnswerLabel(slot);
+    QFont font = label.font();
     font.setBold(false);
-    label->setFont(highlighted ? VisiblyBold(font) : font);
-    label->adjustSize();
+    label.setFont(chosen ? VisiblyBold(font) : font);
+    label.adjustSize();
     PlaceAnswerRow(slot);
-    AnswerStars[slot]->setPixmap(ilStars[highlighted ? 1 : 0]);
-    SetAccessibleChecked(*label, highlighted);
 }
 
 // A row that reads left to right has its star on the left and its text
@@ -344,23 +329,28 @@ void TfrmMain::SetRowLook(int slot, bool highlighted)
 // mirror image within the width of the question above.
 void TfrmMain::PlaceAnswerRow(int slot)
 {
-    QLabel *star = AnswerStars[slot];
-    QLabel *label = AnswerLabels[slot];
-    if (label->layoutDirection() == Qt::LeftToRight) {
-        star->move(rowStarLeft, star->y());
-        label->move(rowLabelLeft, label->y());
+    TPictureButton &star = AnswerStar(slot);
+    TPictureButton &label = AnswerLabel(slot);
+    if (label.layoutDirection() == Qt::LeftToRight) {
+        star.move(rowStarLeft, star.y());
+        label.move(rowLabelLeft, label.y());
         return;
     }
     const int mirror = rowStarLeft + ui->lQuestion->geometry().right() + 1;
-    star->move(mirror - rowStarLeft - star->width(), star->y());
-    label->move(mirror - rowLabelLeft - label->width(), label->y());
+    star.move(mirror - rowStarLeft - star.width(), star.y());
+    label.move(mirror - rowLabelLeft - label.width(), label.y());
 }
 
-void TfrmMain::ClearHighlightedRow()
+// An exclusive group keeps its checked button checked, so it lets go of it
+// for a moment.
+void TfrmMain::ClearChosenRow()
 {
-    if (highlightedRow >= 0)
-        SetRowLook(highlightedRow, false);
-    highlightedRow = -1;
+    QAbstractButton *chosen = AnswerLabels.checkedButton();
+    if (!chosen)
+        return;
+    AnswerLabels.setExclusive(false);
+    chosen->setChecked(false);
+    AnswerLabels.setExclusive(true);
 }
 
 void TfrmMain::SetLabelText(QLabel *label, const QString &text)

@@ -12,12 +12,6 @@ TQuestionList QuestionList;
 
 namespace {
 
-ShellOpener &CurrentOpener()
-{
-    static ShellOpener opener;
-    return opener;
-}
-
 std::string WithTrailingSlash(std::string folder)
 {
     if (folder.empty() || folder.back() != '/')
@@ -49,17 +43,6 @@ std::string PicturePath(const std::string &exePath, const std::string &imageName
 std::string ReportFilePath(const std::string &exePath)
 {
     return exePath + "data/orvel/temp/orvel.txt";
-}
-
-void ShellOpen(const std::string &fileName)
-{
-    if (const auto &opener = CurrentOpener())
-        opener(fileName);
-}
-
-ShellOpener SetShellOpener(ShellOpener opener)
-{
-    return std::exchange(CurrentOpener(), std::move(opener));
 }
 
 std::string ErrorReportText(std::string_view message)

@@ -33,16 +33,12 @@ std::string PicturePath(const std::string &exePath, const std::string &imageName
                         TextEncoding encoding = TextEncoding::Windows1252);
 std::string ReportFilePath(const std::string &exePath);
 
-// Hands a document path or an address to the desktop's default program.
-// The outcome is not examined. The owner, parameters, directory and show
+// Hands a document path or an address to the desktop's default program;
+// the outcome is not examined. The owner, parameters, directory and show
 // command of the original call have no counterpart on this desktop, so only
-// the file name is passed on.
-void ShellOpen(const std::string &fileName);
-
-// Replaces what ShellOpen does (the program installs the desktop opener at
-// start-up; tests install a recorder). Returns the previous opener.
-using ShellOpener = std::function<void(const std::string &)>;
-ShellOpener SetShellOpener(ShellOpener opener);
+// the file name is passed on. The program's opener is the desktop's
+// (app/main.cpp); tests pass one that records.
+using ShellOpener = std::function<void(const std::string &fileName)>;
 
 // The text of the default error report: the message with a full stop
 // appended when its last character sorts above ".".

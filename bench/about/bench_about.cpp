@@ -21,7 +21,8 @@
 #include "bench/smoke.h"
 
 #include "ui/about.h"
-#include "ui/common.h"
+#include "ui/desktop.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -85,11 +86,12 @@ int OpenWindow(int argc, char **argv, WindowRequest request)
 {
     QApplication app(argc, argv);
     RegisterProgramFonts();
+    const TDesktop desktop([](const std::string &) {});
     std::unique_ptr<QDialog> window;
     std::unique_ptr<QTimer> wakeUp;
     const TfrmAbout *about = nullptr;
     if (request.kind == WindowKind::About) {
-        auto aboutWindow = std::make_unique<TfrmAbout>();
+        auto aboutWindow = std::make_unique<TfrmAbout>(desktop);
         about = aboutWindow.get();
         window = std::move(aboutWindow);
     } else {

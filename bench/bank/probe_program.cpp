@@ -3,8 +3,10 @@
 
 #include "app/startup.h"
 #include "bench/startup/probe.h"
-#include "ui/common.h"
+#include "ui/desktop.h"
 #include "ui/main.h"
+
+#include <QApplication>
 
 #include <unistd.h>
 
@@ -15,12 +17,13 @@ int main(int argc, char *argv[])
 {
     // A message box left open offscreen would wait for ever.
     ::alarm(600);
-    VantorApplication app(argc, argv);
+    QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s data-root/\n", argv[0]);
         return 2;
     }
-    ProgramWindows windows(std::string(argv[1]), [](const std::string &) {});
+    const TDesktop desktop([](const std::string &) {});
+    ProgramWindows windows(desktop, std::string(argv[1]));
     FirstPaintProbe probe(windows.Main());
     windows.Main().show();
     return app.exec();

@@ -2,15 +2,18 @@
 // as soon as the main window has been painted.
 
 #include "app/startup.h"
-#include "ui/common.h"
+#include "ui/desktop.h"
 #include "ui/main.h"
 
 #include "probe.h"
 
+#include <QApplication>
+
 int main(int argc, char *argv[])
 {
-    VantorApplication app(argc, argv);
-    ProgramWindows windows(std::string(VANTOR_DATA_ROOT), [](const std::string &) {});
+    QApplication app(argc, argv);
+    const TDesktop desktop([](const std::string &) {});
+    ProgramWindows windows(desktop, std::string(VANTOR_DATA_ROOT));
     FirstPaintProbe probe(windows.Main());
     windows.Main().show();
     return app.exec();

@@ -5,7 +5,7 @@
 
 #include "utility/utility.h"
 #include "ui/checkversion.h"
-#include "ui/common.h"
+#include "tests/support/captures.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -128,13 +128,13 @@ struct Check
 
 // Runs one check the way the modal showing does (the check runs while the
 // dialog is being shown), timed.
-Check RunCheck(const HostileServer &server, std::chrono::milliseconds timeout)
+Check RunCheck(const TDesktop &desktop, const HostileServer &server, std::chrono::milliseconds timeout)
 {
     UpdateSite site;
     site.mainHost = site.bareDomain = Site;
     site.port = server.Port();
     site.timeout = timeout;
-    Check check{std::make_unique<TfrmCheckVersion>()};
+    Check check{std::make_unique<TfrmCheckVersion>(desktop)};
     check.dialog->SetUpdateSite(site);
     VersionFile = "orv.dat";
     check.dialog->SetInstalled(std::string(AppVersion), std::string(AppDate));
@@ -170,28 +170,25 @@ class HostileServerTest : public QObject
 {
     Q_OBJECT
 
-    QStringList messages;
-    MessagePresenter previousPresenter;
+    TestDesktop desktop;
 
 private slots:
     void initTestCase()
     {
-        previousPresenter = SetMessagePresenter([this](MessageKind, const QString &text) { messages << text; });
         // The first check loads the HTTP client and Qt Network: done here, so
         // what a case measures is what the server did, whichever case runs
         // first or alone.
         HostileServer polite([](QTcpSocket *socket) {
             socket->write("HTTP/1.1 200 OK\r\nContent-Length: 28\r\n\r\nOctober 6th 2007\r\n1.0 beta\r\n");
         });
-        const Check check = RunCheck(polite, Timeout);
+        const Check check = RunCheck(desktop, polite, Timeout);
         QCOMPARE(check.Text("lWhat"), QStringLiteral("No new version is available!"));
     }
-    void cleanupTestCase() { SetMessagePresenter(std::move(previousPresenter)); }
     // The check reports in its own texts, never in a message box.
     void cleanup()
     {
-        QCOMPARE(messages, QStringList());
-        messages.clear();
+        QCOMPARE(desktop.Errors(), QStringList());
+        QVERIFY(desktop.messages.empty());
     }
 
     // The body ends early: what did arrive holds two good lines, but a
@@ -204,7 +201,7 @@ private slots:
             socket->flush();
             socket->disconnectFromHost();
         });
-        const Check check = RunCheck(server, Timeout);
+        const Check check = RunCheck(desktop, server, Timeout);
         QVERIFY(check.IsErrorOutcome());
         QVERIFY(!check.HistoryEnabled());
         QVERIFY(check.elapsedMs < EndsWithinMs);
@@ -227,7 +224,7 @@ private slots:
         });
         const long before = PeakResidentKiB(true);
         QVERIFY(before > 0);
-        Check check = RunCheck(server, Timeout);
+        Check check = RunCheck(desktop, server, Timeout);
         const long grown = PeakResidentKiB(false) - before;
         QVERIFY(check.IsErrorOutcome());
         QVERIFY2(check.elapsedMs < EndsWithinMs, QByteArray::number(check.elapsedMs));
@@ -251,7 +248,7 @@ private slots:
         HostileServer server([](QTcpSocket *socket) {
             socket->write("HTTP/1.1 302 Found\r\nLocation: /versions/orv.dat\r\nContent-Length: 0\r\n\r\n");
         });
-        const Check check = RunCheck(server, Timeout);
+        const Check check = RunCheck(desktop, server, Timeout);
         QVERIFY(check.IsErrorOutcome());
         // A client that follows would come back at once; give it the chance.
         QTest::qWait(300);
@@ -287,7 +284,7 @@ private slots:
             });
             drip->start(1000);
         });
-        const Check check = RunCheck(server, Timeout);
+        const Check check = RunCheck(desktop, server, Timeout);
         QVERIFY2(check.elapsedMs < EndsWithinMs, QByteArray::number(check.elapsedMs));
         QVERIFY2(check.elapsedMs >= Timeout.count() - 100, QByteArray::number(check.elapsedMs));
         QVERIFY(check.IsErrorOutcome());
@@ -303,7 +300,7 @@ private slots:
             socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
                           "\r\n\r\n" + body);
         });
-        const Check check = RunCheck(server, Timeout);
+        const Check check = RunCheck(desktop, server, Timeout);
         QVERIFY(check.IsErrorOutcome());
         QVERIFY(!check.HistoryEnabled());
         QVERIFY(check.elapsedMs < EndsWithinMs);

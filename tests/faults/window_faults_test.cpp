@@ -4,7 +4,7 @@
 
 #include "utility/utility.h"
 #include "jpegwriter.h"
-#include "ui/common.h"
+#include "ui/fonts.h"
 #include "ui/main.h"
 #include "tests/support/captures.h"
 #include "tests/support/fullfilesystem.h"
@@ -65,7 +65,7 @@ bool Near(QRgb pixel, QColor colour, int tolerance)
 class Window : public MainWindowDriver
 {
 public:
-    explicit Window(const DataFolder &data) : MainWindowDriver(data, 11)
+    Window(const DataFolder &data, TestDesktop &desktop) : MainWindowDriver(data, 11, desktop)
     {
         if (!ShowActive())
             qWarning("window not active");
@@ -168,9 +168,8 @@ void WindowFaultsTest::millionLineBank()
         }
         file << block;
     }
-    MessageCapture boxes;
-    ShellCapture shell;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     QCOMPARE(QuestionList.size(), std::size_t(1'000'000));
     QCOMPARE(QuestionList.back().Question, std::string_view("Q999999"));
 
@@ -182,7 +181,7 @@ void WindowFaultsTest::millionLineBank()
     QVERIFY(w.Shows(QStringLiteral("pFinished")));
     QCOMPARE(w.Text(QStringLiteral("lScore")), QStringLiteral("100%"));
     w.Click(QStringLiteral("bShowResults"));
-    QCOMPARE(shell.opened, std::vector<std::string>{data.Report()});
+    QCOMPARE(boxes.opened, std::vector<std::string>{data.Report()});
     QCOMPARE(ReadBytes(data.Report()).count("\r\n"), 4 * 150);
     QVERIFY(boxes.messages.empty());
 }
@@ -215,9 +214,8 @@ void WindowFaultsTest::fiftyMegabyteLine()
             file << "1~Long$Right long*" << huge << "**\r\n";
         file << QuestionLine("Short") << "\r\n";
     }
-    MessageCapture boxes;
-    ShellCapture shell;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     QCOMPARE(QuestionList.size(), std::size_t(2));
     QCOMPARE(longQuestion ? QuestionList[0].Question.size() : QuestionList[0].Answers[1].size(), Size);
 
@@ -246,7 +244,7 @@ void WindowFaultsTest::fiftyMegabyteLine()
     QVERIFY(w.Shows(QStringLiteral("pFinished")));
     QCOMPARE(w.Text(QStringLiteral("lCorrect")), QStringLiteral("1"));
     w.Click(QStringLiteral("bShowResults"));
-    QCOMPARE(shell.opened.size(), std::size_t(1));
+    QCOMPARE(boxes.opened.size(), std::size_t(1));
     const QByteArray report = ReadBytes(data.Report());
     QVERIFY(report.size() > qsizetype(Size));
     QVERIFY(report.contains(QByteArray::fromStdString(huge.substr(0, 1000)) + "w\r\n"));
@@ -284,8 +282,8 @@ void WindowFaultsTest::unreadableBank()
         fs::create_directory(data.Bank());
     }
 
-    MessageCapture boxes;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     if (socketFd >= 0)
         ::close(socketFd);
     QCOMPARE(boxes.Errors(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -333,16 +331,15 @@ void WindowFaultsTest::reportFaultThenFixed()
         fs::create_directory(report);
     }
 
-    MessageCapture boxes;
-    ShellCapture shell;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.StartCustomQuiz(3);
     for (int question = 0; question < 3; ++question)
         w.AnswerRightByKeyboard();
     w.Click(QStringLiteral("bShowResults"));
 
     QCOMPARE(boxes.Errors(), QStringList{message});
-    QVERIFY(shell.opened.empty());
+    QVERIFY(boxes.opened.empty());
     QVERIFY(w.Shows(QStringLiteral("pFinished")));
     QCOMPARE(w.Text(QStringLiteral("lScore")), QStringLiteral("100%"));
 
@@ -353,7 +350,7 @@ void WindowFaultsTest::reportFaultThenFixed()
     boxes.messages.clear();
     w.Click(QStringLiteral("bShowResults"));
     QVERIFY(boxes.messages.empty());
-    QCOMPARE(shell.opened, std::vector<std::string>{report.string()});
+    QCOMPARE(boxes.opened, std::vector<std::string>{report.string()});
     const QByteArray written = ReadBytes(report.string());
     QCOMPARE(written.count("\r\n"), 12);
     QCOMPARE(written.count("     Your Answer: Right "), 3);
@@ -385,16 +382,15 @@ void WindowFaultsTest::reportThroughLinks()
     else
         fs::create_hard_link(data.Bank(), data.Report());
 
-    MessageCapture boxes;
-    ShellCapture shell;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.StartCustomQuiz(2);
     for (int question = 0; question < 2; ++question)
         w.AnswerRightByKeyboard();
     w.Click(QStringLiteral("bShowResults"));
 
     QVERIFY(boxes.messages.empty());
-    QCOMPARE(shell.opened, std::vector<std::string>{data.Report()});
+    QCOMPARE(boxes.opened, std::vector<std::string>{data.Report()});
     QCOMPARE(ReadBytes(data.Bank()), bank);
     QCOMPARE(fs::hard_link_count(data.Bank()), std::uintmax_t(1));
     QVERIFY(!fs::is_symlink(data.Report()));
@@ -456,8 +452,8 @@ void WindowFaultsTest::badPictureQuizGoesOn()
     const QString expected =
         message.contains(QLatin1String("%1")) ? message.arg(QString::fromStdString(picture)) : message;
 
-    MessageCapture boxes;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     QLabel *shownPicture = w.Label(QStringLiteral("iQuestion"));
     w.StartCustomQuiz(2);
     for (int question = 0; question < 2; ++question) {
@@ -506,10 +502,9 @@ void WindowFaultsTest::nothingLost()
     const fs::path root = fs::path(data.Root()).parent_path();
     const auto before = Snapshot(root);
 
-    MessageCapture boxes;
-    ShellCapture shell;
+    TestDesktop boxes;
     {
-        Window w(data);
+        Window w(data, boxes);
         w.Click(QStringLiteral("sbNewQuiz"));
         w.Click(QStringLiteral("rbHard"));
         w.StartCustomQuiz(9);
@@ -521,7 +516,7 @@ void WindowFaultsTest::nothingLost()
         w.Click(QStringLiteral("bClose"));
     }
     QVERIFY(boxes.messages.empty());
-    QCOMPARE(shell.opened, std::vector<std::string>(2, data.Report()));
+    QCOMPARE(boxes.opened, std::vector<std::string>(2, data.Report()));
 
     auto after = Snapshot(root);
     const std::string report = fs::relative(data.Report(), root.parent_path()).string();

@@ -5,9 +5,10 @@
 
 #include "utility/utility.h"
 #include "ui/checkversion.h"
-#include "ui/common.h"
+#include "ui/desktop.h"
 #include "tests/ui_checkversion/httpserver.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <cstdio>
@@ -24,7 +25,8 @@ void Print(const TfrmCheckVersion &dialog, const char *name)
 
 int main(int argc, char *argv[])
 {
-    VantorApplication app(argc, argv);
+    QApplication app(argc, argv);
+    const TDesktop desktop([](const std::string &) {});
     HttpServer site;
     site.serve("/versions/orv.dat", HttpServer::ok("October 6th 2007\r\n1.0 beta\r\n"));
 
@@ -32,7 +34,7 @@ int main(int argc, char *argv[])
     local.mainHost = local.bareDomain = QStringLiteral("127.0.0.1");
     local.port = site.port();
     local.timeout = std::chrono::seconds(20);
-    TfrmCheckVersion dialog;
+    TfrmCheckVersion dialog(desktop);
     dialog.SetUpdateSite(local);
     VersionFile = "orv.dat";
     dialog.SetInstalled(std::string(AppVersion), std::string(AppDate));

@@ -7,7 +7,7 @@
 #include "utility/utility.h"
 #include "ui/about.h"
 #include "ui/checkversion.h"
-#include "ui/common.h"
+#include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/main.h"
 #include "tests/support/mainwindow_driver.h"
@@ -197,10 +197,10 @@ QRect CaptionBox(QAbstractButton &button)
 class Windows
 {
 public:
-    explicit Windows(const QString &language) : translation(language), main(data.Root())
+    explicit Windows(const QString &language) : translation(language), main(desktop, data.Root())
     {
-        about = std::make_unique<TfrmAbout>();
-        check = std::make_unique<TfrmCheckVersion>();
+        about = std::make_unique<TfrmAbout>(desktop);
+        check = std::make_unique<TfrmCheckVersion>(desktop);
     }
 
     QWidget *Window(const QString &context)
@@ -214,6 +214,7 @@ public:
 
     TLanguage translation;
     DataFolder data;
+    TestDesktop desktop;
     TfrmMain main;
     std::unique_ptr<TfrmAbout> about;
     std::unique_ptr<TfrmCheckVersion> check;

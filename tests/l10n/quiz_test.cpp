@@ -8,7 +8,8 @@
 #include "utility/utility.h"
 #include "ui/about.h"
 #include "ui/checkversion.h"
-#include "ui/common.h"
+#include "ui/banktext.h"
+#include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/main.h"
 #include "ui/messages.h"
@@ -75,7 +76,10 @@ void TypeLetter(QWidget *target, QChar letter, Qt::KeyboardModifiers modifiers =
 class Window : public MainWindowDriver
 {
 public:
-    Window(const DataFolder &data, const TsFile &texts) : MainWindowDriver(data, 5), texts(texts) {}
+    Window(const DataFolder &data, const TsFile &texts, TestDesktop &desktop)
+        : MainWindowDriver(data, 5, desktop), texts(texts)
+    {
+    }
 
     QString Tr(const QString &source) const { return texts.Text(Main, source); }
     QString Text(const QString &name) { return Label(name)->text(); }
@@ -132,9 +136,8 @@ private slots:
         const auto hard = Questions(2, 2);
         bank.insert(bank.end(), hard.begin(), hard.end());
         data.WriteBank(bank);
-        MessageCapture boxes;
-        ShellCapture shell;
-        Window w(data, texts);
+        TestDesktop boxes;
+        Window w(data, texts, boxes);
         w.Show();
 
         // The header, by its captions and what a screen reader hears.
@@ -161,9 +164,9 @@ private slots:
             {"iQuick", "Quick Quiz, %n questions"}, {"iMedium", "Medium Quiz, %n questions"},
             {"iHard", "Long Quiz, %n questions"}};
         for (int t = 0; t < 3; ++t)
-            QCOMPARE(AccessibleName(w.Label(QLatin1String(tiles[t].first))),
+            QCOMPARE(AccessibleName(w.PictureButton(QLatin1String(tiles[t].first))),
                      texts.Plural(Main, QLatin1String(tiles[t].second), QuizTileLengths[t]));
-        QCOMPARE(AccessibleName(w.Label(QStringLiteral("iCustom"))), w.Tr(QStringLiteral("Custom Quiz")));
+        QCOMPARE(AccessibleName(w.PictureButton(QStringLiteral("iCustom"))), w.Tr(QStringLiteral("Custom Quiz")));
 
         // A quiz the bank cannot serve is refused in the language, with
         // each number's own plural form.
@@ -203,7 +206,7 @@ private slots:
         QCOMPARE(w.Button(QStringLiteral("bClose"))->text(), w.Tr(QStringLiteral("Close")));
         w.Click(QStringLiteral("bShowResults"));
         QVERIFY(boxes.messages.empty());
-        QCOMPARE(shell.opened, std::vector<std::string>{data.Report()});
+        QCOMPARE(boxes.opened, std::vector<std::string>{data.Report()});
 
         // The report's labels are the language's, written as the language
         // writes them up to the answer and ending in one column. Where they
@@ -248,8 +251,9 @@ private slots:
         auto bank = Questions(3, 1);
         bank.push_back(Questions(1, 2)[0]);
         data.WriteBank(bank);
-        Window w(data, texts);
-        TfrmAbout about;
+        TestDesktop desktop;
+        Window w(data, texts, desktop);
+        TfrmAbout about(desktop);
         const auto text = [&](const char *name) { return about.findChild<QLabel *>(QLatin1String(name))->text(); };
         QCOMPARE(about.windowTitle(), texts.Text(About, QStringLiteral("About")));
         QCOMPARE(text("lNumQuestions"), texts.Text(About, QStringLiteral("Total Questions: %1")).arg(4));
@@ -260,7 +264,7 @@ private slots:
         QCOMPARE(text("lDate"), ShownAppDate());
         const QString ok = texts.Text(About, QStringLiteral("&ok"));
         QCOMPARE(about.findChild<QAbstractButton *>(QStringLiteral("SpeedButton1"))->text(), ok);
-        QCOMPARE(AccessibleName(about.findChild<QLabel *>(QStringLiteral("Label13"))),
+        QCOMPARE(AccessibleName(about.findChild<TPictureButton *>(QStringLiteral("Label13"))),
                  texts.Text(About, QStringLiteral("web:")) + QStringLiteral(" http://www.vantor.example.org/"));
 
         // Its accelerator closes it, bare or with Alt.
@@ -280,7 +284,8 @@ private slots:
         const TLanguage translation(language);
         const TsFile texts = TranslationFile(language);
         const auto tr = [&](const char *source) { return texts.Text(Check, QLatin1String(source)); };
-        TfrmCheckVersion dialog;
+        TestDesktop desktop;
+        TfrmCheckVersion dialog(desktop);
         UpdateSite site;
         site.mainHost = site.bareDomain = QStringLiteral("127.0.0.1");
         site.port = UnusedLoopbackPort();
@@ -335,8 +340,8 @@ private slots:
         };
         QCOMPARE(ShownAppDate(), date);
         DataFolder data;
-        MessageCapture boxes;
-        Window w(data, texts);
+        TestDesktop boxes;
+        Window w(data, texts, boxes);
         QCOMPARE(w->windowTitle(), QStringLiteral("Vantor 1.0 beta / ") + date);
 
         HttpServer server;
@@ -345,7 +350,7 @@ private slots:
         site.mainHost = site.bareDomain = QStringLiteral("127.0.0.1");
         site.port = server.port();
         {
-            TfrmCheckVersion dialog;
+            TfrmCheckVersion dialog(boxes);
             dialog.SetUpdateSite(site);
             VersionFile = "orv.dat";
             dialog.SetInstalled(std::string(AppVersion), std::string(AppDate));
@@ -357,7 +362,7 @@ private slots:
         }
         server.serve("/versions/orv.dat", HttpServer::ok("2008-01-31\r\n1.0\r\n"));
         server.serve("/versions/historyorv.dat", HttpServer::ok("1.0\r\n"));
-        TfrmCheckVersion dialog;
+        TfrmCheckVersion dialog(boxes);
         dialog.SetUpdateSite(site);
         dialog.SetInstalled(std::string(AppVersion), std::string(AppDate));
         dialog.show();
@@ -375,7 +380,8 @@ private slots:
         const TLanguage translation(language);
         const Qt::LayoutDirection direction = language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight;
         QCOMPARE(QGuiApplication::layoutDirection(), direction);
-        TfrmAbout about;
+        TestDesktop desktop;
+        TfrmAbout about(desktop);
         QCOMPARE(about.layoutDirection(), direction);
     }
 
@@ -394,9 +400,9 @@ private slots:
 
         DataFolder badBank;
         badBank.WriteBank({"1~First$Right*Wrong*", "x~Second$Right*Wrong*"});
-        MessageCapture boxes;
+        TestDesktop boxes;
         {
-            Window w(badBank, texts);
+            Window w(badBank, texts, boxes);
             QCOMPARE(boxes.Errors(), QStringList{shown(texts.Text(Messages, QStringLiteral("'%1' is not a valid integer value"))
                                                            .arg(QStringLiteral("x")))});
         }
@@ -404,7 +410,7 @@ private slots:
 
         DataFolder noTemp(false);
         noTemp.WriteBank({"1~missing^One$Right*Wrong*"});
-        Window w(noTemp, texts);
+        Window w(noTemp, texts, boxes);
         w.StartCustomQuiz(1);
         const QString reason = QString::fromLocal8Bit(std::strerror(ENOENT));
         QCOMPARE(boxes.Errors(), QStringList{shown(texts.Text(Messages, QStringLiteral("Cannot open file \"%1\". %2"))
@@ -482,9 +488,10 @@ private slots:
             bank.insert(bank.end(), hard.begin(), hard.end());
             data.WriteBank(bank);
         }
-        MessageCapture boxes;
+        TestDesktop boxes;
         const TsFile texts = TranslationFile(QStringLiteral("en"));
-        Window w(data, texts);
+        TestDesktop desktop;
+        Window w(data, texts, boxes);
         TQuizEngine engine(QuestionList, data.Root(), data.Bank());
         std::optional<QuizRefused> refusal;
         try {

@@ -48,18 +48,14 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "data/orvel/temp");
         exePath = root.string() + "/";
-        previousOpener = SetShellOpener([this](const std::string &path) { opened.push_back(path); });
     }
-    void TearDown() override
-    {
-        SetShellOpener(previousOpener);
-        fs::remove_all(root);
-    }
+    void TearDown() override { fs::remove_all(root); }
 
     fs::path root;
     std::string exePath;
+    // What would have been handed to the desktop.
     std::vector<std::string> opened;
-    ShellOpener previousOpener;
+    ShellOpener open = [this](const std::string &path) { opened.push_back(path); };
     // Degree sign and a Windows-1252 e-acute as single bytes.
     const TQuestionList bank = {Question("Boiling point of water?", "100\xB0" "C"),
                                 Question("Caf\xE9 means?", "Coffee"),
@@ -141,7 +137,7 @@ TEST_F(ReportTest, ReplacesAnEarlierLongerReport)
 
 TEST_F(ReportTest, ProduceWritesBesideTheProgramAndOpensIt)
 {
-    ProduceUserQuestionKey(exePath, {"0:100\xB0" "C"}, bank);
+    ProduceUserQuestionKey(exePath, {"0:100\xB0" "C"}, bank, {}, open);
     const std::string path = ReportFilePath(exePath);
     EXPECT_EQ(opened, std::vector<std::string>{path});
     const std::string bytes = ReadBytes(path);
@@ -151,7 +147,7 @@ TEST_F(ReportTest, ProduceWritesBesideTheProgramAndOpensIt)
 
 TEST_F(ReportTest, EmptyAnswerListGivesAnEmptyFileThatIsStillOpened)
 {
-    ProduceUserQuestionKey(exePath, {}, bank);
+    ProduceUserQuestionKey(exePath, {}, bank, {}, open);
     EXPECT_EQ(ReadBytes(ReportFilePath(exePath)), "");
     EXPECT_EQ(opened.size(), 1u);
 }
@@ -193,7 +189,7 @@ TEST_F(ReportTest, FileFaultsGiveTheUsersMessageAndOpenNothing)
         fs::create_directories(temp);
         c.breakIt(temp);
         opened.clear();
-        EXPECT_EQ(MessageOf([&] { ProduceUserQuestionKey(exePath, {"0:x", "1:y"}, bank); }), c.message);
+        EXPECT_EQ(MessageOf([&] { ProduceUserQuestionKey(exePath, {"0:x", "1:y"}, bank, {}, open); }), c.message);
         EXPECT_TRUE(opened.empty());
     }
 }
@@ -207,7 +203,7 @@ TEST_F(ReportTest, FullDiskIsDetectedOnTheFirstLine)
     const FullFileSystem full(temp);
     if (!full.Mounted())
         GTEST_SKIP() << "cannot mount a small file system here: " << full.Reason();
-    EXPECT_EQ(MessageOf([&] { ProduceUserQuestionKey(exePath, {"0:"}, bank); }), "Disk full");
+    EXPECT_EQ(MessageOf([&] { ProduceUserQuestionKey(exePath, {"0:"}, bank, {}, open); }), "Disk full");
     EXPECT_TRUE(opened.empty());
     std::set<std::string> names;
     for (const auto &entry : fs::directory_iterator(temp))
@@ -216,7 +212,7 @@ TEST_F(ReportTest, FullDiskIsDetectedOnTheFirstLine)
     EXPECT_EQ(fs::file_size(temp / "orvel.txt"), 0u);
 
     full.MakeRoom();
-    ProduceUserQuestionKey(exePath, {"0:"}, bank);
+    ProduceUserQuestionKey(exePath, {"0:"}, bank, {}, open);
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_EQ(ReadBytes(temp / "orvel.txt").substr(0, 25), "Boiling point of water?\r\n");
 }
@@ -256,7 +252,7 @@ TEST_F(ReportTest, WhatStandsAtTheReportsNameIsReplacedNotWrittenThrough)
         c.place(report, system / "questions.dat");
         opened.clear();
 
-        ProduceUserQuestionKey(exePath, {"0:100\xB0" "C"}, bank);
+        ProduceUserQuestionKey(exePath, {"0:100\xB0" "C"}, bank, {}, open);
 
         EXPECT_EQ(opened, std::vector<std::string>{report.string()});
         EXPECT_FALSE(fs::is_symlink(report));
@@ -281,7 +277,7 @@ TEST_F(ReportTest, TooManyOpenFiles)
     rlimit none = saved;
     none.rlim_cur = 0;
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
-    const std::string message = MessageOf([&] { ProduceUserQuestionKey(exePath, {"0:x"}, bank); });
+    const std::string message = MessageOf([&] { ProduceUserQuestionKey(exePath, {"0:x"}, bank, {}, open); });
     ::setrlimit(RLIMIT_NOFILE, &saved);
     EXPECT_EQ(message, "Too many open files");
     EXPECT_TRUE(opened.empty());

@@ -235,18 +235,4 @@ TEST(DataLocationTest, ExecutableFolderIsThisProgramsFolderWithSlash)
               std::filesystem::read_symlink("/proc/self/exe").parent_path());
 }
 
-TEST(ShellOpenTest, GoesToTheInstalledOpenerWhichCanBeRestored)
-{
-    std::vector<std::string> first, second;
-    const ShellOpener original = SetShellOpener([&](const std::string &p) { first.push_back(p); });
-    ShellOpen("/tmp/a.txt");
-    const ShellOpener previous = SetShellOpener([&](const std::string &p) { second.push_back(p); });
-    ShellOpen("mailto:someone@example.org");
-    SetShellOpener(previous);
-    ShellOpen("http://example.org/");
-    SetShellOpener(original);
-    EXPECT_EQ(first, (std::vector<std::string>{"/tmp/a.txt", "http://example.org/"}));
-    EXPECT_EQ(second, std::vector<std::string>{"mailto:someone@example.org"});
-}
-
 } // namespace

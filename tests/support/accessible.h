@@ -4,16 +4,14 @@
 // accessibility interfaces the way a screen reader walks them, and the
 // change announcements the windows send.
 
-#include "ui/accessibility.h"
+#include "ui/picturebutton.h"
 
 #include <QAccessible>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <QtGlobal>
-
-#include <utility>
 
 inline QAccessibleInterface *AccessibleOf(QObject *object)
 {
@@ -107,50 +105,28 @@ inline QStringList Presented(QObject *window)
     return Presented(AccessibleOf(window));
 }
 
-// Records the windows' announcements, with what the announced control says
-// at that moment, instead of passing them to Qt (which drops them unless a
-// screen reader listens). Restores the previous sink when it goes.
+// Records what Qt announces of a window's picture buttons as their checked
+// state changes, with what the button's interface says at that moment. Qt
+// passes its announcements on only while a screen reader listens, so they
+// are heard here at the toggled signal, which a button emits just before
+// it announces.
 class AnnouncementCapture
 {
 public:
-    AnnouncementCapture()
-        : previous(SetAccessibleEventSink([this](QAccessibleEvent &event) { Record(event); }))
+    explicit AnnouncementCapture(QWidget &window)
     {
+        for (TPictureButton *button : window.findChildren<TPictureButton *>()) {
+            QObject::connect(button, &QAbstractButton::toggled, &context, [this, button] {
+                heard << QStringLiteral("checked %1: %2")
+                             .arg(button->objectName(),
+                                  AccessibleOf(button)->state().checked ? QStringLiteral("yes") : QStringLiteral("no"));
+            });
+        }
     }
-    ~AnnouncementCapture() { SetAccessibleEventSink(std::move(previous)); }
-    AnnouncementCapture(const AnnouncementCapture &) = delete;
-    AnnouncementCapture &operator=(const AnnouncementCapture &) = delete;
 
-    // "name iAward: Gold cup", "checked lAnswer2: yes", ... in order.
+    // "checked lAnswer2: yes", ... in order.
     QStringList heard;
 
 private:
-    void Record(QAccessibleEvent &event)
-    {
-        QAccessibleInterface *item = event.accessibleInterface();
-        const QString who = event.object() ? event.object()->objectName() : QStringLiteral("?");
-        if (!item) {
-            heard << QStringLiteral("no interface for ") + who;
-            return;
-        }
-        switch (event.type()) {
-        case QAccessible::NameChanged:
-            heard << QStringLiteral("name %1: %2").arg(who, item->text(QAccessible::Name));
-            break;
-        case QAccessible::StateChanged: {
-            const auto &change = static_cast<QAccessibleStateChangeEvent &>(event);
-            if (change.changedStates().checked)
-                heard << QStringLiteral("checked %1: %2")
-                             .arg(who, item->state().checked ? QStringLiteral("yes") : QStringLiteral("no"));
-            else
-                heard << QStringLiteral("state %1").arg(who);
-            break;
-        }
-        default:
-            heard << QStringLiteral("event 0x%1 %2").arg(int(event.type()), 0, 16).arg(who);
-            break;
-        }
-    }
-
-    AccessibleEventSink previous;
+    QObject context;
 };

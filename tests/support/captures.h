@@ -1,16 +1,16 @@
 #pragma once
 
 // Window tests read message boxes and desktop requests instead of letting
-// them block or start a viewer. Each capture restores what it replaced.
+// them block or start a viewer: the windows are given a desktop that
+// records.
 
-#include "utility/utility.h"
-#include "ui/common.h"
+#include "ui/desktop.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 struct Message
@@ -19,18 +19,20 @@ struct Message
     QString text;
 };
 
-// Records message boxes instead of showing them.
-class MessageCapture
+class TestDesktop : public TDesktop
 {
 public:
-    MessageCapture()
-        : previous(SetMessagePresenter(
-              [this](MessageKind kind, const QString &text) { messages.push_back({kind, text}); }))
+    TestDesktop()
+        : TDesktop([this](const std::string &target) { opened.push_back(target); },
+                   [this](MessageKind kind, const QString &text) {
+                       if (onMessage)
+                           onMessage();
+                       messages.push_back({kind, text});
+                   })
     {
     }
-    ~MessageCapture() { SetMessagePresenter(std::move(previous)); }
-    MessageCapture(const MessageCapture &) = delete;
-    MessageCapture &operator=(const MessageCapture &) = delete;
+    TestDesktop(const TestDesktop &) = delete;
+    TestDesktop &operator=(const TestDesktop &) = delete;
 
     QStringList Errors() const
     {
@@ -41,26 +43,10 @@ public:
         return texts;
     }
 
+    // Message boxes, in order.
     std::vector<Message> messages;
-
-private:
-    MessagePresenter previous;
-};
-
-// Records what would be handed to the desktop.
-class ShellCapture
-{
-public:
-    ShellCapture()
-        : previous(SetShellOpener([this](const std::string &target) { opened.push_back(target); }))
-    {
-    }
-    ~ShellCapture() { SetShellOpener(std::move(previous)); }
-    ShellCapture(const ShellCapture &) = delete;
-    ShellCapture &operator=(const ShellCapture &) = delete;
-
+    // What would have been handed to the desktop, in order.
     std::vector<std::string> opened;
-
-private:
-    ShellOpener previous;
+    // Runs as a message comes, for a test that looks at the windows then.
+    std::function<void()> onMessage;
 };

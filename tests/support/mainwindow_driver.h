@@ -6,6 +6,8 @@
 
 #include "utility/utility.h"
 #include "ui/main.h"
+#include "ui/picturebutton.h"
+#include "tests/support/captures.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -83,19 +85,22 @@ private:
     QTemporaryDir dir;
 };
 
-// What a picture label shows, in a format that compares pixel by pixel.
-inline QImage Shown(const QLabel *label)
+// What a picture label or a picture button shows, in a format that
+// compares pixel by pixel.
+template <typename Picture>
+QImage Shown(const Picture *picture)
 {
-    return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    return picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // One main window over a data folder, its draws seeded from firstSeed up so
-// runs repeat.
+// runs repeat, handing over to a desktop that records.
 class MainWindowDriver
 {
 public:
-    MainWindowDriver(const DataFolder &data, std::uint32_t firstSeed)
-        : window(std::make_unique<TfrmMain>(data.Root(), [seed = firstSeed]() mutable { return seed++; }))
+    MainWindowDriver(const DataFolder &data, std::uint32_t firstSeed, TestDesktop &desktop)
+        : desktop(desktop),
+          window(std::make_unique<TfrmMain>(desktop, data.Root(), [seed = firstSeed]() mutable { return seed++; }))
     {
         // A panel takes no clicks for a double-click interval after it is
         // shown; these clicks follow each other far faster than a user's,
@@ -125,9 +130,10 @@ public:
     }
     QLabel *Label(const QString &name) { return Get<QLabel>(name); }
     QAbstractButton *Button(const QString &name) { return Get<QAbstractButton>(name); }
+    TPictureButton *PictureButton(const QString &name) { return Get<TPictureButton>(name); }
     QWidget *Panel(const QString &name) { return Get<QFrame>(name); }
-    QLabel *AnswerLabel(int slot) { return Label(QStringLiteral("lAnswer%1").arg(slot + 1)); }
-    QLabel *AnswerStar(int slot) { return Label(QStringLiteral("iA%1").arg(slot + 1)); }
+    TPictureButton *AnswerLabel(int slot) { return PictureButton(QStringLiteral("lAnswer%1").arg(slot + 1)); }
+    TPictureButton *AnswerStar(int slot) { return PictureButton(QStringLiteral("iA%1").arg(slot + 1)); }
 
     void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }
     void Click(const QString &name) { Click(Get(name)); }
@@ -165,6 +171,8 @@ public:
     }
     int RightSlot() { return SlotStartingWith(QStringLiteral("Right")); }
     int WrongSlot() { return SlotStartingWith(QStringLiteral("Wrong")); }
+
+    TestDesktop &desktop;
 
 protected:
     // For a driver that must see the window gone before it tidies up.

@@ -362,16 +362,58 @@ TEST(ToolRecode, AllOrNothing)
     EXPECT_TRUE(Contains(invalid.err, "bad.dat:1:3: not valid UTF-8 (byte 0xFF)\n")) << invalid.err;
 }
 
-// Recoding a file that is UTF-8 already but has no mark would garble it;
-// the author is told, and what to do instead.
-TEST(ToolRecode, WarnsWhenTheWindows1252BankLooksLikeUtf8)
+// Each kind of bank to each encoding: read as the program reads it, so no
+// text is converted twice (an unmarked UTF-8 bank gets the mark, its bytes
+// kept), and recoding the result to the same encoding changes nothing.
+TEST(ToolRecode, ReadsEveryBankAsTheProgramDoesAndNeverConvertsTwice)
 {
+    const std::string utf8 = "1~F\u00FCr wen?$f\u00FCr dich*100?d?C*\r\n";
+    const std::string cp1252 = "1~F\xFCr wen?$f\xFCr dich*100?d?C*\r\n";
+    const std::string ascii = "1~For whom?$for you*100?d?C*\r\n";
+    const std::string readAsUtf8 = "vantor-bank: note: the bank has no UTF-8 mark, but its bytes are all UTF-8, so it "
+                                   "was read as UTF-8";
+    const std::string unchangedUtf8 = "vantor-bank: note: the bank was UTF-8 already; written unchanged\n";
+    const std::string unchangedCp1252 = "vantor-bank: note: the bank was Windows-1252 already; written unchanged\n";
+    struct Direction
+    {
+        const char *to;
+        std::string bank;
+        std::string note;
+    };
+    struct Case
+    {
+        const char *name;
+        std::string bank;
+        Direction toUtf8;
+        Direction toCp1252;
+    };
+    const std::vector<Case> cases{
+        {"marked UTF-8", Mark + utf8, {"utf-8", Mark + utf8, unchangedUtf8}, {"windows-1252", cp1252, ""}},
+        {"unmarked UTF-8",
+         utf8,
+         {"utf-8", Mark + utf8, readAsUtf8 + "; the mark is added, the text unchanged\n"},
+         {"windows-1252", cp1252, readAsUtf8 + "\n"}},
+        {"Windows-1252", cp1252, {"utf-8", Mark + utf8, ""}, {"windows-1252", cp1252, unchangedCp1252}},
+        {"ASCII", ascii, {"utf-8", Mark + ascii, ""}, {"windows-1252", ascii, unchangedCp1252}},
+    };
     Workspace space;
-    const ToolRun run = space.Tool({"recode", "--encoding", "utf-8", space.File("questions.dat", "1~\xC5\x82$a*b**\r\n")});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(Contains(run.err, "warning: the bank has no UTF-8 mark, but its bytes look like UTF-8 already: "
-                                  "converted as Windows-1252, \"\u0142\" becomes \"\u00C5\u201A\""))
-        << run.err;
+    for (const Case &c : cases) {
+        for (const Direction &d : {c.toUtf8, c.toCp1252}) {
+            SCOPED_TRACE(std::string(c.name) + " to " + d.to);
+            space.File("questions.dat", c.bank);
+            const ToolRun run = space.Tool({"recode", "--encoding", d.to, "questions.dat"});
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out, d.bank);
+            EXPECT_EQ(run.err, d.note);
+            // In place, twice: the second run finds the bank in its encoding.
+            for (int time = 1; time <= 2; ++time) {
+                const ToolRun inPlace =
+                    space.Tool({"recode", "--encoding", d.to, "questions.dat", "-o", "questions.dat"});
+                EXPECT_EQ(inPlace.status, 0) << inPlace.err;
+                EXPECT_EQ(space.Read("questions.dat"), d.bank) << "time " << time;
+            }
+        }
+    }
 }
 
 // A 3 x 2 PNG of our own, as a Moodle XML file carries it.

@@ -472,26 +472,31 @@ TEST(ToolCheck, Utf8BankFindsPicturesByTheirNamesAndStopsAtInvalidBytes)
     EXPECT_TRUE(Contains(broken.out, "the program keeps the 1 question before this line")) << broken.out;
 }
 
-// Bytes that are valid UTF-8 beyond ASCII, in a bank without the mark,
-// were most likely saved as UTF-8: the author hears how they are read and
-// how to mark the file. A Windows-1252 bank or a marked one is quiet.
-TEST(ToolCheck, WarnsWhenAnUnmarkedBankLooksLikeUtf8)
+// A bank without the mark whose bytes are all UTF-8, as Linux editors save
+// it, is read as UTF-8: its picture found by its name as written, the
+// author told how it is read and what the mark would add. A Windows-1252
+// bank, a marked one and an ASCII one are read as ever, without a note.
+TEST(ToolCheck, NotesThatAnUnmarkedUtf8BankIsReadAsUtf8)
 {
     Workspace space;
-    const std::string unmarked = space.Bank("1~Za\u017C\u00F3\u0142\u0107?$a*b**\r\n", "unmarked.dat");
+    space.Picture("\u017Cubr");
+    const std::string unmarked = space.Bank("1~\u017Cubr^Za\u017C\u00F3\u0142\u0107?$a*b**\r\n", "unmarked.dat");
     const ToolRun run = space.Tool({"check", unmarked});
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(Contains(run.out, unmarked + ": warning: the bytes look like UTF-8, but without the UTF-8 mark the "
-                                             "bank is read as Windows-1252, so \"\u017C\" shows as \"\u00C5\u00BC\"; "
-                                             "if the file is UTF-8, mark it: save it as \"UTF-8 with BOM\" (the "
-                                             "bytes EF BB BF at its start)\n"))
+    EXPECT_TRUE(Contains(run.out, unmarked + ": note: the bank has no UTF-8 mark, but its bytes are all UTF-8 (the "
+                                             "first character beyond ASCII: \"\u017C\"), so it is read as UTF-8; "
+                                             "with the mark, which 'vantor-bank recode --encoding utf-8' adds, a "
+                                             "byte of another encoding added later is reported instead of turning "
+                                             "the whole bank into Windows-1252\n"))
         << run.out;
-    EXPECT_TRUE(Contains(run.out, "0 errors, 1 warning\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "0 errors, 0 warnings\n")) << run.out;
 
-    for (const std::string &quiet : {space.Bank("1~Caf\xE9?$a*b**\r\n", "cp1252.dat"),
-                                     space.Bank(Mark + "1~Za\u017C\u00F3\u0142\u0107?$a*b**\r\n", "marked.dat"),
-                                     space.Bank("1~Plain?$a*b**\r\n", "ascii.dat")}) {
+    for (const std::string &quiet :
+         {space.Bank("1~Caf\xE9?$a*b**\r\n1~Za\u017C\u00F3\u0142\u0107?$a*b**\r\n", "cp1252.dat"),
+          space.Bank(Mark + "1~Za\u017C\u00F3\u0142\u0107?$a*b**\r\n", "marked.dat"),
+          space.Bank("1~Plain?$a*b**\r\n", "ascii.dat")}) {
         const ToolRun check = space.Tool({"check", quiet});
+        EXPECT_FALSE(Contains(check.out, "note:")) << quiet << check.out;
         EXPECT_TRUE(Contains(check.out, "0 errors, 0 warnings\n")) << quiet << check.out;
     }
 }

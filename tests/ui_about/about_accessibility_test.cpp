@@ -8,7 +8,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QLabel>
+#include "ui/picturebutton.h"
 #include <QTest>
 
 #include <string>
@@ -16,12 +16,12 @@
 
 namespace {
 
-QLabel *Link(const TfrmAbout &window, const char *name)
+TPictureButton *Link(const TfrmAbout &window, const char *name)
 {
-    auto *label = window.findChild<QLabel *>(QString::fromLatin1(name));
-    if (!label)
-        qFatal("no label %s", name);
-    return label;
+    auto *link = window.findChild<TPictureButton *>(QString::fromLatin1(name));
+    if (!link)
+        qFatal("no link %s", name);
+    return link;
 }
 
 void FillBank(const std::vector<int> &levels)
@@ -54,7 +54,8 @@ private slots:
     // The captions "email:" and "web:" are read with their links, not apart.
     void whatAScreenReaderFinds()
     {
-        TfrmAbout window;
+        TestDesktop desktop;
+        TfrmAbout window(desktop);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(Presented(&window),
@@ -81,14 +82,14 @@ private slots:
     {
         QFETCH(QString, link);
         QFETCH(QString, opens);
-        TfrmAbout window;
-        QLabel *label = Link(window, qPrintable(link));
+        TestDesktop shell;
+        TfrmAbout window(shell);
+        TPictureButton *label = Link(window, qPrintable(link));
         QAccessibleInterface *item = AccessibleOf(label);
         QCOMPARE(item->role(), QAccessible::Link);
         QVERIFY(item->state().linked);
         QVERIFY(item->text(QAccessible::Name).endsWith(label->text()));
 
-        ShellCapture shell;
         item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(shell.opened.empty());
 

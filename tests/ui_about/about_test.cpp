@@ -1,13 +1,15 @@
 #include "utility/utility.h"
 #include "ui/about.h"
-#include "ui/common.h"
 #include "ui/cubeview.h"
+#include "ui/picturebutton.h"
+#include "tests/support/captures.h"
 #include "tests/support/drawn_artwork.h"
 
 #include <QFile>
 #include <QFontInfo>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -64,10 +66,8 @@ class AboutWindowTest : public QObject
     Q_OBJECT
 
 private:
-    std::vector<std::string> opened;
-    ShellOpener previousOpener;
-    MessagePresenter previousPresenter;
-    QStringList messages;
+    // The windows' desktop: message boxes and links opened, recorded.
+    TestDesktop desktop;
 
     void WaitForSteps(const TfrmAbout &window, std::uint64_t count)
     {
@@ -81,26 +81,18 @@ private slots:
         const QString face = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
         if (QFile::exists(face))
             QFontDatabase::addApplicationFont(face);
-        previousOpener = SetShellOpener([this](const std::string &name) { opened.push_back(name); });
-        previousPresenter = SetMessagePresenter(
-            [this](MessageKind, const QString &text) { messages.push_back(text); });
     }
 
-    void cleanupTestCase()
-    {
-        SetShellOpener(previousOpener);
-        SetMessagePresenter(previousPresenter);
-        QuestionList.clear();
-    }
+    void cleanupTestCase() { QuestionList.clear(); }
 
     void init()
     {
-        opened.clear();
-        messages.clear();
+        desktop.opened.clear();
+        desktop.messages.clear();
         FillBank({1, 1, 2, 3});
     }
 
-    void cleanup() { QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n'))); }
+    void cleanup() { QVERIFY2(desktop.messages.empty(), qPrintable(desktop.Errors().join('\n'))); }
 
     void statistics_data()
     {
@@ -120,7 +112,7 @@ private slots:
         QFETCH(QString, total);
         QFETCH(QString, easyHard);
         FillBank(levels);
-        TfrmAbout window;
+        TfrmAbout window(desktop);
         QCOMPARE(LabelText(window, "lNumQuestions"), total);
         QCOMPARE(LabelText(window, "lQuestions"), easyHard);
         QCOMPARE(LabelText(window, "lDate"), QStringLiteral("October 6th 2007"));
@@ -132,7 +124,7 @@ private slots:
 
     void windowShape()
     {
-        TfrmAbout window;
+        TfrmAbout window(desktop);
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(window.minimumSize(), QSize(600, 297));
         QCOMPARE(window.maximumSize(), QSize(600, 297));
@@ -174,21 +166,30 @@ private slots:
             {"lQuestions", {400, 232}, QColor(), false},
         };
         for (const auto &expected : labels) {
-            auto *label = Child<QLabel>(window, expected.name);
+            auto *label = Child<QWidget>(window, expected.name);
             QVERIFY2(label->pos() == expected.place, expected.name);
-            QCOMPARE(label->textFormat(), Qt::PlainText);
+            // Shown as written; a link is a button whose "&" marks no mnemonic.
+            QString text;
+            if (expected.link) {
+                auto *link = Child<TPictureButton>(window, expected.name);
+                QVERIFY(link->shortcut().isEmpty());
+                text = link->text();
+            } else {
+                QCOMPARE(Child<QLabel>(window, expected.name)->textFormat(), Qt::PlainText);
+                text = Child<QLabel>(window, expected.name)->text();
+            }
             QVERIFY(!label->font().underline());
             QCOMPARE(label->font().pixelSize(), 11);
             if (expected.colour.isValid())
                 QCOMPARE(label->palette().color(QPalette::WindowText), expected.colour);
             QCOMPARE(label->cursor().shape(), expected.link ? Qt::PointingHandCursor : Qt::ArrowCursor);
-            QVERIFY2(!label->text().isEmpty(), expected.name);
+            QVERIFY2(!text.isEmpty(), expected.name);
         }
         // Each link icon follows its link, clear of it, inside the window.
         const struct { const char *icon, *link; } icons[] = {{"Image3", "Label12"}, {"Image4", "Label13"}};
         for (const auto &pair : icons) {
             const QRect icon = Child<QLabel>(window, pair.icon)->geometry();
-            const QRect link = Child<QLabel>(window, pair.link)->geometry();
+            const QRect link = Child<QWidget>(window, pair.link)->geometry();
             QCOMPARE(icon.left(), link.right() + 1 + 4);
             QCOMPARE(icon.top(), link.top());
             QVERIFY(icon.right() < 600);
@@ -205,7 +206,7 @@ private slots:
 
     void showCloseAndShowAgain()
     {
-        TfrmAbout window;
+        TfrmAbout window(desktop);
         auto *timer = Child<QTimer>(window, "Timer1");
         QCOMPARE(timer->interval(), 20);
         QVERIFY(!timer->isActive());
@@ -263,7 +264,7 @@ private slots:
     void everyWayOfClosingStopsTheTimer()
     {
         QFETCH(QString, how);
-        TfrmAbout window;
+        TfrmAbout window(desktop);
         window.open();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto *timer = Child<QTimer>(window, "Timer1");
@@ -291,7 +292,7 @@ private slots:
 
     void otherKeysDoNotClose()
     {
-        TfrmAbout window;
+        TfrmAbout window(desktop);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, Qt::Key_P);
@@ -301,47 +302,53 @@ private slots:
 
     void linksOpenThroughTheDesktop()
     {
-        TfrmAbout window;
+        TfrmAbout window(desktop);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *email = Child<QLabel>(window, "Label12");
-        auto *web = Child<QLabel>(window, "Label13");
+        auto *email = Child<TPictureButton>(window, "Label12");
+        auto *web = Child<TPictureButton>(window, "Label13");
         QCOMPARE(email->text(), QStringLiteral("support@vantor.example.org"));
         QCOMPARE(web->text(), QStringLiteral("http://www.vantor.example.org/"));
 
         QTest::mouseClick(email, Qt::LeftButton);
         QTest::mouseClick(web, Qt::LeftButton);
-        QCOMPARE(opened, (std::vector<std::string>{"mailto:" + email->text().toStdString(),
-                                                    web->text().toStdString()}));
+        QCOMPARE(desktop.opened,
+                 (std::vector<std::string>{"mailto:" + email->text().toStdString(), web->text().toStdString()}));
 
         // Only the links open anything; a right click opens nothing.
         QTest::mouseClick(Child<QLabel>(window, "Label1"), Qt::LeftButton);
         QTest::mouseClick(web, Qt::RightButton);
-        QCOMPARE(opened.size(), 2u);
+        QCOMPARE(desktop.opened.size(), 2u);
         QVERIFY(window.isVisible());
     }
 
     // The second click of a double click opens nothing more.
     void doubleClickOpensALinkOnce()
     {
-        TfrmAbout window;
+        TfrmAbout window(desktop);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (const char *name : {"Label12", "Label13"}) {
-            auto *link = Child<QLabel>(window, name);
+            auto *link = Child<TPictureButton>(window, name);
             QTest::mouseClick(link, Qt::LeftButton);
             QTest::mousePress(link, Qt::LeftButton);
             QTest::mouseDClick(link, Qt::LeftButton);
+            // Dragged off the link and back before it ends, it stays no click.
+            for (const QPoint at : {QPoint(-5, -5), link->rect().center()}) {
+                QMouseEvent move(QEvent::MouseMove, at, link->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(link, &move);
+            }
             QTest::mouseRelease(link, Qt::LeftButton);
         }
-        QCOMPARE(opened.size(), 2u);
-        QTest::mouseClick(Child<QLabel>(window, "Label13"), Qt::LeftButton);
-        QCOMPARE(opened.size(), 3u);
+        QCOMPARE(desktop.opened.size(), 2u);
+        QTest::mouseClick(Child<TPictureButton>(window, "Label13"), Qt::LeftButton);
+        QCOMPARE(desktop.opened.size(), 3u);
     }
 
     void composedFrameShowsTheSprites()
     {
-        TfrmAbout window;
+        TfrmAbout window(desktop);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         WaitForSteps(window, 5);
@@ -388,7 +395,7 @@ private slots:
     // through their mask in the drawing order, pixel for pixel.
     void framesAreTheBallsInDrawingOrder()
     {
-        TfrmAbout window;
+        TfrmAbout window(desktop);
         auto *box = Child<TCubeView>(window, "pbAbout");
         const QImage ball = BallArtwork();
         for (int step = 1; step <= 150; ++step) {
@@ -409,7 +416,7 @@ private slots:
 
     void paintBoxShowsTheComposedFrame()
     {
-        TfrmAbout window;
+        TfrmAbout window(desktop);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         WaitForSteps(window, 2);

@@ -6,7 +6,8 @@
 // background), and the whole window what Qt draws, at the server's depth.
 
 #include "ui/about.h"
-#include "ui/common.h"
+#include "ui/fonts.h"
+#include "tests/support/captures.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -154,7 +155,8 @@ private slots:
 
     void eachStepShowsItsFrame()
     {
-        TfrmAbout window;
+        TestDesktop desktop;
+        TfrmAbout window(desktop);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (int round = 0; round < 3; ++round) {
@@ -168,7 +170,8 @@ private slots:
 
     void backgroundBeforeTheFirstStepOfEachShowing()
     {
-        TfrmAbout window;
+        TestDesktop desktop;
+        TfrmAbout window(desktop);
         window.show();
         Timer(window)->stop();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -189,7 +192,8 @@ private slots:
     // cover goes.
     void uncoveredBoxIsDrawnAgain()
     {
-        TfrmAbout window;
+        TestDesktop desktop;
+        TfrmAbout window(desktop);
         QVERIFY(ShowStepped(window));
 
         QWidget cover(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -209,7 +213,8 @@ private slots:
     // Every label where Qt puts it, once, as Qt draws the window itself.
     void wholeWindowAsQtDrawsIt()
     {
-        TfrmAbout window;
+        TestDesktop desktop;
+        TfrmAbout window(desktop);
         QVERIFY(ShowStepped(window));
         difference = Shows(window, AtScreenDepth(window.grab().toImage(), window), QStringLiteral("window"));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));

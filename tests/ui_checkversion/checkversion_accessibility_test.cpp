@@ -23,6 +23,8 @@ class CheckVersionAccessibilityTest : public QObject
 {
     Q_OBJECT
 
+    TestDesktop desktop;
+
 private slots:
     void outcomeIsReadable_data()
     {
@@ -54,7 +56,7 @@ private slots:
         HttpServer server;
         server.serve("/versions/orv.dat", HttpServer::ok(versionFile));
         server.serve("/versions/historyorv.dat", HttpServer::ok("1.1 - more questions\r\n"));
-        TfrmCheckVersion dialog;
+        TfrmCheckVersion dialog(desktop);
         dialog.SetUpdateSite(LocalSite(versionFile.isEmpty() ? UnusedLoopbackPort() : server.port()));
         VersionFile = "orv.dat";
         dialog.SetInstalled(std::string(AppVersion), std::string(AppDate));
@@ -76,7 +78,7 @@ private slots:
         HttpServer server;
         server.serve("/versions/orv.dat", HttpServer::ok("June 1st 2008\r\n1.1\r\n"));
         server.serve("/versions/historyorv.dat", HttpServer::ok("1.1 - more questions\r\n"));
-        TfrmCheckVersion dialog;
+        TfrmCheckVersion dialog(desktop);
         dialog.SetUpdateSite(LocalSite(server.port()));
         VersionFile = "orv.dat";
         dialog.SetInstalled(std::string(AppVersion), std::string(AppDate));

@@ -29,7 +29,7 @@ private slots:
     // although the dialog's face has no bold of its own.
     void headingsAreBold()
     {
-        TfrmCheckVersion dialog;
+        TfrmCheckVersion dialog(desktop);
         for (const char *name : {"Label1", "Label2"}) {
             QLabel *heading = Child<QLabel>(&dialog, name);
             QVERIFY2(LooksBolder(heading->font(), dialog.font(), heading->text()), name);
@@ -51,7 +51,7 @@ private slots:
                 if (auto *dialog = qobject_cast<TfrmCheckVersion *>(widget); dialog && dialog->isVisible())
                     onScreen << (dialog->windowHandle() && dialog->windowHandle()->isVisible());
         };
-        const auto dialog = CheckedDialog(LocalSite(server.port()));
+        const auto dialog = CheckedDialog(desktop, LocalSite(server.port()));
         QCOMPARE(onScreen, (QList<bool>{false, false}));
         QVERIFY(dialog->windowHandle()->isVisible());
     }
@@ -61,7 +61,7 @@ private slots:
         HttpServer server;
         server.serve("/versions/orv.dat", HttpServer::ok("June 1st 2008\r\n1.1\r\n"));
         server.serve("/versions/historyorv.dat", HttpServer::ok(History));
-        const auto dialog = CheckedDialog(LocalSite(server.port()));
+        const auto dialog = CheckedDialog(desktop, LocalSite(server.port()));
         QPushButton *history = Button(dialog.get(), "bHistory");
         QWidget *bevel = Child<QWidget>(dialog.get(), "Bevel1");
         QCOMPARE(dialog->size(), QSize(374, 226));
@@ -110,7 +110,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        TfrmCheckVersion dialog;
+        TfrmCheckVersion dialog(desktop);
         dialog.SetInstalled(Installed, InstalledDate);
         auto *widget = dialog.findChild<QWidget *>(name);
         QVERIFY(widget);
@@ -128,7 +128,7 @@ private slots:
 
     void appearance()
     {
-        TfrmCheckVersion dialog;
+        TfrmCheckVersion dialog(desktop);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("New version check"));
         QCOMPARE(dialog.size(), QSize(374, 226));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
@@ -221,10 +221,10 @@ private slots:
         };
 
         closeWhenShown(true);
-        ShowVersionCheck(Installed, InstalledDate, "orv.dat", LocalSite(server.port()));
+        ShowVersionCheck(desktop, Installed, InstalledDate, "orv.dat", LocalSite(server.port()));
         server.serve("/versions/orv.dat", HttpServer::ok(UpToDate));
         closeWhenShown(false);
-        ShowVersionCheck(Installed, InstalledDate, "orv.dat", LocalSite(server.port()));
+        ShowVersionCheck(desktop, Installed, InstalledDate, "orv.dat", LocalSite(server.port()));
 
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0].what, NewVersion);
@@ -248,7 +248,7 @@ private slots:
     {
         HttpServer server;
         server.serve("/versions/orv.dat", HttpServer::ok(UpToDate));
-        const auto dialog = CheckedDialog(LocalSite(server.port()));
+        const auto dialog = CheckedDialog(desktop, LocalSite(server.port()));
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         const QRect screen = dialog->screen()->availableGeometry();
         QCOMPARE(dialog->geometry(), QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, dialog->size(), screen));
@@ -273,7 +273,7 @@ private slots:
         });
         QElapsedTimer clock;
         clock.start();
-        ShowVersionCheck(Installed, InstalledDate, "orv.dat", LocalSite(server.port()));
+        ShowVersionCheck(desktop, Installed, InstalledDate, "orv.dat", LocalSite(server.port()));
         QVERIFY(clock.elapsed() < 5000);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }

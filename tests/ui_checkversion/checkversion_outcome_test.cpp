@@ -94,7 +94,7 @@ private slots:
         HttpServer server;
         server.serve("/versions/orv.dat", HttpServer::ok(versionFile));
         server.serve("/versions/historyorv.dat", HttpServer::ok(History));
-        const auto dialog = CheckedDialog(LocalSite(server.port()));
+        const auto dialog = CheckedDialog(desktop, LocalSite(server.port()));
 
         const bool isNew = what == NewVersion;
         QCOMPARE(Text(dialog.get(), "lIVDate"), QStringLiteral("October 6th 2007"));
@@ -142,7 +142,7 @@ private slots:
             server.serve("/versions/orv.dat", response);
         server.serve("/versions/good.dat", HttpServer::ok(UpToDate));
         server.serve("/versions/historyorv.dat", HttpServer::ok(History));
-        const auto dialog = CheckedDialog(LocalSite(server.port()));
+        const auto dialog = CheckedDialog(desktop, LocalSite(server.port()));
 
         ExpectErrorOutcome(dialog.get(), QStringLiteral("127.0.0.1"), false);
         QCOMPARE(server.paths(), QList<QByteArray>{"/versions/orv.dat"});
@@ -152,13 +152,13 @@ private slots:
     {
         HttpServer server;
         server.serve("/versions/orv.dat", HttpServer::ok(QByteArray(UpToDate).append(QByteArray(MaxReplyBytes - UpToDate.size(), 'x'))));
-        const auto dialog = CheckedDialog(LocalSite(server.port()));
+        const auto dialog = CheckedDialog(desktop, LocalSite(server.port()));
         QCOMPARE(Text(dialog.get(), "lWhat"), NoNewVersion);
     }
 
     void connectionRefused()
     {
-        const auto dialog = CheckedDialog(LocalSite(UnusedLoopbackPort()));
+        const auto dialog = CheckedDialog(desktop, LocalSite(UnusedLoopbackPort()));
         ExpectErrorOutcome(dialog.get(), QStringLiteral("127.0.0.1"), false);
     }
 
@@ -166,7 +166,7 @@ private slots:
     {
         UpdateSite site = LocalSite(80);
         site.mainHost = site.bareDomain = QStringLiteral("nothing.invalid");
-        const auto dialog = CheckedDialog(site);
+        const auto dialog = CheckedDialog(desktop, site);
         ExpectErrorOutcome(dialog.get(), QStringLiteral("nothing.invalid"), false);
     }
 
@@ -191,7 +191,7 @@ private slots:
         }
         QElapsedTimer clock;
         clock.start();
-        const auto dialog = CheckedDialog(LocalSite(server.port(), 300ms));
+        const auto dialog = CheckedDialog(desktop, LocalSite(server.port(), 300ms));
         QVERIFY2(clock.elapsed() >= 250 && clock.elapsed() < 5000, QByteArray::number(clock.elapsed()));
         ExpectErrorOutcome(dialog.get(), QStringLiteral("127.0.0.1"), historySilent);
     }
@@ -209,7 +209,7 @@ private slots:
         HttpServer server;
         server.serve("/versions/orv.dat", HttpServer::ok("June 1st 2008\r\n1.1\r\n"));
         server.serve("/versions/historyorv.dat", response);
-        const auto dialog = CheckedDialog(LocalSite(server.port()));
+        const auto dialog = CheckedDialog(desktop, LocalSite(server.port()));
 
         ExpectErrorOutcome(dialog.get(), QStringLiteral("127.0.0.1"), true);
         QVERIFY(Button(dialog.get(), "bDownload")->isEnabled());
@@ -225,7 +225,7 @@ private slots:
         HttpServer server;
         server.serve("/versions/orv.dat", HttpServer::ok("June 1st 2008\r\n1.1\r\n"));
         server.serve("/versions/historyorv.dat", HttpServer::ok("<b>1.1</b>\r\n  indented\rcr\nlf\r\n\xB0"));
-        const auto dialog = CheckedDialog(LocalSite(server.port()));
+        const auto dialog = CheckedDialog(desktop, LocalSite(server.port()));
         QCOMPARE(HistoryText(dialog.get()), QStringLiteral("<b>1.1</b>\n  indented\ncr\nlf\n\u00B0"));
     }
 
@@ -234,7 +234,7 @@ private slots:
         HttpServer server;
         server.serve("/versions/orv.dat", HttpServer::ok("June 1st 2008\r\n1.1\r\n", "Set-Cookie: visit=42; Path=/\r\n"));
         server.serve("/versions/historyorv.dat", HttpServer::ok(History));
-        const auto dialog = CheckedDialog(LocalSite(server.port()));
+        const auto dialog = CheckedDialog(desktop, LocalSite(server.port()));
 
         QCOMPARE(server.requests.size(), 2);
         const QByteArray host = "Host: 127.0.0.1:" + QByteArray::number(server.port()) + "\r\n";
@@ -263,19 +263,19 @@ private slots:
 
         main.serve("/versions/orv.dat", HttpServer::ok("June 1st 2008\r\n1.1\r\n"));
         bare.serve("/versions/historyorv.dat", HttpServer::ok(History));
-        auto dialog = CheckedDialog(site);
+        auto dialog = CheckedDialog(desktop, site);
         QCOMPARE(Text(dialog.get(), "lWhat"), NewVersion);
         QCOMPARE(main.paths(), QList<QByteArray>{"/versions/orv.dat"});
         QCOMPARE(bare.paths(), QList<QByteArray>{"/versions/historyorv.dat"});
 
         main.serve("/versions/orv.dat", HttpServer::status(404, "Not Found"));
-        dialog = CheckedDialog(site);
+        dialog = CheckedDialog(desktop, site);
         ExpectErrorOutcome(dialog.get(), QStringLiteral("127.0.0.2"), false);
     }
 
     void productionAddresses()
     {
-        TfrmCheckVersion dialog;
+        TfrmCheckVersion dialog(desktop);
         VersionFile = "orv.dat";
         QCOMPARE(dialog.VersionFileUrl().toString(), QStringLiteral("http://www.vantor.example.org/versions/orv.dat"));
         QCOMPARE(dialog.HistoryUrl().toString(), QStringLiteral("http://vantor.example.org/versions/historyorv.dat"));
@@ -286,13 +286,10 @@ private slots:
     {
         HttpServer server;
         server.serve("/versions/orv.dat", HttpServer::ok("June 1st 2008\r\n1.1\r\n"));
-        const auto dialog = CheckedDialog(LocalSite(server.port()));
-        std::vector<std::string> opened;
-        const ShellOpener previous = SetShellOpener([&](const std::string &name) { opened.push_back(name); });
+        const auto dialog = CheckedDialog(desktop, LocalSite(server.port()));
         Button(dialog.get(), "bDownload")->click();   // hidden from users, still wired
-        SetShellOpener(previous);
-        QCOMPARE(opened, std::vector<std::string>{"http://127.0.0.1:" + std::to_string(server.port())
-                                                   + "/education/orv/orvinstaller_mini.exe"});
+        QCOMPARE(desktop.opened, std::vector<std::string>{"http://127.0.0.1:" + std::to_string(server.port()) +
+                                                          "/education/orv/orvinstaller_mini.exe"});
     }
 
     // A huge line is compared whole but only its start is laid out, which
@@ -303,7 +300,7 @@ private slots:
         HttpServer server;
         server.serve("/versions/orv.dat", HttpServer::ok(hugeDate + "\r\n" + "1.1\r\n"));
         server.serve("/versions/historyorv.dat", HttpServer::ok(History));
-        const auto dialog = CheckedDialog(LocalSite(server.port()));
+        const auto dialog = CheckedDialog(desktop, LocalSite(server.port()));
         QCOMPARE(Text(dialog.get(), "lWhat"), NewVersion);
         const QString shown = Text(dialog.get(), "lLADate");
         QVERIFY(shown.startsWith(QStringLiteral("June 1st 2008 xxx")));
@@ -315,7 +312,7 @@ private slots:
         same.serve("/versions/orv.dat", HttpServer::ok(QByteArray(AppDate.data(), AppDate.size()) +
                                                        QByteArray(5000, ' ') + "\r\n1.0 beta\r\n"));
         same.serve("/versions/historyorv.dat", HttpServer::ok(History));
-        QCOMPARE(Text(CheckedDialog(LocalSite(same.port())).get(), "lWhat"), NewVersion);
+        QCOMPARE(Text(CheckedDialog(desktop, LocalSite(same.port())).get(), "lWhat"), NewVersion);
     }
 };
 

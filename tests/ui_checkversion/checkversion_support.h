@@ -7,7 +7,8 @@
 #include "ui/checkversion.h"
 
 #include "utility/utility.h"
-#include "ui/common.h"
+#include "ui/fonts.h"
+#include "tests/support/captures.h"
 
 #include <QByteArray>
 #include <QLabel>
@@ -53,9 +54,10 @@ inline QPushButton *Button(QWidget *dialog, const char *name) { return Child<QPu
 
 // Runs the check the way the modal showing does (the check runs in the show
 // event) but without exec, so the test can look at the outcome.
-inline std::unique_ptr<TfrmCheckVersion> CheckedDialog(const UpdateSite &site, const std::string &file = "orv.dat")
+inline std::unique_ptr<TfrmCheckVersion> CheckedDialog(const TDesktop &desktop, const UpdateSite &site,
+                                                       const std::string &file = "orv.dat")
 {
-    auto dialog = std::make_unique<TfrmCheckVersion>();
+    auto dialog = std::make_unique<TfrmCheckVersion>(desktop);
     dialog->SetUpdateSite(site);
     VersionFile = file;
     dialog->SetInstalled(Installed, InstalledDate);
@@ -64,28 +66,23 @@ inline std::unique_ptr<TfrmCheckVersion> CheckedDialog(const UpdateSite &site, c
 }
 
 // The tests of the version check derive from this: their private slots are
-// the test functions, and after each one no message box was shown.
+// the test functions, their dialogs hand over to desktop, and after each one
+// no message box was shown.
 class CheckVersionTestBase : public QObject
 {
     Q_OBJECT
 
-private:
-    QStringList messages;
-    MessagePresenter previousPresenter;
+protected:
+    TestDesktop desktop;
 
 private slots:
-    void initTestCase()
-    {
-        RegisterProgramFonts();
-        previousPresenter = SetMessagePresenter([this](MessageKind, const QString &text) { messages << text; });
-    }
-
-    void cleanupTestCase() { SetMessagePresenter(previousPresenter); }
+    void initTestCase() { RegisterProgramFonts(); }
 
     // The check reports everything in its own texts, never in a message box.
     void cleanup()
     {
-        QCOMPARE(messages, QStringList());
-        messages.clear();
+        QCOMPARE(desktop.Errors(), QStringList());
+        QVERIFY(desktop.messages.empty());
+        desktop.opened.clear();
     }
 };

@@ -5,7 +5,7 @@
 
 #include "ui/about.h"
 #include "ui/checkversion.h"
-#include "ui/common.h"
+#include "ui/fonts.h"
 #include "ui/main.h"
 #include "tests/support/captures.h"
 #include "tests/support/drawn_artwork.h"
@@ -34,11 +34,12 @@ std::vector<std::string> Questions(int count)
     return lines;
 }
 
-// A picture label's pixmap is the artwork drawn at twice the density: twice
-// as many device pixels, the same logical size.
-void VerifyDoubleDensity(const QLabel *label, QSize logical)
+// A picture label's or picture button's pixmap is the artwork drawn at twice
+// the density: twice as many device pixels, the same logical size.
+template <typename Picture>
+void VerifyDoubleDensity(const Picture *picture, QSize logical)
 {
-    const QPixmap shown = label->pixmap();
+    const QPixmap shown = picture->pixmap();
     QCOMPARE(shown.devicePixelRatio(), 2.0);
     QCOMPARE(shown.size(), logical * 2);
     QCOMPARE(shown.deviceIndependentSize().toSize(), logical);
@@ -56,7 +57,7 @@ void VerifyIconHasDoubleSize(const QIcon &icon, QSize logical)
 
 // A bold label, as the screen shows it, leaves at least 1.4 times the ink of
 // its text in regular (about 1.5 times at 100 %).
-void VerifyHeavierThanRegular(QLabel &label)
+void VerifyHeavierThanRegular(QWidget &label)
 {
     const QImage bold = label.grab().toImage();
     QCOMPARE(bold.devicePixelRatio(), qApp->devicePixelRatio());
@@ -112,8 +113,8 @@ private slots:
     {
         DataFolder data;
         data.WriteBank(Questions(30));
-        MessageCapture messages;
-        MainWindowDriver w(data, 3);
+        TestDesktop messages;
+        MainWindowDriver w(data, 3, messages);
         w.Show();
 
         QCOMPARE(w->size(), QSize(784, 374));
@@ -124,7 +125,7 @@ private slots:
         VerifyIconHasDoubleSize(w->windowIcon(), {32, 32});
         w.Click(QStringLiteral("sbNewQuiz"));
         for (const char *tile : {"iQuick", "iMedium", "iHard", "iCustom"})
-            VerifyDoubleDensity(w.Label(QLatin1String(tile)), {180, 156});
+            VerifyDoubleDensity(w.PictureButton(QLatin1String(tile)), {180, 156});
 
         // Clicks at logical places reach the same controls at any factor.
         w.StartCustomQuiz(5);
@@ -160,7 +161,8 @@ private slots:
         QImage header;
         if (source == QLatin1String("window")) {
             DataFolder data;
-            MainWindowDriver w(data, 1);
+            TestDesktop desktop;
+            MainWindowDriver w(data, 1, desktop);
             header = w.Label(QStringLiteral("Image1"))->pixmap().toImage();
         } else {
             const QImage single = DrawnArtwork(QStringLiteral("header.png"));
@@ -181,7 +183,8 @@ private slots:
     void windowIsDrawnAtTheScreensDensity()
     {
         DataFolder data;
-        MainWindowDriver w(data, 1);
+        TestDesktop desktop;
+        MainWindowDriver w(data, 1, desktop);
         w.Show();
         const qreal factor = w->devicePixelRatio();
         const QImage screen = w->grab().toImage();
@@ -204,8 +207,8 @@ private slots:
         data.WriteBank({"1~photo^Photo$Right*Wrong**", "1~small^Small$Right*Wrong**"});
         data.WritePicture("photo", 4000, 3000);
         data.WritePicture("small", 200, 100);
-        MessageCapture messages;
-        MainWindowDriver w(data, 3);
+        TestDesktop messages;
+        MainWindowDriver w(data, 3, messages);
         w.Show();
         const qreal factor = w->devicePixelRatioF();
         w.StartCustomQuiz(2);
@@ -229,7 +232,8 @@ private slots:
 
     void aboutCubeComposesAtDoubleDensity()
     {
-        TfrmAbout window;
+        TestDesktop desktop;
+        TfrmAbout window(desktop);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const quint64 target = window.SpriteCube().StepCount() + 4;
@@ -273,7 +277,8 @@ private slots:
 
     void aboutAndVersionCheckArtworkAndText()
     {
-        TfrmAbout about;
+        TestDesktop desktop;
+        TfrmAbout about(desktop);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         VerifyDoubleDensity(about.findChild<QLabel *>(QStringLiteral("Image1")), {600, 152});
@@ -289,7 +294,7 @@ private slots:
         QCOMPARE(QFontInfo(copyright->font()).family(), QStringLiteral("Tahoma"));
         about.hide();
 
-        TfrmCheckVersion check;
+        TfrmCheckVersion check(desktop);
         VerifyDoubleDensity(check.findChild<QLabel *>(QStringLiteral("Image1")), {48, 48});
         VerifyIconHasDoubleSize(check.findChild<QPushButton *>(QStringLiteral("bDownload"))->icon(), {16, 16});
         QCOMPARE(QFontInfo(check.font()).family(), QStringLiteral("Tahoma"));
@@ -300,16 +305,17 @@ private slots:
     // version check's headings looked regular.
     void boldTextIsAsHeavyAsAtOneHundredPercent()
     {
-        TfrmCheckVersion check;
+        TestDesktop desktop;
+        TfrmCheckVersion check(desktop);
         for (const char *name : {"Label1", "Label2"})
             VerifyHeavierThanRegular(*check.findChild<QLabel *>(QLatin1String(name)));
 
         DataFolder data;
         data.WriteBank(Questions(3));
-        MainWindowDriver w(data, 3);
+        MainWindowDriver w(data, 3, desktop);
         w.Show();
         w.StartCustomQuiz(1);
-        QLabel *chosen = w.AnswerLabel(w.RightSlot());
+        TPictureButton *chosen = w.AnswerLabel(w.RightSlot());
         w.Click(chosen);
         QVERIFY(chosen->font().bold());
         VerifyHeavierThanRegular(*chosen);

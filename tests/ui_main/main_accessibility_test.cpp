@@ -2,6 +2,7 @@
 // of the real widgets on the offscreen platform, in every state the window
 // goes through, and the press action a screen reader uses.
 
+#include "ui/fonts.h"
 #include "ui/main.h"
 #include "tests/support/accessible.h"
 #include "tests/support/captures.h"
@@ -44,7 +45,7 @@ QStringList WithHeader(QStringList items)
 class Window : public MainWindowDriver
 {
 public:
-    explicit Window(const DataFolder &data) : MainWindowDriver(data, 11) {}
+    Window(const DataFolder &data, TestDesktop &desktop) : MainWindowDriver(data, 11, desktop) {}
 
     QAccessibleInterface *Row(int slot) { return AccessibleOf(AnswerLabel(slot)); }
     QAccessibleInterface *Accessible(const QString &name) { return AccessibleOf(Get(name)); }
@@ -115,7 +116,8 @@ void MainWindowAccessibilityTest::whatAScreenReaderFindsInEachState()
 {
     DataFolder data;
     data.WriteBank({"1~Capital of Arvenia?$Tolm*Brask*Oddery**"});
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
 
     const QStringList choosing = WithHeader({
@@ -173,14 +175,15 @@ void MainWindowAccessibilityTest::answerRowIsOneItem()
 {
     DataFolder data;
     data.WriteBank(Questions(3));
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
     w.StartCustomQuiz(1);
 
     QAccessibleInterface *panel = w.Accessible(QStringLiteral("pQuiz"));
     for (int slot = 0; slot < 5; ++slot) {
         QAccessibleInterface *row = w.Row(slot);
-        QLabel *star = w.AnswerStar(slot);
+        TPictureButton *star = w.AnswerStar(slot);
         QCOMPARE(row->role(), QAccessible::RadioButton);
         QCOMPARE(row->text(QAccessible::Name), w.AnswerLabel(slot)->text());
         QVERIFY(row->state().checkable);
@@ -214,8 +217,8 @@ void MainWindowAccessibilityTest::pressOnARowChoosesLikeAClick()
     QFETCH(QString, action);
     DataFolder data;
     data.WriteBank(Questions(3));
-    MessageCapture boxes;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.Show();
     w.StartCustomQuiz(1);
     QAbstractButton *next = w.Button(QStringLiteral("bNext"));
@@ -242,7 +245,8 @@ void MainWindowAccessibilityTest::pressReachesOnlyShownRows()
 {
     DataFolder data;
     data.WriteBank({"1~Three$Right*Wrong 1*Wrong 2**"});
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
     w.StartCustomQuiz(1);
 
@@ -286,7 +290,8 @@ void MainWindowAccessibilityTest::tilesPressLikeClicks()
     QFETCH(QString, status);
     DataFolder data;
     data.WriteBank(Questions(80));
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
     QAccessibleInterface *button = w.Accessible(tile);
     QCOMPARE(button->role(), QAccessible::Button);
@@ -315,7 +320,8 @@ void MainWindowAccessibilityTest::namesAreTheShownTexts()
     DataFolder data;
     data.WriteBank({"1~Caf\xE9 & cr\xE8me <b>bold</b>?$Salt & pepper*\x80 5*A&&B**",
                     "1~Second$Yes*No**"});
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
     w.StartCustomQuiz(2);
     const bool cafeFirst = w.Label(QStringLiteral("lQuestion"))->text().startsWith(QStringLiteral("Caf"));
@@ -347,16 +353,17 @@ void MainWindowAccessibilityTest::namesAreTheShownTexts()
     }
 }
 
-// The window announces what Qt does not see by itself: a row becoming
-// checked or unchecked, and the award picture's new name. Each announcement
-// comes when the control already says the new thing.
+// A row becoming checked or unchecked is announced as it happens, in order,
+// and each announcement comes when the row already says the new thing; the
+// award picture's name follows what it shows.
 void MainWindowAccessibilityTest::changesAreAnnounced()
 {
     DataFolder data;
     data.WriteBank(Questions(10));
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
-    AnnouncementCapture announcements;
+    AnnouncementCapture announcements(*w);
     const auto row = [&](int slot) { return w.AnswerLabel(slot)->objectName(); };
     const auto heard = [&] { return std::exchange(announcements.heard, {}); };
 
@@ -372,10 +379,9 @@ void MainWindowAccessibilityTest::changesAreAnnounced()
     w.Click(QStringLiteral("bNext"));
     QCOMPARE(heard(), QStringList{QStringLiteral("checked %1: no").arg(row(right))});
 
-    // Four right of five: the silver cup, announced with its name.
+    // Four right of five: the silver cup, named for what it shows.
     for (int question = 2; question <= 5; ++question)
         w.AnswerAndGoOn(question <= 4);
-    QVERIFY(heard().contains(QStringLiteral("name iAward: Silver cup")));
     QCOMPARE(AccessibleName(w.Label(QStringLiteral("iAward"))), QStringLiteral("Silver cup"));
     QCOMPARE(AccessibleOf(w.Label(QStringLiteral("iAward")))->imageInterface()->imageSize(), QSize(203, 230));
 
@@ -384,13 +390,13 @@ void MainWindowAccessibilityTest::changesAreAnnounced()
     w.Get<QSlider>(QStringLiteral("tbCustom"))->setValue(1);
     w.Click(QStringLiteral("bCustomStart"));
     w.AnswerAndGoOn(true);
-    QVERIFY(heard().contains(QStringLiteral("name iAward: Gold cup")));
+    QCOMPARE(AccessibleName(w.Label(QStringLiteral("iAward"))), QStringLiteral("Gold cup"));
 
     w.Click(QStringLiteral("sbNewQuiz"));
     w.Click(QStringLiteral("iCustom"));
     w.Click(QStringLiteral("bCustomStart"));
     w.AnswerAndGoOn(false);
-    QVERIFY(heard().contains(QStringLiteral("name iAward: ")));
+    QCOMPARE(AccessibleName(w.Label(QStringLiteral("iAward"))), QString());
     QVERIFY(AccessibleOf(w.Label(QStringLiteral("iAward")))->state().invisible);
 }
 

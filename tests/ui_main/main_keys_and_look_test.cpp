@@ -2,7 +2,7 @@
 // on the offscreen platform, what the controls show read from their pixels.
 
 #include "ui/about.h"
-#include "ui/common.h"
+#include "ui/fonts.h"
 #include "tests/support/captures.h"
 #include "tests/support/ink.h"
 #include "main_window.h"
@@ -76,8 +76,8 @@ void MainWindowKeysAndLookTest::wholeQuizByKeyboard()
 {
     DataFolder data;
     data.WriteBank(Joined(Questions(2), Questions(6, 2, "Hard")));
-    MessageCapture boxes;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.Show();
     auto *easy = w.Get<QRadioButton>(QStringLiteral("rbEasy"));
     auto *hard = w.Get<QRadioButton>(QStringLiteral("rbHard"));
@@ -157,7 +157,8 @@ void MainWindowKeysAndLookTest::threeAnswerQuestionIgnoresKeysFourAndFive()
 {
     DataFolder data;
     data.WriteBank({"1~Three$Right*Wrong 1*Wrong 2**"});
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
     w.StartCustomQuiz(1);
 
@@ -182,8 +183,8 @@ void MainWindowKeysAndLookTest::enterPressesTheFocusedButton()
 {
     DataFolder data;
     data.WriteBank(Questions(5));
-    MessageCapture boxes;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.Show();
     w.Click(QStringLiteral("sbNewQuiz"));
     w.Click(QStringLiteral("iCustom"));
@@ -207,9 +208,10 @@ void MainWindowKeysAndLookTest::aboutDuringQuizLeavesTheQuestion()
 {
     DataFolder data;
     data.WriteBank(Questions(5));
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
-    TfrmAbout about;
+    TfrmAbout about(desktop);
     frmAbout = &about;
     int aboutShown = 0;
     auto closeWhenShown = [&] {
@@ -242,8 +244,8 @@ void MainWindowKeysAndLookTest::coveredPanelTakesNoFocusOrKeys()
 {
     DataFolder data;
     data.WriteBank(Questions(20));
-    MessageCapture boxes;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.Show();
     w.Click(QStringLiteral("sbNewQuiz"));
     w.Click(QStringLiteral("iCustom"));
@@ -265,8 +267,8 @@ void MainWindowKeysAndLookTest::everyFocusableControlShowsItsFocus()
 {
     DataFolder data;
     data.WriteBank(Questions(3));
-    MessageCapture boxes;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.Show();
     const auto checkPanel = [&](const char *panel) {
         const QList<QWidget *> stops = TabStops(w.operator->());
@@ -293,11 +295,12 @@ void MainWindowKeysAndLookTest::everyFocusableControlShowsItsFocus()
 void MainWindowKeysAndLookTest::tileHighlightFollowsTheMouse()
 {
     DataFolder data;
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
     w.Click(QStringLiteral("sbNewQuiz"));
-    QLabel *quick = w.Label(QStringLiteral("iQuick"));
-    QLabel *medium = w.Label(QStringLiteral("iMedium"));
+    TPictureButton *quick = w.PictureButton(QStringLiteral("iQuick"));
+    TPictureButton *medium = w.PictureButton(QStringLiteral("iMedium"));
 
     QVERIFY(quick->hasMouseTracking());
     w.HoverOver(quick); // the very first visit highlights Quick too
@@ -306,26 +309,27 @@ void MainWindowKeysAndLookTest::tileHighlightFollowsTheMouse()
     QVERIFY(Shown(quick) == Tile(4));
     QVERIFY(Shown(medium) == Tile(1));
     w.HoverOver(w.Panel(QStringLiteral("pNewQuiz"))); // leaving changes nothing
-    w.HoverOver(w.Label(QStringLiteral("iCustom")));
-    w.HoverOver(w.Label(QStringLiteral("iCustom")));
+    w.HoverOver(w.PictureButton(QStringLiteral("iCustom")));
+    w.HoverOver(w.PictureButton(QStringLiteral("iCustom")));
     QVERIFY(Shown(medium) == Tile(5));
-    QVERIFY(Shown(w.Label(QStringLiteral("iCustom"))) == Tile(3));
+    QVERIFY(Shown(w.PictureButton(QStringLiteral("iCustom"))) == Tile(3));
 
     // Still highlighted after the panel was away and came back.
     w.Click(QStringLiteral("iCustom"));
     w.Click(QStringLiteral("bCustomBack"));
-    QVERIFY(Shown(w.Label(QStringLiteral("iCustom"))) == Tile(3));
+    QVERIFY(Shown(w.PictureButton(QStringLiteral("iCustom"))) == Tile(3));
 }
 
 void MainWindowKeysAndLookTest::chosenAnswerIsVisiblyBold()
 {
     DataFolder data;
     data.WriteBank(Questions(1));
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
     w.StartCustomQuiz(1);
     const int slot = w.WrongSlot();
-    QLabel *answer = w.AnswerLabel(slot);
+    TPictureButton *answer = w.AnswerLabel(slot);
     const QFont regular = answer->font();
     QVERIFY(!LooksBolder(regular, regular, answer->text()));
     w.Click(answer);
@@ -339,7 +343,8 @@ void MainWindowKeysAndLookTest::captionsFitTheirTextsOnEveryPanel()
 {
     DataFolder data;
     data.WriteBank(Questions(1));
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
     const auto verifyFitted = [&](std::initializer_list<const char *> names) {
         for (const char *name : names) {
@@ -368,7 +373,8 @@ void MainWindowKeysAndLookTest::questionLinesStandApart()
     for (int word = 0; word < 80; ++word)
         longQuestion += "Xyjg ";
     data.WriteBank({"1~" + longQuestion + "$Right*Wrong**"});
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
     w.StartCustomQuiz(1);
     QLabel *question = w.Label(QStringLiteral("lQuestion"));

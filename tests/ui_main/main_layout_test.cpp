@@ -3,11 +3,13 @@
 // banks and pictures in temp folders.
 
 #include "utility/utility.h"
-#include "ui/common.h"
+#include "ui/fonts.h"
 #include "tests/support/captures.h"
 #include "main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QImage>
 #include <QLabel>
 #include <QMap>
@@ -24,6 +26,14 @@ namespace {
 
 bool IsReddish(QRgb c) { return qRed(c) > 180 && qBlue(c) < 90; }
 bool IsBluish(QRgb c) { return qBlue(c) > 180 && qRed(c) < 90; }
+
+// A control's tag, which the window keeps as its id in a button group; 0
+// for a control in none.
+int Tag(QWidget *control)
+{
+    auto *button = qobject_cast<QAbstractButton *>(control);
+    return button && button->group() ? button->group()->id(button) : 0;
+}
 
 } // namespace
 
@@ -51,8 +61,8 @@ void MainWindowLayoutTest::startUpState()
 {
     DataFolder data;
     data.WriteBank(Questions(3));
-    MessageCapture boxes;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.Show();
 
     QVERIFY(boxes.messages.empty());
@@ -75,12 +85,12 @@ void MainWindowLayoutTest::startUpState()
     // then show their normal look.
     const QStringList tiles{"iQuick", "iMedium", "iHard", "iCustom"};
     for (const QString &tile : tiles)
-        QVERIFY2(w.Label(tile)->pixmap().isNull(), qPrintable(tile));
+        QVERIFY2(w.PictureButton(tile)->pixmap().isNull(), qPrintable(tile));
     for (int slot = 0; slot < 5; ++slot)
         QVERIFY(w.AnswerStar(slot)->pixmap().isNull());
     w.Click(QStringLiteral("sbNewQuiz"));
     for (int t = 0; t < 4; ++t)
-        QVERIFY2(Shown(w.Label(tiles[t])) == Tile(t + 4), qPrintable(tiles[t]));
+        QVERIFY2(Shown(w.PictureButton(tiles[t])) == Tile(t + 4), qPrintable(tiles[t]));
     w.StartCustomQuiz(1);
     for (int slot = 0; slot < 5; ++slot)
         QVERIFY(Shown(w.AnswerStar(slot)) == Star(0));
@@ -89,7 +99,8 @@ void MainWindowLayoutTest::startUpState()
 void MainWindowLayoutTest::layoutAndStacking()
 {
     DataFolder data;
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
 
     QCOMPARE(w->size(), QSize(784, 374));
@@ -117,10 +128,10 @@ void MainWindowLayoutTest::layoutAndStacking()
     for (const Place &place : places) {
         QWidget *control = w.Get(QString::fromLatin1(place.name));
         QCOMPARE(control->geometry(), place.geometry);
-        QCOMPARE(control->property("tag").toInt(), place.tag);
+        QCOMPARE(Tag(control), place.tag);
     }
     QCOMPARE(w.AnswerLabel(3)->pos(), QPoint(336, 149));
-    QCOMPARE(w.AnswerLabel(4)->property("tag").toInt(), 4);
+    QCOMPARE(Tag(w.AnswerLabel(4)), 4);
     for (const char *name : {"sbNewQuiz", "SpeedButton2", "SpeedButton3"})
         QCOMPARE(w.Button(QString::fromLatin1(name))->focusPolicy(), Qt::NoFocus);
 
@@ -157,15 +168,14 @@ void MainWindowLayoutTest::badBankLevelAtStartUp()
 {
     DataFolder data;
     data.WriteBank({"1~First$a*b**", "1~Second$a*b**", "x~Third$a*b**", "1~Fourth$a*b**"});
-    MessageCapture boxes;
+    TestDesktop boxes;
     bool windowOpenAtMessage = true;
-    SetMessagePresenter([&](MessageKind kind, const QString &text) {
+    boxes.onMessage = [&] {
         windowOpenAtMessage = false;
         for (QWidget *top : QApplication::topLevelWidgets())
             windowOpenAtMessage = windowOpenAtMessage || top->isVisible();
-        boxes.messages.push_back({kind, text});
-    });
-    Window w(data);
+    };
+    Window w(data, boxes);
 
     QCOMPARE(boxes.messages.size(), std::size_t(1));
     QCOMPARE(boxes.messages[0].kind, MessageKind::Error);
@@ -180,7 +190,7 @@ void MainWindowLayoutTest::badBankLevelAtStartUp()
     // The records loaded before the bad line still make a quiz.
     w.Show();
     w.Click(QStringLiteral("sbNewQuiz"));
-    QVERIFY(Shown(w.Label(QStringLiteral("iHard"))) == Tile(6));
+    QVERIFY(Shown(w.PictureButton(QStringLiteral("iHard"))) == Tile(6));
     w.StartCustomQuiz(2);
     QCOMPARE(w.Label(QStringLiteral("lStatus"))->text(), QStringLiteral("Question 1 of 2"));
     QCOMPARE(boxes.messages.size(), std::size_t(1));
@@ -191,7 +201,8 @@ void MainWindowLayoutTest::bankTextsShowAsPlainUnicode()
     DataFolder data;
     // Windows-1252 bytes: e acute 0xE9, the euro sign 0x80.
     data.WriteBank({"1~Caf\xE9 & cr\xE8me <b>bold</b>?$100?d?C*Salt & pepper*\x80 5**"});
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
     w.StartCustomQuiz(1);
 
@@ -201,7 +212,8 @@ void MainWindowLayoutTest::bankTextsShowAsPlainUnicode()
     QStringList answers;
     for (int slot = 0; slot < 3; ++slot) {
         answers << w.AnswerLabel(slot)->text();
-        QCOMPARE(w.AnswerLabel(slot)->textFormat(), Qt::PlainText);
+        // Shown as written: an "&" marks no mnemonic.
+        QVERIFY(w.AnswerLabel(slot)->shortcut().isEmpty());
     }
     answers.sort();
     QCOMPARE(answers, QStringList({QStringLiteral("100\u00B0C"), QStringLiteral("Salt & pepper"),
@@ -210,25 +222,31 @@ void MainWindowLayoutTest::bankTextsShowAsPlainUnicode()
 
 void MainWindowLayoutTest::bankBytesInMessagesKeepTheirEncoding_data()
 {
+    QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QByteArray>("level");
     QTest::addColumn<QString>("message");
-    // Bytes C3 A9 are "\u00C3\u00A9" in Windows-1252, though they would
-    // also pass for UTF-8 "\u00E9".
-    QTest::newRow("UTF-8 look-alike") << QByteArray("\xC3\xA9")
+    // Bytes C3 A9 are "\u00C3\u00A9" in a Windows-1252 bank, which another
+    // byte that is not UTF-8 makes it; in a bank whose bytes are all UTF-8
+    // they are "\u00E9".
+    QTest::newRow("UTF-8 look-alike") << QByteArray("1~Caf\xE9$a*b**") << QByteArray("\xC3\xA9")
                                       << QStringLiteral("'\u00C3\u00A9' is not a valid integer value.");
-    QTest::newRow("Windows-1252") << QByteArray("\xE9") << QStringLiteral("'\u00E9' is not a valid integer value.");
-    QTest::newRow("NUL inside") << QByteArray("1\0x", 3)
+    QTest::newRow("unmarked UTF-8") << QByteArray("1~First$a*b**") << QByteArray("\xC3\xA9")
+                                    << QStringLiteral("'\u00E9' is not a valid integer value.");
+    QTest::newRow("Windows-1252") << QByteArray("1~First$a*b**") << QByteArray("\xE9")
+                                  << QStringLiteral("'\u00E9' is not a valid integer value.");
+    QTest::newRow("NUL inside") << QByteArray("1~First$a*b**") << QByteArray("1\0x", 3)
                                 << QStringLiteral("'1\u2400x' is not a valid integer value.");
 }
 
 void MainWindowLayoutTest::bankBytesInMessagesKeepTheirEncoding()
 {
+    QFETCH(QByteArray, first);
     QFETCH(QByteArray, level);
     QFETCH(QString, message);
     DataFolder data;
-    data.WriteBank({"1~First$a*b**", level.toStdString() + "~Second$a*b**"});
-    MessageCapture boxes;
-    Window w(data);
+    data.WriteBank({first.toStdString(), level.toStdString() + "~Second$a*b**"});
+    TestDesktop boxes;
+    Window w(data, boxes);
     QCOMPARE(boxes.Errors(), QStringList{message});
 }
 
@@ -240,8 +258,8 @@ void MainWindowLayoutTest::pictureNamedInWindows1252IsFoundByItsUtf8Name()
     QImage picture(120, 80, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QVERIFY(picture.save(unicodeFile, "JPG"));
-    MessageCapture boxes;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.Show();
     w.StartCustomQuiz(1);
     QVERIFY2(boxes.messages.empty(), qPrintable(boxes.Errors().join(QLatin1Char('\n'))));
@@ -264,8 +282,8 @@ void MainWindowLayoutTest::picturePlacementAndVisibility()
     const QMap<QString, Expected> expected{
         {"Exact", {8, {281, 120}}}, {"Narrow", {89, {200, 100}}}, {"Wide", {25, {264, 176}}}};
 
-    MessageCapture boxes;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.Show();
     QLabel *picture = w.Label(QStringLiteral("iQuestion"));
     bool hiddenAfterShown = false;
@@ -314,8 +332,8 @@ void MainWindowLayoutTest::photoIsScaledIntoTheBox()
     painter.end();
     QVERIFY(photo.save(QString::fromStdString(data.Picture("photo")), "JPG", 90));
 
-    MessageCapture boxes;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.Show();
     w.StartCustomQuiz(1);
     QVERIFY(boxes.messages.empty());
@@ -380,8 +398,8 @@ void MainWindowLayoutTest::pictureFailureLeavesTheBoxEmpty()
     const QRegularExpression expected(messagePattern.replace(
         QLatin1String("%1"), QRegularExpression::escape(QString::fromStdString(badPath))));
 
-    MessageCapture boxes;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.Show();
     QLabel *question = w.Label(QStringLiteral("lQuestion"));
     QLabel *picture = w.Label(QStringLiteral("iQuestion"));

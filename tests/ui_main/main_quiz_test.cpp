@@ -3,7 +3,7 @@
 // fixture banks in temp folders.
 
 #include "utility/utility.h"
-#include "ui/common.h"
+#include "ui/fonts.h"
 #include "tests/support/captures.h"
 #include "main_window.h"
 
@@ -45,8 +45,8 @@ void MainWindowQuizTest::wholeQuizByMouse()
 {
     DataFolder data;
     data.WriteBank(Joined(Questions(30), Questions(10, 2, "Hard")));
-    MessageCapture boxes;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.Show();
     QLabel *status = w.Label(QStringLiteral("lStatus"));
     QAbstractButton *next = w.Button(QStringLiteral("bNext"));
@@ -120,7 +120,8 @@ void MainWindowQuizTest::scoreAndAwardBounds()
     QFETCH(int, cup);
     DataFolder data;
     data.WriteBank(Questions(30));
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
 
     w.StartCustomQuiz(length);
@@ -141,7 +142,8 @@ void MainWindowQuizTest::resultsPanelButtons()
 {
     DataFolder data;
     data.WriteBank(Questions(5));
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
     QLabel *award = w.Label(QStringLiteral("iAward"));
 
@@ -172,9 +174,8 @@ void MainWindowQuizTest::showResultsOpensTheReport()
 {
     DataFolder data;
     data.WriteBank(Questions(5));
-    MessageCapture boxes;
-    ShellCapture shell;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.Show();
     w.StartCustomQuiz(2);
     w.AnswerAndGoOn(true);
@@ -182,7 +183,7 @@ void MainWindowQuizTest::showResultsOpensTheReport()
     w.Click(QStringLiteral("bShowResults"));
 
     const std::string report = ReportFilePath(data.Root());
-    QCOMPARE(shell.opened, std::vector<std::string>{report});
+    QCOMPARE(boxes.opened, std::vector<std::string>{report});
     QFile file(QString::fromStdString(report));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -197,9 +198,8 @@ void MainWindowQuizTest::reportFailureIsReported()
 {
     DataFolder data(false);
     data.WriteBank(Questions(5));
-    MessageCapture boxes;
-    ShellCapture shell;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.Show();
     w.StartCustomQuiz(1);
     w.AnswerAndGoOn(true);
@@ -208,7 +208,7 @@ void MainWindowQuizTest::reportFailureIsReported()
     QCOMPARE(boxes.messages.size(), std::size_t(1));
     QCOMPARE(boxes.messages[0].kind, MessageKind::Error);
     QCOMPARE(boxes.messages[0].text, QStringLiteral("Invalid filename."));
-    QVERIFY(shell.opened.empty());
+    QVERIFY(boxes.opened.empty());
     QVERIFY(w.Panel(QStringLiteral("pFinished"))->isVisible());
     QVERIFY(w.Button(QStringLiteral("bShowResults"))->isEnabled());
 }
@@ -234,8 +234,8 @@ void MainWindowQuizTest::refusedQuizStaysOnItsPanel()
     DataFolder data;
     if (easyQuestions + hardQuestions > 0)
         data.WriteBank(Joined(Questions(easyQuestions), Questions(hardQuestions, 2, "Hard")));
-    MessageCapture boxes;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.Show();
 
     w.Click(QStringLiteral("sbNewQuiz"));
@@ -261,7 +261,8 @@ void MainWindowQuizTest::customTrackBarAndDifficultyPersist()
 {
     DataFolder data;
     data.WriteBank(Joined(Questions(160), Questions(5, 2, "Hard")));
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
     auto *trackBar = w.Get<QSlider>(QStringLiteral("tbCustom"));
     QLabel *count = w.Label(QStringLiteral("lCustomCount"));
@@ -300,8 +301,8 @@ void MainWindowQuizTest::customBackReturnsToModeChoice()
 {
     DataFolder data;
     data.WriteBank(Questions(5));
-    MessageCapture boxes;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.Show();
     w.Click(QStringLiteral("sbNewQuiz"));
     w.Click(QStringLiteral("iCustom"));
@@ -330,7 +331,8 @@ void MainWindowQuizTest::doubleClickOnNextKeepsTheResults()
 {
     DataFolder data;
     data.WriteBank(Questions(3));
-    Window w(data);
+    TestDesktop desktop;
+    Window w(data, desktop);
     w.Show();
     QStyleHints *hints = QGuiApplication::styleHints();
     const auto restore = qScopeGuard([hints] { hints->setMouseDoubleClickInterval(0); });

@@ -55,7 +55,7 @@ inline QImage Cup(int index) { return StripImage(QStringLiteral("award_%1.png").
 class Window : public MainWindowDriver
 {
 public:
-    explicit Window(const DataFolder &data) : MainWindowDriver(data, 7) {}
+    Window(const DataFolder &data, TestDesktop &desktop) : MainWindowDriver(data, 7, desktop) {}
 
     // The rows in the chosen look (bold label, chosen star).
     std::vector<int> HighlightedRows()

@@ -8,9 +8,11 @@
 #include "utility/utility.h"
 #include "ui/about.h"
 #include "ui/checkversion.h"
-#include "ui/common.h"
+#include "ui/desktop.h"
+#include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/main.h"
+#include "ui/picturebutton.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,10 +65,10 @@ bool Save(QWidget &window, const QString &folder, const char *name)
     return true;
 }
 
-QLabel *AnswerLabel(QWidget &window, int slot)
+TPictureButton *AnswerLabel(QWidget &window, int slot)
 {
     const QByteArray name = "lAnswer" + QByteArray::number(slot + 1);
-    return Control<QLabel>(window, name.constData());
+    return Control<TPictureButton>(window, name.constData());
 }
 
 } // namespace
@@ -85,24 +87,24 @@ int main(int argc, char *argv[])
     // A panel takes no clicks for a double-click interval after it is shown;
     // these clicks come far faster than a user's.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-    SetMessagePresenter([](MessageKind, const QString &text) {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    });
+    const TDesktop desktop(
+        [](const std::string &) {},
+        [](MessageKind, const QString &text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });
     QString dataRoot = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + '/';
     const QString output = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(output);
 
     // Fixed draws, so the pictures come out the same every time.
     std::uint32_t seed = argc >= 4 ? std::uint32_t(std::strtoul(argv[3], nullptr, 10)) : 1;
-    TfrmMain window(dataRoot.toStdString(), [&seed] { return seed++; });
+    TfrmMain window(desktop, dataRoot.toStdString(), [&seed] { return seed++; });
     window.show();
     bool ok = Save(window, output, "start");
 
     Click(Control<QAbstractButton>(window, "sbNewQuiz"));
-    Hover(Control<QLabel>(window, "iMedium"));
+    Hover(Control<TPictureButton>(window, "iMedium"));
     ok = Save(window, output, "newquiz") && ok;
 
-    Click(Control<QLabel>(window, "iCustom"));
+    Click(Control<TPictureButton>(window, "iCustom"));
     Control<QSlider>(window, "tbCustom")->setValue(20);
     ok = Save(window, output, "custom") && ok;
 
@@ -134,7 +136,7 @@ int main(int argc, char *argv[])
     ok = Save(window, output, "finished") && ok;
 
     // The About window with the cube a few steps into its turn.
-    TfrmAbout about;
+    TfrmAbout about(desktop);
     about.show();
     QTest::qWait(300);
     ok = Save(about, output, "about") && ok;
@@ -142,7 +144,7 @@ int main(int argc, char *argv[])
 
     // The version check as a user without a network sees it: nothing listens
     // on port 1, so the check ends at once in its error texts.
-    TfrmCheckVersion check;
+    TfrmCheckVersion check(desktop);
     UpdateSite offline;
     offline.mainHost = offline.bareDomain = QStringLiteral("127.0.0.1");
     offline.port = 1;

@@ -3,7 +3,7 @@
 // what the screen and a screen reader get, and the report.
 
 #include "utility/utility.h"
-#include "ui/common.h"
+#include "ui/fonts.h"
 #include "ui/main.h"
 #include "ui/questionlabel.h"
 #include "tests/support/accessible.h"
@@ -82,7 +82,7 @@ std::pair<int, int> InkedColumns(QWidget *widget)
 class Window : public MainWindowDriver
 {
 public:
-    explicit Window(const DataFolder &data) : MainWindowDriver(data, 3) {}
+    Window(const DataFolder &data, TestDesktop &desktop) : MainWindowDriver(data, 3, desktop) {}
 
     const SampleQuestion &OnShow()
     {
@@ -98,7 +98,7 @@ public:
 struct OneQuestion
 {
     explicit OneQuestion(const std::string &question)
-        : data(WithBank({Mark + "1~" + question + "$tak*nie**"})), w(*data)
+        : data(WithBank({Mark + "1~" + question + "$tak*nie**"})), w(*data, desktop)
     {
         w.Show();
         w.StartCustomQuiz(1);
@@ -111,6 +111,7 @@ struct OneQuestion
     }
 
     std::unique_ptr<DataFolder> data;
+    TestDesktop desktop;
     Window w;
 };
 
@@ -125,6 +126,7 @@ private slots:
     void wholeQuizShowsAndNamesEveryText();
     void chineseBreaksBetweenCharacters();
     void invalidUtf8IsReportedAtStartUp();
+    void unmarkedUtf8BankShowsAsWritten();
     void longTextIsCutBetweenCharacters();
 };
 
@@ -140,9 +142,8 @@ void Utf8BankTest::wholeQuizShowsAndNamesEveryText()
     picture.fill(Qt::darkGreen);
     QVERIFY(picture.save(QString::fromStdString(data.Root()) + QStringLiteral("data/orvel/images/żubr.jpg"), "JPG"));
 
-    MessageCapture boxes;
-    ShellCapture shell;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     w.Show();
     QCOMPARE(QuestionList.Encoding(), TextEncoding::Utf8);
     const int count = int(Sample.size());
@@ -184,8 +185,8 @@ void Utf8BankTest::wholeQuizShowsAndNamesEveryText()
         else
             QVERIFY2(firstInk < 10 && lastInk < question->width() / 2, "not at the left");
         for (int slot = 0; slot < int(q.answers.size()); ++slot) {
-            QLabel *star = w.AnswerStar(slot);
-            QLabel *label = w.AnswerLabel(slot);
+            TPictureButton *star = w.AnswerStar(slot);
+            TPictureButton *label = w.AnswerLabel(slot);
             QCOMPARE(label->layoutDirection(), direction);
             if (q.rightToLeft) {
                 // The mirror image, within the question's width, of the
@@ -224,7 +225,7 @@ void Utf8BankTest::wholeQuizShowsAndNamesEveryText()
 
     // The report holds the bank's texts byte for byte: UTF-8, no mark, CR LF.
     w.Click(QStringLiteral("bShowResults"));
-    QCOMPARE(shell.opened, std::vector<std::string>{data.Report()});
+    QCOMPARE(boxes.opened, std::vector<std::string>{data.Report()});
     QFile report(QString::fromStdString(data.Report()));
     QVERIFY(report.open(QIODevice::ReadOnly));
     std::string expected;
@@ -266,11 +267,38 @@ void Utf8BankTest::invalidUtf8IsReportedAtStartUp()
 {
     DataFolder data;
     data.WriteBank({Mark + "1~Pierwsze$tak*nie**", "1~Caf\xE9$tak*nie**", "1~Trzecie$tak*nie**"});
-    MessageCapture boxes;
-    Window w(data);
+    TestDesktop boxes;
+    Window w(data, boxes);
     QCOMPARE(boxes.Errors(),
              QStringList{QStringLiteral("Line 2 of the question bank is not valid UTF-8: byte 0xE9 at column 6.")});
     QCOMPARE(QuestionList.size(), std::size_t(1));
+}
+
+// A bank saved by a Linux editor, UTF-8 without the mark: read as UTF-8, its
+// texts shown and named as written, the degree sign too, with no message.
+void Utf8BankTest::unmarkedUtf8BankShowsAsWritten()
+{
+    DataFolder data;
+    data.WriteBank({"1~Für wen ist das?$Für dich*Ёж*100?d?C**"});
+    TestDesktop boxes;
+    Window w(data, boxes);
+    w.Show();
+    QCOMPARE(QuestionList.Encoding(), TextEncoding::Utf8);
+    w.StartCustomQuiz(1);
+    QCOMPARE(w.Label(QStringLiteral("lQuestion"))->text(), QStringLiteral("Für wen ist das?"));
+    QStringList shown, named;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (w.AnswerLabel(slot)->isHidden())
+            continue;
+        shown << w.AnswerLabel(slot)->text();
+        named << AccessibleName(w.AnswerLabel(slot));
+    }
+    shown.sort();
+    named.sort();
+    const QStringList expected{QStringLiteral("100°C"), QStringLiteral("Für dich"), QStringLiteral("Ёж")};
+    QCOMPARE(shown, expected);
+    QCOMPARE(named, expected);
+    QVERIFY2(boxes.messages.empty(), qPrintable(boxes.Errors().join(QLatin1Char('\n'))));
 }
 
 // Only the start of a very long text is laid out; in UTF-8 the cut falls

@@ -125,9 +125,9 @@ private slots:
     {
         DataFolder data;
         data.WriteBank({"1~One$A*B*", "2~Two$A*B*", "1~Three$A*B*", "3~Four$A*B*"});
-        MessageCapture messages;
+        TestDesktop messages;
         {
-            ProgramWindows windows(data.Root(), [](const std::string &) {});
+            ProgramWindows windows(messages, data.Root());
             QCOMPARE(frmMain, &windows.Main());
             QVERIFY(frmAbout);
             QVERIFY(frmCheckVersion);
@@ -155,8 +155,8 @@ private slots:
     {
         {
             DataFolder data;
-            MessageCapture messages;
-            ProgramWindows windows(data.Root(), [](const std::string &) {});
+            TestDesktop messages;
+            ProgramWindows windows(messages, data.Root());
             QVERIFY(!IsLoaded("libQt6Network"));
         }
         const std::unique_ptr<HttpClient> client = NewHttpClient();
