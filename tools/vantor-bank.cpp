@@ -15,8 +15,7 @@ Reads a Vantor question bank the way the program does, and moves questions
 between a bank and the exchange formats Aiken, GIFT, CSV and Moodle XML. A
 bank that begins with the UTF-8 byte-order mark is UTF-8, and so is one
 without it whose bytes are all UTF-8 with a character beyond ASCII; any
-other is
-Windows-1252.
+other is Windows-1252.
 
 Commands:
   dump FILE                 print every record as one JSON object per line
