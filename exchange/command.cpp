@@ -18,6 +18,7 @@
 #include "base/output.h"
 #include "exchange/export.h"
 #include "exchange/import.h"
+#include "exchange/incomingpictures.h"
 #include "exchange/recode.h"
 
 namespace {
@@ -220,19 +221,24 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
 {
     // Pictures are looked up beside a bank file; a bank sent down a stream
     // has no folder.
+    // The pictures a file carries go into the same folder.
     std::optional<PictureFolder> pictures;
-    if (command.Output && !DescriptorNamed(*command.Output))
-        pictures.emplace(PicturesBesideBank(*command.Output));
-    const ImportSettings settings{command.Format,   command.Level,  pictures ? &*pictures : nullptr,
-                                  command.Encoding, command.Strict, command.Markers,
-                                  {command.Columns}};
+    std::optional<IncomingPictures> incoming;
+    if (command.Output && !DescriptorNamed(*command.Output)) {
+        const std::string folder = PicturesBesideBank(*command.Output);
+        pictures.emplace(folder);
+        incoming.emplace(folder, command.Encoding == TextEncoding::Windows1252);
+    }
+    const ImportSettings settings{
+        command.Format,  command.Level,     pictures ? &*pictures : nullptr, command.Encoding, command.Strict,
+        command.Markers, {command.Columns}, incoming ? &*incoming : nullptr};
 
     return RunConversion<ImportTotals>(
         "importing", command, messages,
         [&settings](int input, OutputFile &output, DiagnosticSink diagnostics) {
             return ImportFromDescriptor(input, settings, WritingTo(output), std::move(diagnostics));
         },
-        [&command, &pictures, &messages](const ImportTotals &totals, OutputFile &output) {
+        [&command, &pictures, &incoming, &messages](const ImportTotals &totals, OutputFile &output) {
             if (totals.InputWindows1252)
                 Say(messages, "note: " + InputName(command) +
                                   " is not UTF-8; it was read as Windows-1252, as "
@@ -245,10 +251,25 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
             if (!pictures && totals.SawPicture)
                 Say(messages, "note: pictures are not looked up when the bank goes to standard output; "
                               "run 'vantor-bank check' on the bank in its folder");
-            output.Commit();
+            // The pictures first: a bank in place names only pictures that
+            // are there.
+            if (incoming)
+                incoming->Commit();
+            try {
+                output.Commit();
+            } catch (...) {
+                if (incoming)
+                    incoming->Undo();
+                throw;
+            }
             // Said on every run, so that a clean one shows what it did too.
             Say(messages, Plural(totals.Questions, "question") + " written, " + std::to_string(totals.Skipped) +
                               " skipped, " + Plural(totals.Warnings, "warning"));
+            if (incoming && incoming->Written() + incoming->Found() > 0)
+                Say(messages,
+                    Plural(incoming->Written(), "picture") + " written into " + incoming->Folder() +
+                        (incoming->Found() > 0 ? " (" + std::to_string(incoming->Found()) + " more were there already)"
+                                               : ""));
             if (!command.Encoding && totals.Encoding == TextEncoding::Utf8)
                 Say(messages, "note: some texts need more than Windows-1252 holds, so the bank is UTF-8 "
                               "(marked as such at its start)");
@@ -258,10 +279,15 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
 
 ExchangeOutcome RunExport(const ExchangeCommand &command, std::ostream &messages)
 {
+    // The pictures that Moodle XML carries lie beside a bank file.
+    std::optional<PictureFolder> pictures;
+    if (command.Input != StandardStream)
+        pictures.emplace(PicturesBesideBank(command.Input));
     return RunConversion<ExportTotals>(
         "exporting", command, messages,
-        [&command](int input, OutputFile &output, DiagnosticSink diagnostics) {
-            return ExportFromDescriptor(input, command.Format, WritingTo(output), std::move(diagnostics));
+        [&command, &pictures](int input, OutputFile &output, DiagnosticSink diagnostics) {
+            return ExportFromDescriptor(input, command.Format, WritingTo(output), std::move(diagnostics),
+                                        pictures ? &*pictures : nullptr);
         },
         [&messages](const ExportTotals &totals, OutputFile &output) {
             if (totals.Errors > 0) {

@@ -1,14 +1,17 @@
 // The importers on any bytes (the first byte picks the format, strict rules,
 // skipped markers and for CSV the --columns; the second the block size,
-// whether a pictures folder is given and whether the bank's encoding is
-// chosen): feeding the input
-// in blocks of any size gives what one block gives; an import without
+// Moodle XML instead, whether a pictures folder is given and whether the
+// bank's encoding is chosen): feeding the input in blocks of any size gives
+// what one block gives; an import without
 // errors has at least one question (nothing ever empties a bank); every
 // message, made safe for a terminal, is valid UTF-8 without a control
 // character, and isolated for a window's sentence closes every isolate it
-// opens, its own last (the input's bytes too); a clean import is a bank the program loads with one record per
-// question, each with two to five answers; and that bank goes out as CSV
-// and as GIFT and comes back the same where export warns of nothing.
+// opens, its own last (the input's bytes too); a clean import is a bank the
+// program loads with one record per question, each with two to five
+// answers; and that bank goes out as CSV, as GIFT and as Moodle XML and
+// comes back the same where export warns of nothing. With a pictures
+// folder, the pictures a Moodle XML input carries are converted (PNG, GIF
+// and JPEG decoders on any bytes) and held aside, never written.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,6 +23,7 @@
 #include "base/utf8.h"
 #include "exchange/export.h"
 #include "exchange/import.h"
+#include "exchange/incomingpictures.h"
 
 namespace {
 
@@ -77,8 +81,13 @@ void CheckIsolated(std::string_view text)
 Outcome Import(const ImportSettings &settings, std::string_view input, std::size_t blockSize)
 {
     Outcome outcome;
+    // The pictures a Moodle XML input carries are converted and held aside
+    // where a pictures folder is given, never written.
+    ImportSettings withPictures = settings;
+    IncomingPictures incoming("/nonexistent-vantor-fuzz/images/", true);
+    withPictures.Incoming = settings.Pictures ? &incoming : nullptr;
     BankImport run(
-        settings, [&outcome](std::string_view bytes) { outcome.bank += bytes; },
+        withPictures, [&outcome](std::string_view bytes) { outcome.bank += bytes; },
         [&outcome](const Diagnostic &d) {
             outcome.findings.push_back(std::to_string(d.At.Line) + ":" + std::to_string(d.At.Column) + d.Message);
         });
@@ -116,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size < 2)
         return 0;
-    const ExchangeFormat format = data[0] % 3 == 0 ? ExchangeFormat::Aiken
+    const ExchangeFormat format = data[1] & 0x20     ? ExchangeFormat::MoodleXml
+                                  : data[0] % 3 == 0 ? ExchangeFormat::Aiken
                                   : data[0] % 3 == 1 ? ExchangeFormat::Gift
                                                      : ExchangeFormat::Csv;
     ImportSettings settings = ImportSettingsFor(format);
@@ -176,21 +186,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Outcome back = Import(again, csv, csv.size() + 1);
     Check(back.totals.Errors == 0 && Load(back.bank) == records);
 
-    // GIFT carries neither levels nor pictures: the rest comes back.
-    std::string gift;
-    int giftWarnings = 0;
-    ExportFromBytes(
-        whole.bank, ExchangeFormat::Gift, [&gift](std::string_view bytes) { gift += bytes; },
-        [&giftWarnings](const Diagnostic &) { ++giftWarnings; });
-    if (giftWarnings == 0) {
-        ImportSettings giftAgain = ImportSettingsFor(ExchangeFormat::Gift);
-        giftAgain.Encoding = settings.Encoding;
-        const Outcome giftBack = Import(giftAgain, gift, gift.size() + 1);
-        std::vector<Record> backRecords = Load(giftBack.bank);
-        Check(giftBack.totals.Errors == 0 && backRecords.size() == records.size());
+    // GIFT carries neither levels nor pictures: the rest comes back. Moodle
+    // XML carries levels, and pictures when there are files to carry.
+    for (const ExchangeFormat out : {ExchangeFormat::Gift, ExchangeFormat::MoodleXml}) {
+        std::string text;
+        int warnings = 0;
+        ExportFromBytes(
+            whole.bank, out, [&text](std::string_view bytes) { text += bytes; },
+            [&warnings](const Diagnostic &) { ++warnings; });
+        if (warnings > 0)
+            continue;
+        ImportSettings outAgain = ImportSettingsFor(out);
+        outAgain.Encoding = settings.Encoding;
+        const Outcome back = Import(outAgain, text, text.size() + 1);
+        std::vector<Record> backRecords = Load(back.bank);
+        Check(back.totals.Errors == 0 && backRecords.size() == records.size());
         for (std::size_t i = 0; i < records.size() && i < backRecords.size(); ++i)
             Check(backRecords[i].question == records[i].question && backRecords[i].answers == records[i].answers &&
-                  backRecords[i].count == records[i].count);
+                  backRecords[i].count == records[i].count &&
+                  (out == ExchangeFormat::Gift || backRecords[i].level == records[i].level));
     }
     return 0;
 }

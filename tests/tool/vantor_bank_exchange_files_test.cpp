@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "",
                         1,
                         "sample.aiken: no question to import: 2 questions skipped (2 descriptions); nothing in it was "
-                        "read as a question, so it may not be GIFT: name its format (aiken, gift or csv)\n"
+                        "read as a question, so it may not be GIFT: name its format (aiken, gift, csv or moodlexml)\n"
                         "vantor-bank: 1 error, 2 skipped, 2 warnings; nothing written\n"},
         NothingLostCase{"EmptyFile",
                         {{"empty.gift", ""}},
