@@ -230,6 +230,21 @@ private slots:
         QCOMPARE(HistoryText(dialog.get()), QStringLiteral("<b>1.1</b>\n  indented\ncr\nlf\n\u00B0"));
     }
 
+    // The box has a vertical scroll bar only: a short history, and a word
+    // wider than the box, wrap rather than scroll sideways.
+    void historyNeverScrollsSideways()
+    {
+        HttpServer server;
+        server.serve("/versions/orv.dat", HttpServer::ok("June 1st 2008\r\n1.1\r\n"));
+        server.serve("/versions/historyorv.dat", HttpServer::ok("1.1\r\n" + QByteArray(300, 'x')));
+        const auto dialog = CheckedDialog(desktop, LocalSite(server.port()));
+        QTest::mouseClick(Button(dialog.get(), "bHistory"), Qt::LeftButton);
+        auto *box = Child<QPlainTextEdit>(dialog.get(), "mHistory");
+        QVERIFY(box->isVisible());
+        QVERIFY(box->verticalScrollBar()->isVisible());
+        QVERIFY(!box->horizontalScrollBar()->isVisible());
+    }
+
     void requestsCarryTheirHeadersAndCookies()
     {
         HttpServer server;
