@@ -13,11 +13,12 @@ case $build in /*) ;; *) build=$here/$build ;; esac
 
 # The renderer is a window test's program, built with the tests.
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build" --target vantor_screenshots stage_data -j "$(nproc)"
-# The staged data folder beside build/vantor holds the sample bank.
+cmake --build "$build" --target vantor_screenshots -j "$(nproc)"
+# The sample bank from the source tree: the one beside build/vantor may be
+# the user's own.
 shots=$here/docs/screenshots
 render() { # output folder, language, scale factor
-    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$3 "$build/tests/ui_main/vantor_screenshots" "$build" "$1" 1 "$2"
+    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$3 "$build/tests/ui_main/vantor_screenshots" "$here" "$1" 1 "$2"
 }
 languages="en $(sed -n 's/^set(VANTOR_LANGUAGES \(.*\))$/\1/p' "$here/CMakeLists.txt")"
 for language in $languages; do
