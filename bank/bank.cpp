@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -58,20 +61,76 @@ void ReserveRoom(const std::string &path, TQuestionList &list)
 
 } // namespace
 
-void ReadBank(int fd, const BankRecordSink &sink)
+void ReadBankBytes(int fd, const BankEncodingSink &begin, const std::function<void(std::string_view)> &take)
 {
-    BankParser parser(sink);
-    if (!ReadInBlocks(fd, [&parser](std::string_view block) { parser.Feed(block); }))
-        throw BankFileError(SystemFileError(errno, FileUse::Reading), parser.Line());
-    parser.Finish();
+    BankEncodingProbe probe;
+    const off_t start = ::lseek(fd, 0, SEEK_CUR);
+    if (start >= 0) {
+        // A file: read once for its encoding, then again. A failure of the
+        // first reading comes again in the second, after the bytes before it.
+        ReadInBlocks(fd, [&probe](std::string_view block) { probe.Feed(block); });
+        begin(probe);
+        if (::lseek(fd, start, SEEK_SET) < 0 || !ReadInBlocks(fd, take))
+            throw std::system_error(errno, std::system_category());
+        return;
+    }
+    // A pipe: its bytes held until they settle the encoding.
+    std::string held;
+    bool begun = false;
+    const auto settle = [&] {
+        begun = true;
+        begin(probe);
+        take(std::exchange(held, {}));
+    };
+    const bool read = ReadInBlocks(fd, [&](std::string_view block) {
+        if (begun) {
+            take(block);
+            return;
+        }
+        held.append(block);
+        if (!probe.Feed(block))
+            settle();
+    });
+    const int failure = errno;
+    if (!begun)
+        settle();
+    if (!read)
+        throw std::system_error(failure, std::system_category());
 }
 
-void ReadBankFile(const std::string &path, const BankRecordSink &sink)
+void ReadBank(int fd, const BankRecordSink &sink, const BankEncodingSink &told)
+{
+    std::optional<BankParser> parser;
+    int ranOutAt = 0;
+    try {
+        ReadBankBytes(
+            fd,
+            [&](const BankEncodingProbe &probe) {
+                if (told)
+                    told(probe);
+                parser.emplace(sink, probe.Encoding());
+            },
+            [&parser](std::string_view block) { parser->Feed(block); });
+        parser->Finish();
+    } catch (const std::system_error &error) {
+        throw BankFileError(SystemFileError(error.code().value(), FileUse::Reading), parser ? parser->Line() : 1);
+    } catch (const std::bad_alloc &) {
+        // A line longer than memory holds (a device read as a bank, a file
+        // of zeros): the line is named once the parser has given back what
+        // it held, so that there is room to say so.
+        ranOutAt = parser ? parser->Line() : 1;
+        parser.reset();
+    }
+    if (ranOutAt > 0)
+        throw BankFileError(VantorError(ErrorKind::OutOfMemoryLoadingBank), ranOutAt);
+}
+
+void ReadBankFile(const std::string &path, const BankRecordSink &sink, const BankEncodingSink &told)
 {
     if (IsMissing(path))
         return;
     const FileDescriptor file(OpenForReading(path));
-    ReadBank(file.Get(), sink);
+    ReadBank(file.Get(), sink, told);
 }
 
 void LoadQuestions(const std::string &path, TQuestionList &list)

@@ -8,6 +8,7 @@
 #include "base/encoding.h"
 #include "base/error.h"
 #include "base/lines.h"
+#include "base/utf8.h"
 #include "bank/question.h"
 
 // A failure while loading the bank: the error, and the 1-based line of the
@@ -23,9 +24,9 @@ private:
     int line_;
 };
 
-// A BankError from the operating system (opening or reading the file) rather
-// than from the bank's content, so the tool can tell a broken bank from an
-// unreadable one.
+// A BankError from the operating system (opening or reading the file, or
+// memory running out) rather than from the bank's content, so the tool can
+// tell a broken bank from an unreadable one.
 class BankFileError : public BankError
 {
 public:
@@ -61,17 +62,50 @@ using BankRecordSink = std::function<void(TQuestionObject &&, const BankRecordIn
 TQuestionObject ParseQuestionLine(std::string_view line, int *answerMarkers = nullptr,
                                   TextEncoding encoding = TextEncoding::Windows1252);
 
+// How a bank's bytes tell its encoding. A bank that begins with the UTF-8
+// byte-order mark is UTF-8. One without the mark is UTF-8 too when its bytes,
+// up to the control-Z that ends it, are all valid UTF-8 and hold at least
+// one character beyond ASCII, as text editors take such a file; any other
+// bank is Windows-1252, where every byte is a character (an ASCII bank
+// among them).
+class BankEncodingProbe
+{
+public:
+    // The file's next bytes, in blocks of any size. Returns false once the
+    // encoding is settled, whatever bytes follow.
+    bool Feed(std::string_view bytes);
+    // After the last block, or once Feed returned false.
+    TextEncoding Encoding() const;
+    // The bank begins with the mark.
+    bool Marked() const { return marked_; }
+    // The first character beyond ASCII, as its bytes, of an unmarked bank
+    // read as UTF-8.
+    const std::string &FirstBeyondAscii() const { return evidence_.FirstBeyondAscii(); }
+
+private:
+    void Take(std::string_view bytes);
+    bool Settled() const { return marked_ || ended_ || evidence_.SeenInvalid(); }
+
+    std::string start_; // the first bytes, until it is known whether they are the mark
+    bool started_ = false;
+    bool marked_ = false;
+    bool ended_ = false; // a control-Z was seen
+    Utf8Evidence evidence_;
+};
+
+// Receives what a bank's bytes told of its encoding, before its records.
+using BankEncodingSink = std::function<void(const BankEncodingProbe &)>;
+
 // The one bank parser: splits bytes into lines and lines into records.
 // Feed it the file in blocks of any size, then call Finish(). Errors are
 // BankErrors carrying the line they arose on; records before them have
-// already gone to the sink. A file that begins with the UTF-8 byte-order
-// mark is a UTF-8 bank: the mark is skipped, and a line that is not valid
-// UTF-8 is an error. Any other file is Windows-1252, where every byte is a
-// character.
+// already gone to the sink. encoding is the bank's, as BankEncodingProbe
+// tells it from the whole file; the mark a UTF-8 bank may begin with is
+// skipped, and in a UTF-8 bank a line that is not valid UTF-8 is an error.
 class BankParser
 {
 public:
-    explicit BankParser(BankRecordSink sink);
+    BankParser(BankRecordSink sink, TextEncoding encoding);
 
     // Parses the next bytes of the file. Returns false once the file has
     // ended (control-Z seen); later bytes are ignored.
@@ -94,17 +128,26 @@ private:
     int line_ = 1;
     bool ended_ = false;
     bool started_ = false; // the start of the file, where a mark may be, was seen
-    TextEncoding encoding_ = TextEncoding::Windows1252;
+    TextEncoding encoding_;
 };
 
 // Parses a whole bank held in memory.
 void ParseBank(std::string_view bytes, const BankRecordSink &sink);
 
-// Reads the bank from an open descriptor until its end. Read failures throw
-// BankFileError with the line being read.
-void ReadBank(int fd, const BankRecordSink &sink);
+// Reads the bank at fd to its end for a reader that must know the bank's
+// encoding before its bytes: begin receives the probe once the bytes have
+// settled it, then take the bytes from the start, in blocks. A file is read
+// twice, first for its encoding; a pipe's bytes are held until they settle
+// it. A failing read throws std::system_error, after take has received
+// every byte read before it.
+void ReadBankBytes(int fd, const BankEncodingSink &begin, const std::function<void(std::string_view)> &take);
+
+// Reads the bank from an open descriptor until its end. Read failures, and
+// memory running out, throw BankFileError with the line being read. told,
+// when given, hears the bank's encoding before the first record.
+void ReadBank(int fd, const BankRecordSink &sink, const BankEncodingSink &told = {});
 
 // Reads the bank file at path. A missing file or a folder in its place gives
 // no records and no error; a file that cannot be opened throws BankFileError
 // with line 0.
-void ReadBankFile(const std::string &path, const BankRecordSink &sink);
+void ReadBankFile(const std::string &path, const BankRecordSink &sink, const BankEncodingSink &told = {});

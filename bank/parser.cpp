@@ -15,7 +15,7 @@
 
 using namespace bankformat;
 
-BankParser::BankParser(BankRecordSink sink) : sink_(std::move(sink)) {}
+BankParser::BankParser(BankRecordSink sink, TextEncoding encoding) : sink_(std::move(sink)), encoding_(encoding) {}
 
 bool BankParser::Feed(std::string_view bytes)
 {
@@ -84,7 +84,9 @@ void BankParser::CheckUtf8() const
 
 void ParseBank(std::string_view bytes, const BankRecordSink &sink)
 {
-    BankParser parser(sink);
+    BankEncodingProbe probe;
+    probe.Feed(bytes);
+    BankParser parser(sink, probe.Encoding());
     parser.Feed(bytes);
     parser.Finish();
 }

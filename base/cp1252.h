@@ -1,6 +1,6 @@
 #pragma once
 
-// Windows-1252, the code page of banks without the UTF-8 mark: a byte a
+// Windows-1252, the code page of banks that are not UTF-8: a byte a
 // character.
 
 #include <optional>

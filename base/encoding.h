@@ -1,12 +1,11 @@
 #pragma once
 
-// Text conversions. A question bank is in one of two encodings: a bank file
-// that begins with the UTF-8 byte-order mark is UTF-8, any other is
-// Windows-1252, a byte a character. The bank's texts stay bytes in its own
-// encoding; messages, file names, the screen and the exchange formats are
-// UTF-8. Each text is converted once, where it enters a message or meets
-// the screen: base/utf8.h and base/cp1252.h hold the two encodings,
-// base/messagetext.h the texts for messages.
+// Text conversions. A question bank is in one of two encodings, told by its
+// bytes: UTF-8, or Windows-1252, a byte a character. The bank's texts stay
+// bytes in its own encoding; messages, file names, the screen and the
+// exchange formats are UTF-8. Each text is converted once, where it enters
+// a message or meets the screen: base/utf8.h and base/cp1252.h hold the two
+// encodings, base/messagetext.h the texts for messages.
 
 #include <string>
 #include <string_view>

@@ -42,6 +42,9 @@ public:
     void Take(std::string_view piece);
     // After the last piece.
     bool LooksLikeUtf8() const { return valid_ && carry_.empty() && !firstBeyondAscii_.empty(); }
+    // A byte that is not part of valid UTF-8 has been seen: no later piece
+    // can change the answer.
+    bool SeenInvalid() const { return !valid_; }
     // The first character beyond ASCII, as its bytes.
     const std::string &FirstBeyondAscii() const { return firstBeyondAscii_; }
 

@@ -47,6 +47,8 @@ void BankOutput::Write(std::string_view lines)
     }
     if (asked_ == TextEncoding::Utf8)
         MarkOnce();
+    else
+        written_.Feed(lines);
     sink_(lines);
 }
 
@@ -57,18 +59,37 @@ TextEncoding BankOutput::Finish(bool allFitWindows1252)
             MarkOnce();
         return *asked_;
     }
-    const TextEncoding chosen = allFitWindows1252 ? TextEncoding::Windows1252 : TextEncoding::Utf8;
+    const TextEncoding chosen =
+        allFitWindows1252 && !Windows1252ReadsAsUtf8() ? TextEncoding::Windows1252 : TextEncoding::Utf8;
     if (chosen == TextEncoding::Utf8)
         MarkOnce();
-    CopyWaiting(chosen == TextEncoding::Windows1252);
+    ReadWaiting(chosen == TextEncoding::Windows1252, sink_);
     waiting_ = FileDescriptor();
     return chosen;
+}
+
+std::optional<std::string> BankOutput::ReadAsUtf8(std::string_view lastLines) const
+{
+    if (asked_ != TextEncoding::Windows1252)
+        return std::nullopt;
+    BankEncodingProbe probe = written_;
+    probe.Feed(lastLines);
+    if (probe.Encoding() != TextEncoding::Utf8)
+        return std::nullopt;
+    return probe.FirstBeyondAscii();
+}
+
+bool BankOutput::Windows1252ReadsAsUtf8()
+{
+    BankEncodingProbe probe;
+    ReadWaiting(true, [&probe](std::string_view bytes) { probe.Feed(bytes); });
+    return probe.Encoding() == TextEncoding::Utf8;
 }
 
 // The waiting lines, read back block by block and converted a line at a
 // time, so that no character is cut in two. Every text was found to fit,
 // and the rest of a line is ASCII.
-void BankOutput::CopyWaiting(bool toWindows1252)
+void BankOutput::ReadWaiting(bool toWindows1252, const ByteSink &take)
 {
     if (::lseek(waiting_.Get(), 0, SEEK_SET) != 0)
         throw TemporaryTrouble();
@@ -77,14 +98,14 @@ void BankOutput::CopyWaiting(bool toWindows1252)
     const auto convert = [&converted](std::string_view line) { converted += Utf8ToCp1252(line).value(); };
     const bool read = ReadInBlocks(waiting_.Get(), [&](std::string_view block) {
         if (!toWindows1252)
-            return sink_(block);
+            return take(block);
         converted.clear();
         lines.Feed(block, convert);
-        sink_(converted);
+        take(converted);
     });
     if (!read)
         throw TemporaryTrouble();
     converted.clear();
     convert(lines.TakeRest());
-    sink_(converted);
+    take(converted);
 }

@@ -1,10 +1,12 @@
 #include "exchange/recode.h"
 
-#include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
+#include "bank/bank.h"
 #include "base/cp1252.h"
 #include "base/fileio.h"
 #include "base/messagetext.h"
@@ -15,10 +17,16 @@ namespace {
 
 constexpr char EndOfFile = '\x1A';
 
+// The 1-based column of the character at offset at of well-formed text.
+int Column(std::string_view line, std::size_t at)
+{
+    return 1 + static_cast<int>(Utf8Length(line.substr(0, at)));
+}
+
 } // namespace
 
-BankRecode::BankRecode(TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
-    : to_(to), output_(std::move(output)), diagnostics_(std::move(diagnostics))
+BankRecode::BankRecode(TextEncoding from, TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
+    : to_(to), output_(std::move(output)), diagnostics_(std::move(diagnostics)), from_(from)
 {
 }
 
@@ -32,7 +40,7 @@ void BankRecode::TakeStart(std::string_view &bytes)
         if (!Utf8ByteOrderMark.starts_with(start_)) {
             started_ = true;
         } else if (start_ == Utf8ByteOrderMark) {
-            started_ = true;
+            started_ = marked_ = true;
             from_ = TextEncoding::Utf8;
             start_.clear();
         }
@@ -78,8 +86,8 @@ void BankRecode::TakePiece(std::string_view line)
 
 void BankRecode::TakeLine(std::string_view line)
 {
-    if (from_ == TextEncoding::Windows1252)
-        evidence_.Take(line);
+    if (from_ == TextEncoding::Utf8 && to_ == TextEncoding::Utf8 && !IsUtf8(line))
+        return;
     if (from_ == to_)
         Emit(line);
     else if (to_ == TextEncoding::Utf8)
@@ -88,22 +96,37 @@ void BankRecode::TakeLine(std::string_view line)
         ToWindows1252(line);
 }
 
+// A line of a UTF-8 bank is UTF-8 through and through, or the program
+// refuses the bank: a byte that is not is an error whichever encoding the
+// bank goes to (ToWindows1252 finds it on its way).
+bool BankRecode::IsUtf8(std::string_view line)
+{
+    const std::size_t bad = FirstInvalidUtf8(line);
+    if (bad != std::string_view::npos)
+        NotUtf8(line, bad);
+    return bad == std::string_view::npos;
+}
+
+void BankRecode::NotUtf8(std::string_view line, std::size_t at)
+{
+    diagnostics_.Error({line_, Column(line, at)},
+                       "not valid UTF-8 (byte " + HexByte(static_cast<unsigned char>(line[at])) + ")");
+}
+
 void BankRecode::ToWindows1252(std::string_view line)
 {
     std::string converted;
     converted.reserve(line.size());
     for (std::size_t at = 0; at < line.size();) {
-        const auto column = [&] { return 1 + static_cast<int>(Utf8Length(line.substr(0, at))); };
         if (Utf8SequenceLength(line, at) == 0) {
-            diagnostics_.Error({line_, column()}, "not valid UTF-8 (byte " +
-                                                      HexByte(static_cast<unsigned char>(line[at])) + ")");
+            NotUtf8(line, at);
             return;
         }
         std::size_t next = at;
         const char32_t cp = DecodeUtf8(line, next);
         const auto byte = Cp1252Byte(cp);
         if (!byte) {
-            diagnostics_.Error({line_, column()}, UnstorableMessage(cp));
+            diagnostics_.Error({line_, Column(line, at)}, UnstorableMessage(cp));
             return;
         }
         at = next;
@@ -116,6 +139,7 @@ void BankRecode::Emit(std::string_view bytes)
 {
     if (diagnostics_.Errors() > 0)
         return;
+    written_.Feed(bytes);
     out_.append(bytes);
     if (out_.size() >= FileBlockSize)
         Flush();
@@ -138,23 +162,25 @@ RecodeTotals BankRecode::Finish()
     }
     if (const std::string rest = lines_.TakeRest(); !rest.empty())
         TakePiece(rest);
-    if (from_ == TextEncoding::Windows1252 && to_ == TextEncoding::Utf8 && evidence_.LooksLikeUtf8()) {
-        const std::string &example = evidence_.FirstBeyondAscii();
-        diagnostics_.Warning({}, "the bank has no UTF-8 mark, but its bytes look like UTF-8 already: converted as "
-                                 "Windows-1252, \"" + example + "\" becomes \"" +
-                                     BankTextToUtf8(example, TextEncoding::Windows1252) +
-                                     "\"; to have it read as UTF-8, add the mark instead (save it as \"UTF-8 with "
-                                     "BOM\")");
-    }
+    if (to_ == TextEncoding::Windows1252 && written_.Encoding() == TextEncoding::Utf8)
+        diagnostics_.Error({}, ReadAsUtf8Message(written_.FirstBeyondAscii()));
     Flush();
-    return {from_, diagnostics_.Errors(), diagnostics_.Warnings()};
+    return {from_, marked_, diagnostics_.Errors(), diagnostics_.Warnings()};
 }
 
 RecodeTotals RecodeFromDescriptor(int fd, TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
 {
-    BankRecode run(to, std::move(output), std::move(diagnostics));
-    if (!ReadInBlocks(fd, [&run](std::string_view bytes) { run.Feed(bytes); }))
-        throw ExchangeReadError(std::strerror(errno));
-    return run.Finish();
+    std::optional<BankRecode> run;
+    try {
+        ReadBankBytes(
+            fd,
+            [&](const BankEncodingProbe &probe) {
+                run.emplace(probe.Encoding(), to, std::move(output), std::move(diagnostics));
+            },
+            [&run](std::string_view bytes) { run->Feed(bytes); });
+    } catch (const std::system_error &error) {
+        throw ExchangeReadError(std::strerror(error.code().value()));
+    }
+    return run->Finish();
 }
 

@@ -1,5 +1,6 @@
 #include "exchange/text.h"
 
+#include "base/cp1252.h"
 #include "base/utf8.h"
 
 #include <array>
@@ -33,6 +34,13 @@ std::string_view TrimBlanks(std::string_view text)
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+std::string ReadAsUtf8Message(std::string_view character)
+{
+    return "the bank cannot be Windows-1252: its bytes would all be valid UTF-8 as well, so the program would read "
+           "it as UTF-8 (\"" +
+           Cp1252ToUtf8(character) + "\" as \"" + std::string(character) + "\"); keep it UTF-8";
 }
 
 std::string UnstorableMessage(char32_t cp)

@@ -31,3 +31,9 @@ std::string_view TrimBlanks(std::string_view text);
 // Why a character cannot go into a Windows-1252 bank: the character
 // quoted, or an invisible one by number.
 std::string UnstorableMessage(char32_t cp);
+
+// For a bank that would be Windows-1252 but whose bytes are all valid UTF-8
+// with a character beyond ASCII, so that the program would read it as UTF-8
+// (BankEncodingProbe), every such text changed: character is the first of
+// them, as UTF-8 reads it.
+std::string ReadAsUtf8Message(std::string_view character);

@@ -2,7 +2,8 @@
 # beside this file). A question bank and its pictures are the user's work:
 # an install never replaces one that was changed or added after an earlier
 # install, and what an install put in place is recorded with its checksum so
-# that make uninstall (Uninstall.cmake) removes exactly that.
+# that make uninstall (Uninstall.cmake) removes exactly that. A build stages
+# the sample beside the program by the same rule (StageData.cmake).
 #
 # The record, lib/vantor/install-record.txt below the prefix, has one entry
 # a line, paths relative to the prefix:
@@ -80,42 +81,64 @@ function(vantor_install_begin)
     set(VANTOR_KEPT "" PARENT_SCOPE)
 endfunction()
 
-# The sample question bank and pictures from <source> into <destination>
-# (relative to the prefix), and an empty temp/ folder for the report. A file
-# is put in place where none is, or where the one there is still exactly
-# what an earlier install put there; any other is the user's and stays.
-function(vantor_install_data source destination)
-    vantor_root(root)
-    vantor_read_record("${root}/${VANTOR_RECORD}" previous)
-    set(kept "${VANTOR_KEPT}")
+# Which files of the sample folder <source> may be put in place below
+# <destination> (a folder below <root>), by the record <record> of what an
+# earlier run put there. A file is put in place where none is, or where the
+# one there is still exactly what the record says was put there; one that
+# is already the same as the sample stays and counts as put there; any other
+# is the user's and stays. Sets <out>_PUT, <out>_CURRENT and <out>_KEPT, each
+# a list of paths relative to <source> (and <destination>).
+function(vantor_sort_samples source root destination record out)
+    vantor_read_record("${record}" previous)
+    set(put)
+    set(current)
+    set(kept)
     # The sample folder as it stands, like install(DIRECTORY) would take it.
     file(GLOB_RECURSE samples RELATIVE "${source}" "${source}/*")
     list(SORT samples)
     foreach(sample IN LISTS samples)
-        set(path "${destination}/${sample}")
-        set(target "${root}/${path}")
-        get_filename_component(folder "${path}" DIRECTORY)
+        set(target "${root}/${destination}/${sample}")
         if(IS_SYMLINK "${target}" OR IS_DIRECTORY "${target}")
-            list(APPEND kept "${path}")
-            continue()
-        endif()
-        if(EXISTS "${target}")
+            list(APPEND kept "${sample}")
+        elseif(NOT EXISTS "${target}")
+            list(APPEND put "${sample}")
+        else()
             file(SHA256 "${target}" present)
             file(SHA256 "${source}/${sample}" shipped)
-            vantor_recorded_sum(previous "${path}" recorded)
-            if(NOT present STREQUAL recorded)
-                # Changed since it was installed, or never installed by us.
-                list(APPEND kept "${path}")
-                continue()
-            endif()
+            vantor_recorded_sum(previous "${destination}/${sample}" recorded)
             if(present STREQUAL shipped)
-                # Ours and current already: stays recorded as it is.
-                list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_PREFIX}/${path}")
-                continue()
+                list(APPEND current "${sample}")
+            elseif(present STREQUAL recorded)
+                list(APPEND put "${sample}")
+            else()
+                # Changed since it was put there, or never put there by us.
+                list(APPEND kept "${sample}")
             endif()
         endif()
-        file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${folder}" TYPE FILE
-             FILES "${source}/${sample}")
+    endforeach()
+    set(${out}_PUT "${put}" PARENT_SCOPE)
+    set(${out}_CURRENT "${current}" PARENT_SCOPE)
+    set(${out}_KEPT "${kept}" PARENT_SCOPE)
+endfunction()
+
+# The sample question bank and pictures from <source> into <destination>
+# (relative to the prefix), and an empty temp/ folder for the report. What
+# an earlier install left as it was is replaced; what the user changed or
+# added stays (vantor_sort_samples).
+function(vantor_install_data source destination)
+    vantor_root(root)
+    vantor_sort_samples("${source}" "${root}" "${destination}" "${root}/${VANTOR_RECORD}" samples)
+    foreach(sample IN LISTS samples_PUT)
+        get_filename_component(folder "${destination}/${sample}" DIRECTORY)
+        file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${folder}" TYPE FILE FILES "${source}/${sample}")
+    endforeach()
+    # Ours and current already: stays recorded as it is.
+    foreach(sample IN LISTS samples_CURRENT)
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_PREFIX}/${destination}/${sample}")
+    endforeach()
+    set(kept "${VANTOR_KEPT}")
+    foreach(sample IN LISTS samples_KEPT)
+        list(APPEND kept "${destination}/${sample}")
     endforeach()
     # The report is written into temp/, which the program never creates.
     if(NOT IS_DIRECTORY "${root}/${destination}/temp")

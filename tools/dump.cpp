@@ -18,14 +18,15 @@ constexpr std::string_view DumpHelp = R"(Usage: vantor-bank dump FILE
 Prints every record of the bank FILE as one JSON object per line, in bank
 order, with the keys index (0-based), question, image, level, answers (all
 five) and answer_count. Texts are converted to UTF-8 from the bank's
-encoding: UTF-8 for a bank that begins with the UTF-8 mark, Windows-1252
-for any other.
+encoding: UTF-8 for a bank that begins with the UTF-8 mark, or whose bytes
+are all UTF-8 with a character beyond ASCII; Windows-1252 for any other.
 
 When loading stops at an error, the records before it are printed and
 "FILE:LINE: MESSAGE" goes to standard error.
 
 Exit status: 0 when the whole bank loads, 1 when loading stops at an error,
-2 for usage errors and for a file that is missing or cannot be read.
+2 for usage errors, for a file that is missing or cannot be read, and for
+standard output sent into FILE itself, which is refused.
 )";
 
 nlohmann::ordered_json RecordJson(int index, const TQuestionObject &record, TextEncoding encoding)

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include <malloc.h>
 #include <tuple>
 
 TfrmCheckVersion *frmCheckVersion = nullptr;
@@ -40,10 +41,49 @@ QString Text(std::string_view bytes)
     return FromBank(bytes);
 }
 
+// A reply's bytes, read where they are.
+std::string_view View(const QByteArray &bytes)
+{
+    return {bytes.constData(), std::size_t(bytes.size())};
+}
+
+// The history as the box shows it. Laying out one line costs the square of
+// its length where it has no space to wrap at: a history of one 8 MB line
+// held the window for more than ten minutes, 256 KB for seconds. So a line
+// longer than the box could ever show on one screen goes on in a new line
+// after ShownLineLength characters, at its last space where it has one
+// near there. The box wraps long lines anyway; such a break only ends one
+// of its rows early.
+QString ShownHistory(const QString &history)
+{
+    constexpr qsizetype ShownLineLength = 4096;
+    constexpr qsizetype LookBackForSpace = 256;
+    QString shown;
+    shown.reserve(history.size() + history.size() / ShownLineLength + 1);
+    qsizetype lineStart = 0;
+    for (qsizetype at = 0; at < history.size(); ++at) {
+        const QChar c = history.at(at);
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            lineStart = at + 1;
+        } else if (at - lineStart == ShownLineLength) {
+            qsizetype cut = at;
+            while (cut > at - LookBackForSpace && history.at(cut - 1) != QLatin1Char(' '))
+                --cut;
+            if (cut == at - LookBackForSpace)
+                cut = at;
+            // The part after the space is already in shown: the break goes in before it.
+            shown.insert(shown.size() - (at - cut), QLatin1Char('\n'));
+            lineStart = cut;
+        }
+        shown += c;
+    }
+    return shown;
+}
+
 void SetLabel(QLabel *label, const QString &text)
 {
     label->setText(text);
-    label->adjustSize();   // labels size themselves to their text
+    FitToText(*label); // labels size themselves to their text
 }
 
 void SetLabel(QLabel *label, std::string_view text)
@@ -55,16 +95,6 @@ void SetLabel(QLabel *label, std::string_view text)
 void SetDateLabel(QLabel *label, std::string_view date)
 {
     SetLabel(label, ShownDate(Text(ShownPart(date))));
-}
-
-// MS Sans Serif at 11 pixels, which .ui files cannot express (they hold
-// point sizes only).
-QFont DialogFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif")});
-    font.setPixelSize(FontPixels);
-    return font;
 }
 
 QFont HistoryFont()
@@ -85,19 +115,21 @@ QFont HistoryFont()
 TfrmCheckVersion::TfrmCheckVersion(const TDesktop &desktop, QWidget *parent)
     : QDialog(parent), desktop(desktop), ui(std::make_unique<Ui::TfrmCheckVersion>())
 {
-    setFont(DialogFont());
+    // 11 pixels, which .ui files cannot express (they hold point sizes only).
+    setFont(DialogFont(FontPixels));
     ui->setupUi(this);
     ui->mHistory->setFont(HistoryFont());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint
                    | Qt::WindowStaysOnTopHint);
-    for (QLabel *heading : {ui->Label1, ui->Label2}) {
+    for (QLabel *heading : {ui->Label1, ui->Label2})
         heading->setFont(VisiblyBold(heading->font()));
-        KeepBoldOnDenseScreens(*heading);
-    }
     ShowFocusAlways(*this);
     ui->Image1->setPixmap(ArtworkPixmap(QStringLiteral("package.png")));
     ui->bDownload->setIcon(ArtworkIcon(QStringLiteral("floppy.png")));
+    // The headings and the rows' captions end before their columns.
+    for (QLabel *caption : std::initializer_list<QLabel *>{ui->Label1, ui->Label2, ui->Label3, ui->Label4})
+        FitCaptionToText(*caption);
     // Each text sized to itself, with room for the marks of its letters.
     for (QLabel *label : ui->GroupBox1->findChildren<QLabel *>()) {
         label->adjustSize();
@@ -112,6 +144,7 @@ TfrmCheckVersion::TfrmCheckVersion(const TDesktop &desktop, QWidget *parent)
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     ConnectHandler(desktop, ui->bHistory, &QPushButton::clicked, this, &TfrmCheckVersion::bHistoryClick);
     ConnectHandler(desktop, ui->bDownload, &QPushButton::clicked, this, &TfrmCheckVersion::bDownloadClick);
+    MirrorForReadingDirection(*this);
     DescribeControls();
 }
 
@@ -119,10 +152,11 @@ void TfrmCheckVersion::DescribeControls()
 {
     NameFigures();
     // The headings caption their column, the row captions their row.
-    for (auto [caption, first, second] : {std::tuple{ui->Label1, ui->lIVDate, ui->lIVVersion},
-                                          std::tuple{ui->Label2, ui->lLADate, ui->lLAVersion},
-                                          std::tuple{ui->Label3, ui->lIVDate, ui->lLADate},
-                                          std::tuple{ui->Label4, ui->lIVVersion, ui->lLAVersion}}) {
+    using Captioned = std::tuple<TCaption *, QLabel *, QLabel *>;
+    for (auto [caption, first, second] : {Captioned{ui->Label1, ui->lIVDate, ui->lIVVersion},
+                                          Captioned{ui->Label2, ui->lLADate, ui->lLAVersion},
+                                          Captioned{ui->Label3, ui->lIVDate, ui->lLADate},
+                                          Captioned{ui->Label4, ui->lIVVersion, ui->lLAVersion}}) {
         caption->Captions(*first);
         caption->Captions(*second);
     }
@@ -215,7 +249,7 @@ void TfrmCheckVersion::FormShow()
 
 void TfrmCheckVersion::RunCheck()
 {
-    const std::vector<std::string> lines = SplitLines(Fetch(VersionFileUrl()));
+    const std::vector<std::string> lines = SplitLines(View(Fetch(VersionFileUrl())));
     if (lines.size() < 2)
         throw FetchFailed("The version file has fewer than two lines");
     SetDateLabel(ui->lLADate, lines[0]);
@@ -228,8 +262,7 @@ void TfrmCheckVersion::RunCheck()
     SetLabel(ui->lWhat, tr("A new version is available!"));
     ui->bHistory->setEnabled(true);
     ui->bDownload->setEnabled(true);
-    const std::string history = Fetch(HistoryUrl());
-    ui->mHistory->setPlainText(Text(UpToNul(history)));
+    ui->mHistory->setPlainText(ShownHistory(Text(UpToNul(View(Fetch(HistoryUrl()))))));
 }
 
 void TfrmCheckVersion::ShowConnectionError()
@@ -240,14 +273,14 @@ void TfrmCheckVersion::ShowConnectionError()
     SetLabel(ui->lWhat, tr("Unable to connect to %1!").arg(site.bareDomain));
 }
 
-std::string TfrmCheckVersion::Fetch(const QUrl &url)
+QByteArray TfrmCheckVersion::Fetch(const QUrl &url)
 {
     if (!IdHTTP1)
         IdHTTP1 = NewHttpClient();
-    const HttpReply reply = IdHTTP1->Get(url, site.timeout, MaxReplyBytes);
+    HttpReply reply = IdHTTP1->Get(url, site.timeout, MaxReplyBytes);
     if (!reply.ok)
         throw FetchFailed(reply.failure.toStdString());
-    return reply.body.toStdString();
+    return std::move(reply.body);
 }
 
 void TfrmCheckVersion::SetClientHeight(int height)
@@ -274,12 +307,18 @@ void TfrmCheckVersion::bDownloadClick()
 void ShowVersionCheck(const TDesktop &desktop, const std::string &installedVersion, const std::string &installedDate,
                       const std::string &versionFileName, const UpdateSite &site)
 {
-    // A dialog of its own each time, destroyed on every way out.
-    TfrmCheckVersion dialog(desktop);
-    dialog.SetUpdateSite(site);
-    VersionFile = versionFileName;
-    dialog.SetInstalled(installedVersion, installedDate);
-    dialog.exec();
+    {
+        // A dialog of its own each time, destroyed on every way out.
+        TfrmCheckVersion dialog(desktop);
+        dialog.SetUpdateSite(site);
+        VersionFile = versionFileName;
+        dialog.SetInstalled(installedVersion, installedDate);
+        dialog.exec();
+    }
+    // The replies and the history, megabytes each at most, went with the
+    // dialog; the allocator would keep their pages for the program's next
+    // use of memory, which may never come.
+    ::malloc_trim(0);
 }
 
 // Its own meta-object code, so that a program that never makes this window

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "lettering/lettering.h"
 #include "quiz/quiz.h"
 #include "ui/artwork.h"
 
@@ -41,6 +42,7 @@ private:
     void ShowFixedArtwork();
     void ShowPanelArtwork(const QWidget &panel);
     void ApplyFonts();
+    void FitDifficultyButtons();
     void ConnectHandlers();
     void GuardPanelsAgainstDoubleClicks();
     void DescribeControls();
@@ -74,6 +76,7 @@ private:
     void ShowQuestionView();
     void ShowQuestionPicture(const QuestionView &view);
     void ShowQuizResult();
+    void ShowScore(const QString &score);
     void SetRowLook(int slot, bool chosen);
     void FitAnswerRow(int slot);
     void SizeAnswerRow(int slot);
@@ -97,6 +100,8 @@ private:
     // The answers' own font, which a text too wide for its row is drawn
     // smaller than.
     QFont AnswerFont;
+    // Where the form puts the score's baseline.
+    int scoreBaseline = 0;
 
     // The repeated controls by their tags. The chosen answer row is the
     // checked button of AnswerLabels; the tile crossed last has the hover
@@ -107,7 +112,7 @@ private:
     QButtonGroup Difficulties;
 
     // Tile t highlighted is ilSelection[t], its normal look ilSelection[t + 4].
-    ArtworkStrip ilSelection{QStringLiteral("selection_%1.png"), 8, {180, 156}};
+    ArtworkStrip ilSelection{QStringLiteral("selection_%1.png"), 8, {180, 156}, LetterTile};
     ArtworkStrip ilStars{QStringLiteral("star_%1.png"), 2, {19, 18}};
     ArtworkStrip ilAwards{QStringLiteral("award_%1.png"), 2, {203, 230}};
 };

@@ -1,5 +1,6 @@
 // Loading generated banks far larger than any real one: 10 MB (about
-// 100,000 questions) and 100 MB, in Windows-1252 and in UTF-8. The time of a
+// 100,000 questions) and 100 MB, in Windows-1252 and in UTF-8 with and
+// without the mark. The time of a
 // load is the benchmark's; the counter peak_x_file is the most resident
 // memory one load adds, as a multiple of the file's size.
 //
@@ -105,19 +106,29 @@ int main(int argc, char **argv)
     const bool smoke = *smokeRun;
 
     std::vector<BankCase> cases;
-    const auto add = [&cases](std::string name, std::size_t bytes, bool utf8) {
+    enum class Kind
+    {
+        Windows1252,
+        Utf8,
+        Utf8Unmarked,
+    };
+    const auto add = [&cases](std::string name, std::size_t bytes, Kind kind) {
         BankShape shape = Questions;
-        shape.utf8 = utf8;
+        shape.utf8 = kind != Kind::Windows1252;
+        shape.unmarked = kind == Kind::Utf8Unmarked;
         cases.push_back({std::move(name), std::make_unique<GeneratedBank>(bytes, shape)});
     };
     if (smoke) {
-        add("LoadBank/1MB", 1'000'000, false);
-        add("LoadBankUtf8/1MB", 1'000'000, true);
+        add("LoadBank/1MB", 1'000'000, Kind::Windows1252);
+        add("LoadBankUtf8/1MB", 1'000'000, Kind::Utf8);
+        add("LoadBankUtf8Unmarked/1MB", 1'000'000, Kind::Utf8Unmarked);
     } else {
-        add("LoadBank/10MB", 10'000'000, false);
-        add("LoadBankUtf8/10MB", 10'000'000, true);
-        add("LoadBank/100MB", 100'000'000, false);
-        add("LoadBankUtf8/100MB", 100'000'000, true);
+        add("LoadBank/10MB", 10'000'000, Kind::Windows1252);
+        add("LoadBankUtf8/10MB", 10'000'000, Kind::Utf8);
+        add("LoadBankUtf8Unmarked/10MB", 10'000'000, Kind::Utf8Unmarked);
+        add("LoadBank/100MB", 100'000'000, Kind::Windows1252);
+        add("LoadBankUtf8/100MB", 100'000'000, Kind::Utf8);
+        add("LoadBankUtf8Unmarked/100MB", 100'000'000, Kind::Utf8Unmarked);
     }
     // Before any load in this process.
     for (BankCase &c : cases)

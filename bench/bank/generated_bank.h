@@ -23,6 +23,8 @@ struct BankShape
     // A UTF-8 bank: the mark in front, and a quarter of the words in other
     // scripts (two or three bytes a letter).
     bool utf8 = false;
+    // Of a UTF-8 bank: written without the mark, as Linux editors save it.
+    bool unmarked = false;
 };
 
 class GeneratedBank
@@ -69,7 +71,7 @@ private:
             return Words[random() % std::size(Words)];
         };
         std::ofstream file(path_, std::ios::binary);
-        if (shape.utf8) {
+        if (shape.utf8 && !shape.unmarked) {
             file << "\xEF\xBB\xBF";
             bytes_ += 3;
         }

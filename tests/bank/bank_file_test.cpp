@@ -15,6 +15,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +85,52 @@ TEST(BankFile, PipeGivesWhatTheBytesGive)
     ASSERT_EQ(list.size(), 40'002u);
     EXPECT_EQ(list[20'001].Question.size(), 5'000'000u);
     EXPECT_EQ(Describe(list), Describe(expected));
+}
+
+// A bank without the mark is UTF-8 only if all its bytes are: the loader
+// knows the encoding before the first record, from a file by reading it
+// twice, from a pipe by holding its bytes meanwhile, even when the byte
+// that settles it is on the last line, many blocks on.
+TEST(BankFile, KnowsTheEncodingOfTheWholeFileBeforeTheFirstRecord)
+{
+    std::string bank;
+    while (bank.size() < 300000)
+        bank += "1~F\u00FCr wen?$100?d?C*b**\r\n";
+    for (const std::string &last : {std::string("1~Caf\xE9$a*b**\r\n"), std::string("1~Caf\u00E9$a*b**\r\n")}) {
+        const std::string bytes = bank + last;
+        const TextEncoding encoding =
+            last.find('\xE9') != std::string::npos ? TextEncoding::Windows1252 : TextEncoding::Utf8;
+        const std::string degrees = encoding == TextEncoding::Utf8 ? "100\u00B0C" : "100\260C";
+        SCOPED_TRACE(EncodingTitle(encoding));
+
+        TempFolder folder;
+        TQuestionList list;
+        LoadQuestions(folder.File("questions.dat", bytes), list);
+        EXPECT_EQ(list.Encoding(), encoding);
+        ASSERT_FALSE(list.empty());
+        EXPECT_EQ(list.front().Answers[0], degrees);
+
+        int ends[2];
+        ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+        std::thread writer([&] {
+            for (std::size_t at = 0; at < bytes.size();) {
+                const ssize_t put = ::write(ends[1], bytes.data() + at, std::min<std::size_t>(4096, bytes.size() - at));
+                if (put <= 0)
+                    break;
+                at += std::size_t(put);
+            }
+            ::close(ends[1]);
+        });
+        Loaded piped;
+        std::vector<TextEncoding> told;
+        ReadBank(ends[0], piped.Sink(), [&told](const BankEncodingProbe &probe) { told.push_back(probe.Encoding()); });
+        writer.join();
+        ::close(ends[0]);
+        EXPECT_EQ(told, std::vector<TextEncoding>{encoding});
+        EXPECT_EQ(piped.records.size(), list.size());
+        EXPECT_EQ(piped.records.front().Answers[0], degrees);
+        EXPECT_EQ(piped.infos.back().Encoding, encoding);
+    }
 }
 
 // A 50 MB line spans hundreds of read blocks.

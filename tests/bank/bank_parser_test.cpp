@@ -48,7 +48,7 @@ TEST_P(BankLines, SameInBlocksOfAnySize)
     const FileCase &c = GetParam();
     for (std::size_t size = 1; size <= 5; ++size) {
         Loaded loaded;
-        BankParser parser(loaded.Sink());
+        BankParser parser(loaded.Sink(), EncodingOf(c.bytes));
         for (std::size_t at = 0; at < c.bytes.size(); at += size)
             parser.Feed(std::string_view(c.bytes).substr(at, size));
         parser.Finish();
@@ -99,27 +99,98 @@ TEST(BankParser, CountsAnswerMarkersPerRecord)
 
 const std::string Mark = "\xEF\xBB\xBF";
 
-// The same line read from a marked and an unmarked bank: the texts are the
-// file's bytes either way, and only the degree sign is made in the bank's
-// own encoding.
+// The same line read from banks of each kind: the texts are the file's
+// bytes either way, and only the degree sign is made in the bank's own
+// encoding. A bank without the mark is UTF-8 when all its bytes are, with
+// a character beyond ASCII, even when the byte that settles it comes last.
 TEST(Utf8Bank, RecordsKeepTheBytesAndMakeTheDegreeSignInTheBanksEncoding)
 {
     const std::string line = "1~zdj\xC4\x99" "cie^  Pytanie \xC5\x82$100?d?C*\xCE\xB1?d?*?d?d?**\r\n";
-    const Loaded utf8 = Parse(Mark + line);
-    ASSERT_EQ(utf8.records.size(), 1u);
-    const TQuestionObject &record = utf8.records[0];
-    EXPECT_EQ(record.Question, "Pytanie \xC5\x82");
-    EXPECT_EQ(record.ImageName, "zdj\xC4\x99" "cie");
-    EXPECT_EQ(record.Answers, (Answers{"100\u00B0C", "\u03B1\u00B0", "\u00B0d?", "", ""}));
-    EXPECT_EQ(record.AnswerCount, 3);
-    EXPECT_EQ(utf8.infos[0].Encoding, TextEncoding::Utf8);
-
-    const Loaded cp1252 = Parse(line);
-    ASSERT_EQ(cp1252.records.size(), 1u);
-    EXPECT_EQ(cp1252.records[0].Question, "Pytanie \xC5\x82");
-    EXPECT_EQ(cp1252.records[0].Answers[0], "100\xB0" "C");
-    EXPECT_EQ(cp1252.infos[0].Encoding, TextEncoding::Windows1252);
+    struct Case
+    {
+        const char *name;
+        std::string bytes;
+        TextEncoding encoding;
+    };
+    const Case cases[] = {
+        {"marked", Mark + line, TextEncoding::Utf8},
+        {"unmarked, all UTF-8", line + line, TextEncoding::Utf8},
+        {"unmarked, a Windows-1252 letter on the last line", line + "1~Caf\xE9$a*", TextEncoding::Windows1252},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded loaded = Parse(c.bytes);
+        ASSERT_GE(loaded.records.size(), 1u);
+        const TQuestionObject &record = loaded.records[0];
+        EXPECT_EQ(record.Question, "Pytanie \xC5\x82");
+        EXPECT_EQ(record.ImageName, "zdj\xC4\x99" "cie");
+        if (c.encoding == TextEncoding::Utf8)
+            EXPECT_EQ(record.Answers, (Answers{"100\u00B0C", "\u03B1\u00B0", "\u00B0d?", "", ""}));
+        else
+            EXPECT_EQ(record.Answers, (Answers{"100\xB0" "C", "\xCE\xB1\xB0", "\xB0" "d?", "", ""}));
+        EXPECT_EQ(record.AnswerCount, 3);
+        for (const BankRecordInfo &info : loaded.infos)
+            EXPECT_EQ(info.Encoding, c.encoding);
+    }
+    // An ASCII bank stays Windows-1252: its degree sign is the one byte.
+    const Loaded ascii = Parse("1~Boils at$100?d?C*90?d?C**\r\n");
+    EXPECT_EQ(ascii.records[0].Answers[0], "100\xB0" "C");
+    EXPECT_EQ(ascii.infos[0].Encoding, TextEncoding::Windows1252);
 }
+
+struct ProbeCase
+{
+    std::string name;
+    std::string bytes;
+    TextEncoding encoding;
+    bool marked = false;
+};
+
+void PrintTo(const ProbeCase &c, std::ostream *os)
+{
+    *os << ::testing::PrintToString(c.bytes);
+}
+
+class EncodingProbe : public ::testing::TestWithParam<ProbeCase>
+{
+};
+
+// Whatever the blocks: the mark or the cut sequence may fall across them.
+TEST_P(EncodingProbe, TellsTheEncodingInBlocksOfAnySize)
+{
+    const ProbeCase &c = GetParam();
+    for (std::size_t size = 1; size <= c.bytes.size() + 1; ++size) {
+        BankEncodingProbe probe;
+        for (std::size_t at = 0; at < c.bytes.size(); at += size)
+            if (!probe.Feed(std::string_view(c.bytes).substr(at, size)))
+                break;
+        EXPECT_EQ(probe.Encoding(), c.encoding) << "block size " << size;
+        EXPECT_EQ(probe.Marked(), c.marked) << "block size " << size;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Banks, EncodingProbe,
+    ::testing::Values(
+        ProbeCase{"Marked", Mark + "1~Caf\xE9$", TextEncoding::Utf8, true},
+        ProbeCase{"OnlyTheMark", Mark, TextEncoding::Utf8, true},
+        ProbeCase{"UnmarkedUtf8", "1~F\u00FCr$\u0401\u0436*\n", TextEncoding::Utf8},
+        ProbeCase{"FourByteCharacter", "q$\U0001F600*", TextEncoding::Utf8},
+        ProbeCase{"Ascii", "1~For$a*b**\r\n", TextEncoding::Windows1252},
+        ProbeCase{"Empty", "", TextEncoding::Windows1252},
+        ProbeCase{"Windows1252", "1~Caf\xE9$a*", TextEncoding::Windows1252},
+        ProbeCase{"InvalidOnTheLastLine", "1~F\u00FCr$a*\r\n1~Caf\xE9$a*", TextEncoding::Windows1252},
+        ProbeCase{"CutAtTheEnd", "1~F\u00FCr$a*\xC3", TextEncoding::Windows1252},
+        ProbeCase{"CutByALineEnd", "F\xC3\n\xBCr$", TextEncoding::Windows1252},
+        ProbeCase{"CutByTheControlZ", "F\u00FCr\xC3\x1A\xBC", TextEncoding::Windows1252},
+        ProbeCase{"NothingAfterTheControlZCounts", "F\u00FCr$\x1A\xE9", TextEncoding::Utf8},
+        ProbeCase{"OnlyAfterTheControlZ", "For$\x1A\u00FC", TextEncoding::Windows1252},
+        ProbeCase{"Overlong", "F\xC0\xAFr$\u00FC", TextEncoding::Windows1252},
+        ProbeCase{"Surrogate", "\xED\xA0\x80$\u00FC", TextEncoding::Windows1252},
+        ProbeCase{"HalfAMark", "\xEF\xBB", TextEncoding::Windows1252},
+        ProbeCase{"HalfAMarkThenText", "\xEF\xBBq$", TextEncoding::Windows1252},
+        ProbeCase{"MarkOnTheSecondLine", "q$\n\xEF\xBB\xBFr$", TextEncoding::Utf8}),
+    [](const auto &info) { return info.param.name; });
 
 struct InvalidUtf8Case
 {
@@ -147,7 +218,7 @@ TEST_P(InvalidUtf8, StopsTheLoadingAtItsLine)
     for (const std::size_t size : {bytes.size(), std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}}) {
         SCOPED_TRACE(size);
         Loaded loaded;
-        BankParser parser(loaded.Sink());
+        BankParser parser(loaded.Sink(), TextEncoding::Utf8);
         try {
             for (std::size_t at = 0; at < bytes.size(); at += size)
                 parser.Feed(std::string_view(bytes).substr(at, size));

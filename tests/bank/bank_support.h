@@ -43,6 +43,14 @@ struct Loaded
     }
 };
 
+// The encoding the loader gives a whole bank.
+inline TextEncoding EncodingOf(std::string_view bytes)
+{
+    BankEncodingProbe probe;
+    probe.Feed(bytes);
+    return probe.Encoding();
+}
+
 inline Loaded Parse(std::string_view bytes)
 {
     Loaded loaded;

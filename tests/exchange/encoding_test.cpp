@@ -124,8 +124,11 @@ struct RecodeRun
 RecodeRun RecodeInBlocks(std::string_view bank, TextEncoding to, std::size_t blockSize)
 {
     RecodeRun run;
-    BankRecode recode(to, [&run](std::string_view bytes) { run.bank += bytes; },
-                      [&run](const Diagnostic &diagnostic) { run.findings.push_back(Describe(diagnostic)); });
+    BankEncodingProbe probe;
+    probe.Feed(bank);
+    BankRecode recode(
+        probe.Encoding(), to, [&run](std::string_view bytes) { run.bank += bytes; },
+        [&run](const Diagnostic &diagnostic) { run.findings.push_back(Describe(diagnostic)); });
     for (std::size_t at = 0; at < bank.size(); at += blockSize)
         recode.Feed(bank.substr(at, blockSize));
     run.totals = recode.Finish();
@@ -158,6 +161,39 @@ TEST(Recode, SameInBlocksOfAnySize)
               std::vector<std::string>{"1:1: \"\u0142\" cannot be stored in a Windows-1252 question bank"});
     EXPECT_EQ(RecodeInBlocks("\xEF\xBB\xBF" "a\n\xE2\x82", TextEncoding::Windows1252, 1).findings,
               std::vector<std::string>{"2:1: not valid UTF-8 (byte 0xE2)"});
+}
+
+// Texts such as "\u00C3\u00A9" make Windows-1252 bytes that are valid UTF-8
+// too ("\u00E9"); a bank of only such bytes would be read as UTF-8, every
+// such text changed. Import then chooses UTF-8; asked for Windows-1252, and
+// recoding to it, that is an error. One text that is plainly Windows-1252
+// settles it.
+TEST(Windows1252ThatReadsAsUtf8, IsNeverWritten)
+{
+    const std::string header = "level,picture,question,answer1,answer2\n";
+    const std::string csv = header + "1,,\u00C3\u00A9t\u00C3\u00A9?,oui,non\n";
+    const std::string message = "the bank cannot be Windows-1252: its bytes would all be valid UTF-8 as well, so the "
+                                "program would read it as UTF-8 (\"\u00C3\u00A9\" as \"\u00E9\"); keep it UTF-8";
+
+    const ImportRun chosen = ImportAs(csv, std::nullopt);
+    EXPECT_EQ(chosen.findings, std::vector<std::string>{});
+    EXPECT_EQ(chosen.totals.Encoding, TextEncoding::Utf8);
+    EXPECT_EQ(chosen.bank, Mark + "1~\u00C3\u00A9t\u00C3\u00A9?$oui*non**\r\n");
+
+    const ImportRun asked = ImportAs(csv, TextEncoding::Windows1252);
+    EXPECT_EQ(asked.bank, "");
+    EXPECT_EQ(asked.findings, std::vector<std::string>{message});
+
+    const RecodeRun recoded = RecodeInBlocks(chosen.bank, TextEncoding::Windows1252, 7);
+    EXPECT_EQ(recoded.findings, std::vector<std::string>{message});
+    EXPECT_EQ(recoded.bank, "");
+
+    const std::string mixed = csv + "1,,Caf\u00E9?,oui,non\n";
+    const ImportRun plain = ImportAs(mixed, std::nullopt);
+    EXPECT_EQ(plain.totals.Encoding, TextEncoding::Windows1252);
+    EXPECT_EQ(plain.bank, "1~\xC3\xA9t\xC3\xA9?$oui*non**\r\n1~Caf\xE9?$oui*non**\r\n");
+    EXPECT_EQ(ImportAs(mixed, TextEncoding::Windows1252).bank, plain.bank);
+    EXPECT_EQ(RecodeInBlocks(ImportAs(mixed, TextEncoding::Utf8).bank, TextEncoding::Windows1252, 7).bank, plain.bank);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The bank parser on any bytes: it either yields records or throws the
 // user's message, and feeding the same bytes in blocks of any size must give
-// exactly what one block gives (the loader reads the file in blocks). Half
-// the inputs are UTF-8 banks, given the mark in front: their records hold
-// valid UTF-8 only, whatever bytes the file has. Messages are UTF-8 always.
+// exactly what one block gives (the loader reads the file in blocks); so
+// must the probe that tells the bank's encoding. Half the inputs are given
+// the mark in front. The records of a UTF-8 bank, marked or not, hold valid
+// UTF-8 only, whatever bytes the file has. Messages are UTF-8 always.
 #include "bank/bank.h"
 #include "base/encoding.h"
 #include "base/utf8.h"
@@ -30,13 +31,24 @@ bool SameRecord(const TQuestionObject &a, const TQuestionObject &b)
            && a.Answers == b.Answers && a.AnswerCount == b.AnswerCount;
 }
 
-Outcome ParseInBlocks(std::string_view bytes, std::size_t blockSize)
+TextEncoding ProbeInBlocks(std::string_view bytes, std::size_t blockSize)
+{
+    BankEncodingProbe probe;
+    for (std::size_t at = 0; at < bytes.size(); at += blockSize)
+        if (!probe.Feed(bytes.substr(at, blockSize)))
+            break;
+    return probe.Encoding();
+}
+
+Outcome ParseInBlocks(std::string_view bytes, std::size_t blockSize, TextEncoding encoding)
 {
     Outcome outcome;
-    BankParser parser([&](TQuestionObject &&record, const BankRecordInfo &info) {
-        outcome.records.push_back(std::move(record));
-        outcome.encodings.push_back(info.Encoding);
-    });
+    BankParser parser(
+        [&](TQuestionObject &&record, const BankRecordInfo &info) {
+            outcome.records.push_back(std::move(record));
+            outcome.encodings.push_back(info.Encoding);
+        },
+        encoding);
     try {
         for (std::size_t at = 0; at < bytes.size(); at += blockSize)
             if (!parser.Feed(bytes.substr(at, blockSize)))
@@ -73,11 +85,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::string file = marked ? std::string(Utf8ByteOrderMark) : std::string();
     file.append(reinterpret_cast<const char *>(data) + 1, size - 1);
     const std::string_view bytes = file;
-    // The file's own first bytes may be the mark too.
-    const bool utf8 = bytes.starts_with(Utf8ByteOrderMark);
 
-    const Outcome whole = ParseInBlocks(bytes, bytes.size() + 1);
-    const Outcome blocks = ParseInBlocks(bytes, blockSize);
+    const TextEncoding encoding = ProbeInBlocks(bytes, bytes.size() + 1);
+    Check(ProbeInBlocks(bytes, blockSize) == encoding);
+    // The file's own first bytes may be the mark too.
+    Check(!bytes.starts_with(Utf8ByteOrderMark) || encoding == TextEncoding::Utf8);
+    const bool utf8 = encoding == TextEncoding::Utf8;
+    // Unmarked, it is UTF-8 only if every byte up to the control-Z is.
+    if (utf8 && !bytes.starts_with(Utf8ByteOrderMark))
+        Check(IsUtf8(bytes.substr(0, bytes.find('\x1A'))));
+
+    const Outcome whole = ParseInBlocks(bytes, bytes.size() + 1, encoding);
+    const Outcome blocks = ParseInBlocks(bytes, blockSize, encoding);
 
     Check(whole.error == blocks.error && whole.errorLine == blocks.errorLine);
     Check(!whole.error || IsUtf8(*whole.error));

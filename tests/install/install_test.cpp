@@ -1,7 +1,8 @@
 // make install, make uninstall and make dist as their users meet them: the
 // real install rules (cmake --install) into temporary prefixes, the real
 // uninstall script, the real archive unpacked, and the installed program
-// started as a process.
+// started as a process; and the build's staging of the sample data beside
+// the program, by the script the build runs.
 
 #include <gtest/gtest.h>
 
@@ -541,6 +542,121 @@ TEST(BuildFolderTest, VersionCheckLoadsTheHttpClientBesideTheBuiltProgram)
     const Outcome check = CheckFrom(VANTOR_BUILD_DIR);
     EXPECT_EQ(check.status, 0) << check.output;
     EXPECT_NE(check.output.find(UpToDate), std::string::npos) << check.output;
+}
+
+// The build stages the sample beside the program with the script it runs
+// (the stage_data target), here from a sample folder of the test's own so
+// that the sample can change between builds.
+class StagingTest : public ::testing::Test
+{
+protected:
+    fs::path Samples() const { return temp.root / "source" / "data" / "orvel"; }
+    fs::path Build() const { return temp.root / "build folder"; }
+    fs::path Staged() const { return Build() / "data" / "orvel"; }
+    fs::path Bank() const { return Staged() / "system" / "questions.dat"; }
+
+    void SetUp() override
+    {
+        fs::create_directories(Samples().parent_path());
+        fs::copy(SampleData, Samples(), fs::copy_options::recursive);
+        fs::create_directories(Build());
+    }
+
+    Outcome Stage()
+    {
+        Outcome outcome = RunToEnd({VANTOR_CMAKE, "-DSAMPLES=" + Samples().string(), "-DFOLDER=" + Build().string(),
+                                    "-P", VANTOR_STAGE_SCRIPT});
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        return outcome;
+    }
+
+    // Every sample file staged as the sample folder holds it now.
+    void ExpectTheSampleStaged()
+    {
+        for (const auto &entry : fs::recursive_directory_iterator(Samples())) {
+            if (!entry.is_regular_file())
+                continue;
+            const fs::path staged = Staged() / fs::relative(entry.path(), Samples());
+            EXPECT_EQ(ReadAll(staged), ReadAll(entry.path())) << staged;
+        }
+        EXPECT_TRUE(fs::is_directory(Staged() / "temp"));
+    }
+
+    TempFolder temp;
+};
+
+TEST_F(StagingTest, RebuildLeavesAnEditedBankAndPicturesByteForByte)
+{
+    Stage();
+    ExpectTheSampleStaged();
+
+    const std::string usersBank = "1~My own question$Mine*Not mine**\r\n";
+    WriteAll(Bank(), usersBank);
+    const fs::path redrawn = Staged() / "images" / "angle-right.jpg";
+    WriteAll(redrawn, "the user's redrawing of a sample picture");
+    const fs::path added = Staged() / "images" / "my-picture.jpg";
+    WriteAll(added, "the user's picture");
+    // The sample moves on meanwhile, as a pull brings a new one.
+    WriteAll(Samples() / "system" / "questions.dat",
+             ReadAll(Samples() / "system" / "questions.dat") + "1~New$a*b**\r\n");
+
+    for (int build = 1; build <= 2; ++build) {
+        SCOPED_TRACE(build);
+        const Outcome rebuild = Stage();
+        EXPECT_EQ(ReadAll(Bank()), usersBank);
+        EXPECT_EQ(ReadAll(redrawn), "the user's redrawing of a sample picture");
+        EXPECT_EQ(ReadAll(added), "the user's picture");
+        // The build says what it kept, and of the pictures only the sample's.
+        EXPECT_NE(rebuild.output.find("Kept: " + Bank().string()), std::string::npos) << rebuild.output;
+        EXPECT_NE(rebuild.output.find("Kept: " + redrawn.string()), std::string::npos) << rebuild.output;
+        EXPECT_EQ(rebuild.output.find(added.filename().string()), std::string::npos) << rebuild.output;
+        EXPECT_EQ(ReadAll(Staged() / "images" / "dice-sum.jpg"), ReadAll(Samples() / "images" / "dice-sum.jpg"));
+    }
+
+    // A bank the user removed is the sample again.
+    fs::remove(Bank());
+    Stage();
+    EXPECT_EQ(ReadAll(Bank()), ReadAll(Samples() / "system" / "questions.dat"));
+}
+
+TEST_F(StagingTest, BankStillTheSampleFollowsTheSample)
+{
+    struct Start
+    {
+        const char *name;
+        bool record; // staged by a build that kept a record, or copied by an older one
+    };
+    for (const Start start : {Start{"staged with a record", true}, Start{"staged before records", false}}) {
+        SCOPED_TRACE(start.name);
+        fs::remove_all(Build());
+        fs::create_directories(Build());
+        if (start.record) {
+            Stage();
+        } else {
+            fs::create_directories(Staged());
+            fs::copy(Samples(), Staged(), fs::copy_options::recursive);
+        }
+        const Outcome first = Stage();
+        EXPECT_EQ(first.output.find("Kept: "), std::string::npos) << first.output;
+
+        const std::string sample = ReadAll(Samples() / "system" / "questions.dat");
+        for (const std::string &changed : {sample + "1~Added$a*b**\r\n", std::string("1~Shorter$a*b**\r\n")}) {
+            WriteAll(Samples() / "system" / "questions.dat", changed);
+            WriteAll(Samples() / "images" / "dice-sum.jpg", "a sample picture drawn anew for " + changed);
+            const Outcome rebuild = Stage();
+            EXPECT_EQ(rebuild.output.find("Kept: "), std::string::npos) << rebuild.output;
+            ExpectTheSampleStaged();
+        }
+        WriteAll(Samples() / "system" / "questions.dat", sample);
+    }
+}
+
+// The build folder's own staging, as the build ran it.
+TEST(BuildFolderTest, StagesTheSampleWithARecord)
+{
+    const std::string record = ReadAll(fs::path(VANTOR_BUILD_DIR) / "data-record.txt");
+    EXPECT_NE(record.find(" data/orvel/images/dice-sum.jpg\n"), std::string::npos) << record;
+    EXPECT_TRUE(fs::is_directory(fs::path(VANTOR_BUILD_DIR) / "data" / "orvel" / "temp"));
 }
 
 } // namespace

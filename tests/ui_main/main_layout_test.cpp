@@ -225,23 +225,29 @@ void MainWindowLayoutTest::bankTextsShowAsPlainUnicode()
 
 void MainWindowLayoutTest::bankBytesInMessagesKeepTheirEncoding_data()
 {
+    QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QByteArray>("level");
     QTest::addColumn<QString>("message");
-    // Bytes C3 A9 are "\u00C3\u00A9" in Windows-1252, though they would
-    // also pass for UTF-8 "\u00E9".
-    QTest::newRow("UTF-8 look-alike") << QByteArray("\xC3\xA9")
+    // Bytes C3 A9 are "\u00C3\u00A9" in a Windows-1252 bank, which another
+    // byte that is not UTF-8 makes it; in a bank whose bytes are all UTF-8
+    // they are "\u00E9".
+    QTest::newRow("UTF-8 look-alike") << QByteArray("1~Caf\xE9$a*b**") << QByteArray("\xC3\xA9")
                                       << QStringLiteral("'\u00C3\u00A9' is not a valid integer value.");
-    QTest::newRow("Windows-1252") << QByteArray("\xE9") << QStringLiteral("'\u00E9' is not a valid integer value.");
-    QTest::newRow("NUL inside") << QByteArray("1\0x", 3)
+    QTest::newRow("unmarked UTF-8") << QByteArray("1~First$a*b**") << QByteArray("\xC3\xA9")
+                                    << QStringLiteral("'\u00E9' is not a valid integer value.");
+    QTest::newRow("Windows-1252") << QByteArray("1~First$a*b**") << QByteArray("\xE9")
+                                  << QStringLiteral("'\u00E9' is not a valid integer value.");
+    QTest::newRow("NUL inside") << QByteArray("1~First$a*b**") << QByteArray("1\0x", 3)
                                 << QStringLiteral("'1\u2400x' is not a valid integer value.");
 }
 
 void MainWindowLayoutTest::bankBytesInMessagesKeepTheirEncoding()
 {
+    QFETCH(QByteArray, first);
     QFETCH(QByteArray, level);
     QFETCH(QString, message);
     DataFolder data;
-    data.WriteBank({"1~First$a*b**", level.toStdString() + "~Second$a*b**"});
+    data.WriteBank({first.toStdString(), level.toStdString() + "~Second$a*b**"});
     TestDesktop boxes;
     Window w(data, boxes);
     QCOMPARE(boxes.Errors(), QStringList{message});
@@ -393,8 +399,8 @@ void MainWindowLayoutTest::pictureFailureLeavesTheBoxEmpty()
     const std::string badPath = PicturePath(data.Root(), "bad");
     if (!badFile.isEmpty())
         data.WriteFile(badPath, badFile);
-    const QRegularExpression expected(messagePattern.replace(
-        QLatin1String("%1"), QRegularExpression::escape(QString::fromStdString(badPath))));
+    const QRegularExpression expected(
+        messagePattern.replace(QLatin1String("%1"), QRegularExpression::escape(IsolatedName(badPath))));
 
     TestDesktop boxes;
     Window w(data, boxes);

@@ -126,6 +126,7 @@ private slots:
     void wholeQuizShowsAndNamesEveryText();
     void chineseBreaksBetweenCharacters();
     void invalidUtf8IsReportedAtStartUp();
+    void unmarkedUtf8BankShowsAsWritten();
     void longTextIsCutBetweenCharacters();
 };
 
@@ -273,6 +274,33 @@ void Utf8BankTest::invalidUtf8IsReportedAtStartUp()
     QCOMPARE(boxes.Errors(),
              QStringList{QStringLiteral("Line 2 of the question bank is not valid UTF-8: byte 0xE9 at column 6.")});
     QCOMPARE(QuestionList.size(), std::size_t(1));
+}
+
+// A bank saved by a Linux editor, UTF-8 without the mark: read as UTF-8, its
+// texts shown and named as written, the degree sign too, with no message.
+void Utf8BankTest::unmarkedUtf8BankShowsAsWritten()
+{
+    DataFolder data;
+    data.WriteBank({"1~Für wen ist das?$Für dich*Ёж*100?d?C**"});
+    TestDesktop boxes;
+    Window w(data, boxes);
+    w.Show();
+    QCOMPARE(QuestionList.Encoding(), TextEncoding::Utf8);
+    w.StartCustomQuiz(1);
+    QCOMPARE(w.Label(QStringLiteral("lQuestion"))->text(), QStringLiteral("Für wen ist das?"));
+    QStringList shown, named;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (w.AnswerLabel(slot)->isHidden())
+            continue;
+        shown << w.AnswerLabel(slot)->text();
+        named << AccessibleName(w.AnswerLabel(slot));
+    }
+    shown.sort();
+    named.sort();
+    const QStringList expected{QStringLiteral("100°C"), QStringLiteral("Für dich"), QStringLiteral("Ёж")};
+    QCOMPARE(shown, expected);
+    QCOMPARE(named, expected);
+    QVERIFY2(boxes.messages.empty(), qPrintable(boxes.Errors().join(QLatin1Char('\n'))));
 }
 
 // Only the start of a very long text is laid out; in UTF-8 the cut falls
