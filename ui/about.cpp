@@ -93,9 +93,9 @@ void TfrmAbout::FormCreate()
         PlaceLinkIcon(*ui->Image3, *ui->Label12);
         PlaceLinkIcon(*ui->Image4, *ui->Label13);
         // Every text shows the marks of its letters, above and below its line.
-        for (QWidget *text : std::initializer_list<QWidget *>{ui->Label1, ui->Label2, ui->Label3, ui->lDate,
-                                                              ui->lVersion, ui->Label11, ui->Label12, ui->Label13,
-                                                              ui->lNumQuestions, ui->lQuestions})
+        for (QWidget *text :
+             std::initializer_list<QWidget *>{ui->Label1, ui->Label2, ui->Label3, ui->lDate, ui->lVersion, ui->Label11,
+                                              ui->Label12, ui->Label13, ui->lNumQuestions, ui->lQuestions})
             GiveMarksRoom(*text);
     });
 }

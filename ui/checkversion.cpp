@@ -153,10 +153,9 @@ void TfrmCheckVersion::DescribeControls()
     NameFigures();
     // The headings caption their column, the row captions their row.
     using Captioned = std::tuple<TCaption *, QLabel *, QLabel *>;
-    for (auto [caption, first, second] : {Captioned{ui->Label1, ui->lIVDate, ui->lIVVersion},
-                                          Captioned{ui->Label2, ui->lLADate, ui->lLAVersion},
-                                          Captioned{ui->Label3, ui->lIVDate, ui->lLADate},
-                                          Captioned{ui->Label4, ui->lIVVersion, ui->lLAVersion}}) {
+    for (auto [caption, first, second] :
+         {Captioned{ui->Label1, ui->lIVDate, ui->lIVVersion}, Captioned{ui->Label2, ui->lLADate, ui->lLAVersion},
+          Captioned{ui->Label3, ui->lIVDate, ui->lLADate}, Captioned{ui->Label4, ui->lIVVersion, ui->lLAVersion}}) {
         caption->Captions(*first);
         caption->Captions(*second);
     }

@@ -131,11 +131,11 @@ namespace {
 // Devanagari marks stay within their reach in the faces that draw those
 // scripts (Noto's keep within 1.07 em above the baseline and 0.29 em below;
 // these reach 1.1 em and 0.4 em).
-const QStringList MarkedLetters{
-    QStringLiteral(u"\u00C5"), QStringLiteral(u"\u00C9"), QStringLiteral(u"\u00D1"), QStringLiteral(u"\u00D6"),
-    QStringLiteral(u"\u00DC"), QStringLiteral(u"\u0401"), QStringLiteral(u"\u0419"), QStringLiteral(u"\u1EA4"),
-    QStringLiteral(u"\u1ED6"), QStringLiteral(u"\u01FA"), QStringLiteral(u"\u0623"), QStringLiteral(u"\u0625\u0650"),
-    QStringLiteral(u"\u1EAC"), QStringLiteral(u"\u1EF4")};
+const QStringList MarkedLetters{QStringLiteral(u"\u00C5"), QStringLiteral(u"\u00C9"), QStringLiteral(u"\u00D1"),
+                                QStringLiteral(u"\u00D6"), QStringLiteral(u"\u00DC"), QStringLiteral(u"\u0401"),
+                                QStringLiteral(u"\u0419"), QStringLiteral(u"\u1EA4"), QStringLiteral(u"\u1ED6"),
+                                QStringLiteral(u"\u01FA"), QStringLiteral(u"\u0623"), QStringLiteral(u"\u0625\u0650"),
+                                QStringLiteral(u"\u1EAC"), QStringLiteral(u"\u1EF4")};
 
 // The first and last rows of the picture that hold any ink, or -1 and -1.
 std::pair<int, int> InkedRows(const QImage &picture)
@@ -179,8 +179,8 @@ QMargins MeasuredMarksRoom(const QFont &font, qreal density)
                 if (first < 0)
                     continue;
                 room.setTop(std::max(room.top(), static_cast<int>(std::ceil(box.top() - first / density))));
-                room.setBottom(std::max(
-                    room.bottom(), static_cast<int>(std::ceil((last + 1) / density - box.top() - boxHeight))));
+                room.setBottom(
+                    std::max(room.bottom(), static_cast<int>(std::ceil((last + 1) / density - box.top() - boxHeight))));
             }
         }
     }

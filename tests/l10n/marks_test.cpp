@@ -177,17 +177,17 @@ void MarksTest::everyMarkIsDrawn_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
-    const QStringList mainTexts{"lQuestion", "lAnswer1", "lAnswer2", "lAnswer3", "lAnswer4", "lAnswer5",
-                                "lStatus",   "Label1",   "lCustomCount", "Label2", "Label3",   "lCorrect",
-                                "lIncorrect", "sbNewQuiz", "SpeedButton2", "rbEasy", "rbHard", "bCustomStart",
-                                "bCustomBack", "bNext", "bClose", "bShowResults"};
-    const QStringList aboutTexts{"Label1", "Label2",  "Label3",  "lDate",         "lVersion",  "Label11",
+    const QStringList mainTexts{"lQuestion",   "lAnswer1",  "lAnswer2",     "lAnswer3",    "lAnswer4", "lAnswer5",
+                                "lStatus",     "Label1",    "lCustomCount", "Label2",      "Label3",   "lCorrect",
+                                "lIncorrect",  "sbNewQuiz", "SpeedButton2", "rbEasy",      "rbHard",   "bCustomStart",
+                                "bCustomBack", "bNext",     "bClose",       "bShowResults"};
+    const QStringList aboutTexts{"Label1",  "Label2",  "Label3",        "lDate",      "lVersion",    "Label11",
                                  "Label12", "Label13", "lNumQuestions", "lQuestions", "SpeedButton1"};
-    const QStringList checkTexts{"Label1",     "Label2", "Label3",  "Label4",  "lIVDate",  "lIVVersion", "lLADate",
-                                 "lLAVersion", "lWhat",  "BitBtn1", "bHistory", "mHistory"};
-    for (const auto &[window, names] : {std::pair{QStringLiteral("main"), mainTexts},
-                                        std::pair{QStringLiteral("about"), aboutTexts},
-                                        std::pair{QStringLiteral("check"), checkTexts}})
+    const QStringList checkTexts{"Label1",  "Label2",     "Label3", "Label4",  "lIVDate",  "lIVVersion",
+                                 "lLADate", "lLAVersion", "lWhat",  "BitBtn1", "bHistory", "mHistory"};
+    for (const auto &[window, names] :
+         {std::pair{QStringLiteral("main"), mainTexts}, std::pair{QStringLiteral("about"), aboutTexts},
+          std::pair{QStringLiteral("check"), checkTexts}})
         for (const QString &name : names)
             QTest::newRow(qPrintable(window + QLatin1Char(' ') + name)) << window << name;
 }
@@ -200,7 +200,7 @@ QWidget *MarksTest::Shown(const QString &window, const QString &name)
         about = std::make_unique<TfrmAbout>(desktop);
         check = std::make_unique<TfrmCheckVersion>(desktop);
     }
-    QWidget *shown = window == QLatin1String("main") ? main.get()
+    QWidget *shown = window == QLatin1String("main")    ? main.get()
                      : window == QLatin1String("about") ? static_cast<QWidget *>(about.get())
                                                         : check.get();
     auto *control = shown->findChild<QWidget *>(name);
@@ -257,7 +257,8 @@ void MarksTest::everyMarkIsDrawn()
             whole = spare->second - spare->first + 1;
         }
         const int shown = rows->second - rows->first + 1;
-        QVERIFY2(shown == whole, qPrintable(QStringLiteral("%1: %2 rows of ink of %3").arg(letter).arg(shown).arg(whole)));
+        QVERIFY2(shown == whole,
+                 qPrintable(QStringLiteral("%1: %2 rows of ink of %3").arg(letter).arg(shown).arg(whole)));
     }
 }
 

@@ -93,8 +93,7 @@ void Heard(AtspiEvent *event, void *)
                Owned(atspi_accessible_get_description(event->source, nullptr)) + " | " + LabelledBy(event->source) +
                " | " + (Has(event->source, ATSPI_STATE_CHECKED) ? "chosen" : "") + " | " + Panel(event->source);
     } else {
-        line = "checked " + Role(event->source) + " | " + Name(event->source) + " | " +
-               std::to_string(event->detail1);
+        line = "checked " + Role(event->source) + " | " + Name(event->source) + " | " + std::to_string(event->detail1);
     }
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);

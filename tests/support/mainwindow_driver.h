@@ -148,10 +148,7 @@ public:
     }
 
     // A click lands on the control's text or picture, not on the room around it.
-    void Click(QWidget *control)
-    {
-        QTest::mouseClick(control, Qt::LeftButton, {}, control->contentsRect().center());
-    }
+    void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->contentsRect().center()); }
     void Click(const QString &name) { Click(Get(name)); }
 
     // Keys go where the keyboard focus is, as on a desktop.

@@ -78,11 +78,10 @@ void FacesTest::tableHoldsEachCharactersWidestWidth()
 {
     for (const auto &[first, last] : AdvanceRanges)
         for (char32_t c = first; c <= last; ++c)
-            QVERIFY2(TableAdvance(c) >= MeasuredAdvance(c),
-                     qPrintable(QStringLiteral("U+%1: table %2, drawn %3")
-                                    .arg(uint(c), 4, 16, QLatin1Char('0'))
-                                    .arg(TableAdvance(c))
-                                    .arg(MeasuredAdvance(c))));
+            QVERIFY2(TableAdvance(c) >= MeasuredAdvance(c), qPrintable(QStringLiteral("U+%1: table %2, drawn %3")
+                                                                           .arg(uint(c), 4, 16, QLatin1Char('0'))
+                                                                           .arg(TableAdvance(c))
+                                                                           .arg(MeasuredAdvance(c))));
 }
 
 void FacesTest::chineseJapaneseAndKoreanAreAnEmAtMost()
@@ -143,14 +142,15 @@ void FacesTest::whatTheEstimateLetsPassTheWindowShowsWhole()
              longer += QLatin1Char(' ') + RandomText(alphabet, 8, draw))
             question = longer;
         QString answer;
-        for (QString longer; AnswerFitsAtLeastSize(longer.toStdString());
-             longer += RandomText(alphabet, 1, draw))
+        for (QString longer; AnswerFitsAtLeastSize(longer.toStdString()); longer += RandomText(alphabet, 1, draw))
             answer = longer;
         QVERIFY(!QuestionFitsAtLeastSize((question + QStringLiteral(" ") + question).toStdString()));
 
         DataFolder data;
         // Marked as UTF-8.
-        data.WriteBank({"\xEF\xBB\xBF" "1~" + question.toStdString() + "$" + answer.toStdString() + "*Wrong**"});
+        data.WriteBank({"\xEF\xBB\xBF"
+                        "1~" +
+                        question.toStdString() + "$" + answer.toStdString() + "*Wrong**"});
         TestDesktop desktop;
         MainWindowDriver w(data, 1, desktop);
         w.Show();

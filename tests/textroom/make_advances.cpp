@@ -25,8 +25,7 @@ const std::array<AdvanceRange, )");
         std::printf("    {0x%04X,\n", unsigned(first));
         for (char32_t line = first; line <= last; line += 64) {
             std::printf("     \"");
-            for (char32_t character = line; character <= last && character < line + 64; ++character)
-            {
+            for (char32_t character = line; character <= last && character < line + 64; ++character) {
                 const int advance = MeasuredAdvance(character);
                 if (advance > 35)
                     qFatal("U+%04X is %d pixels wide, more than a digit holds", unsigned(character), advance);

@@ -40,8 +40,7 @@ TEST(TextRoom, TableCoversItsRangesWithDigits)
     for (std::size_t i = 0; i < Advances.size(); ++i) {
         EXPECT_EQ(Advances[i].First, AdvanceRanges[i].first);
         EXPECT_EQ(Advances[i].Widths.size(), AdvanceRanges[i].second - AdvanceRanges[i].first + 1);
-        EXPECT_EQ(Advances[i].Widths.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz"),
-                  std::string_view::npos);
+        EXPECT_EQ(Advances[i].Widths.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz"), std::string_view::npos);
     }
 }
 

@@ -257,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"1~No answers?$*", "the question has no answers, so it is never drawn"},
         WarningCase{"1~Six?$a*b*c*d*e*f*", "6 answer markers: only the first 5 answers are kept"},
         WarningCase{"7~Level?$a**", "level 7 is neither 1 (easy) nor 2 (hard): the question is never drawn"},
-        WarningCase{"0~Level?$a**", "level 0 is neither 1 (easy) nor 2 (hard): the question is drawn at both difficulties"},
+        WarningCase{"0~Level?$a**",
+                    "level 0 is neither 1 (easy) nor 2 (hard): the question is drawn at both difficulties"},
         WarningCase{"1~   $a**", "the question text is empty"},
         WarningCase{"1~Open?$a*b*",
                     "empty answers 3, 4, 5 are shown as choices (end the answers with an empty field, \"**\", "

@@ -70,7 +70,8 @@ private slots:
         // Neither a picture that only decorates nor a caption is presented
         // on its own; a caption says what it captions.
         for (const char *decoration : {"Image1", "Image3", "Image4"})
-            QVERIFY2(AccessibleOf(window.findChild<QWidget *>(QLatin1String(decoration)))->state().invisible, decoration);
+            QVERIFY2(AccessibleOf(window.findChild<QWidget *>(QLatin1String(decoration)))->state().invisible,
+                     decoration);
         for (const auto &[caption, link] : {std::pair{"Label2", "Label12"}, std::pair{"Label1", "Label13"}}) {
             QAccessibleInterface *captionItem = AccessibleOf(window.findChild<QWidget *>(QLatin1String(caption)));
             QVERIFY(captionItem->state().invisible);

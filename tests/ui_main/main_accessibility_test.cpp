@@ -439,12 +439,11 @@ void MainWindowAccessibilityTest::windowPanelsAndPicturesAsAScreenReaderFindsThe
     w.StartCustomQuiz(1);
     QCOMPARE(LabelledBy(w.Accessible(QStringLiteral("lQuestion"))), QStringLiteral("Question 1 of 1"));
 
-    const std::pair<const char *, const char *> hints[] = {
-        {"sbNewQuiz", "start a new quiz"},
-        {"SpeedButton2", "version information"},
-        {"SpeedButton3", "check for new version"},
-        {"rbEasy", "answer only \"easy\" questions"},
-        {"rbHard", "answer \"easy\" and \"hard\" questions"}};
+    const std::pair<const char *, const char *> hints[] = {{"sbNewQuiz", "start a new quiz"},
+                                                           {"SpeedButton2", "version information"},
+                                                           {"SpeedButton3", "check for new version"},
+                                                           {"rbEasy", "answer only \"easy\" questions"},
+                                                           {"rbHard", "answer \"easy\" and \"hard\" questions"}};
     for (const auto &[control, hint] : hints) {
         QCOMPARE(w.Get(QLatin1String(control))->toolTip(), QLatin1String(hint));
         QCOMPARE(w.Accessible(QLatin1String(control))->text(QAccessible::Description), QLatin1String(hint));
@@ -478,10 +477,10 @@ void MainWindowAccessibilityTest::focusLeadsAScreenReaderThroughTheQuiz()
     w.Type(Qt::Key_Right);
     w.Type(Qt::Key_Right);
     w.Type(Qt::Key_Right);
-    QCOMPARE(focus.Heard(), QStringList({QStringLiteral("button: Quick Quiz, 25 questions"),
-                                         QStringLiteral("button: Medium Quiz, 50 questions"),
-                                         QStringLiteral("button: Long Quiz, 75 questions"),
-                                         QStringLiteral("button: Custom Quiz")}));
+    QCOMPARE(focus.Heard(),
+             QStringList({QStringLiteral("button: Quick Quiz, 25 questions"),
+                          QStringLiteral("button: Medium Quiz, 50 questions"),
+                          QStringLiteral("button: Long Quiz, 75 questions"), QStringLiteral("button: Custom Quiz")}));
     w.Type(Qt::Key_Return);
     QCOMPARE(focus.Heard(), QStringList{QStringLiteral("slider: Number of questions")});
     for (int step = 0; step < 8; ++step)
@@ -515,9 +514,10 @@ void MainWindowAccessibilityTest::focusLeadsAScreenReaderThroughTheQuiz()
     // panel, on the award when there is one, else on the first button.
     QVERIFY(w.Panel(QStringLiteral("pFinished"))->isVisible());
     const int correct = w.Label(QStringLiteral("lCorrect"))->text().toInt();
-    QCOMPARE(focus.Heard(), QStringList{correct == 2 ? QStringLiteral("picture: Gold cup")
-                                                     : QStringLiteral("button: Close")});
-    QVERIFY(Presented(w.Get(QStringLiteral("pFinished"))).contains(QStringLiteral("text: Score: %1 %").arg(correct * 50)));
+    QCOMPARE(focus.Heard(),
+             QStringList{correct == 2 ? QStringLiteral("picture: Gold cup") : QStringLiteral("button: Close")});
+    QVERIFY(
+        Presented(w.Get(QStringLiteral("pFinished"))).contains(QStringLiteral("text: Score: %1 %").arg(correct * 50)));
 }
 
 QTEST_MAIN(MainWindowAccessibilityTest)

@@ -150,8 +150,8 @@ void MainWindowAtspiTest::aScreenReaderHearsAQuestionAndTheResults()
     // one, on the first button, where a screen reader reads the panel's
     // texts, the score first.
     const bool right = w.AnswerLabel(1)->text() == QLatin1String("Tolm");
-    QCOMPARE(press(Qt::Key_Return), right ? inPanel("Results", "image", "Gold cup")
-                                          : inPanel("Results", "push button", "Close"));
+    QCOMPARE(press(Qt::Key_Return),
+             right ? inPanel("Results", "image", "Gold cup") : inPanel("Results", "push button", "Close"));
     QVERIFY(desktop.messages.empty());
 }
 

@@ -156,8 +156,8 @@ void MainWindowLayoutTest::layoutAndStacking()
         if ((at->focusPolicy() & Qt::TabFocus) && at != w.operator->())
             chain << at->objectName();
     QCOMPARE(chain, QStringList({"rbEasy", "rbHard", "iQuick", "iMedium", "iHard", "iCustom", "lAnswer1", "lAnswer2",
-                                 "lAnswer3", "lAnswer4", "lAnswer5", "bNext", "bCustomStart", "tbCustom",
-                                 "bCustomBack", "bClose", "bShowResults"}));
+                                 "lAnswer3", "lAnswer4", "lAnswer5", "bNext", "bCustomStart", "tbCustom", "bCustomBack",
+                                 "bClose", "bShowResults"}));
 
     QCOMPARE(w->font().pixelSize(), 11);
     QCOMPARE(w.Label(QStringLiteral("lQuestion"))->font().pixelSize(), 19);
