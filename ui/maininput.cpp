@@ -28,7 +28,7 @@ void TfrmMain::keyPressEvent(QKeyEvent *event)
 bool TfrmMain::AnswersTakeKeys() const
 {
     const QWidget *focus = QApplication::focusWidget();
-    return focus == nullptr || focus == this || focus == ui->pQuiz || focus == ui->lQuestion || IsAnswerRow(focus);
+    return focus == nullptr || focus == this || focus == ui->lQuestion || IsAnswerRow(focus);
 }
 
 bool TfrmMain::IsAnswerRow(const QWidget *widget) const
