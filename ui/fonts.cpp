@@ -6,8 +6,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QHash>
-#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QStringList>
