@@ -1,5 +1,6 @@
 #include "base/utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -24,6 +25,13 @@ bool BeginsSequence(std::string_view bytes)
 }
 
 } // namespace
+
+std::size_t SkipAscii(std::string_view text, std::size_t from)
+{
+    const auto beyond = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())),
+                                     text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return static_cast<std::size_t>(beyond - text.begin());
+}
 
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t at)
 {
@@ -59,11 +67,12 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at)
 
 std::size_t FirstInvalidUtf8(std::string_view text)
 {
-    for (std::size_t at = 0; at < text.size();) {
+    // Runs of ASCII, most of any text, are passed over at once.
+    for (std::size_t at = SkipAscii(text); at < text.size();) {
         const std::size_t length = Utf8SequenceLength(text, at);
         if (length == 0)
             return at;
-        at += length;
+        at = SkipAscii(text, at + length);
     }
     return std::string_view::npos;
 }
@@ -162,12 +171,8 @@ void Utf8Evidence::Check(std::string_view text)
     const std::size_t bad = FirstInvalidUtf8(text);
     if (firstBeyondAscii_.empty()) {
         const std::string_view good = text.substr(0, bad);
-        for (std::size_t at = 0; at < good.size(); at += Utf8SequenceLength(good, at)) {
-            if (static_cast<unsigned char>(good[at]) >= 0x80) {
-                firstBeyondAscii_ = good.substr(at, Utf8SequenceLength(good, at));
-                break;
-            }
-        }
+        if (const std::size_t at = SkipAscii(good); at < good.size())
+            firstBeyondAscii_ = good.substr(at, Utf8SequenceLength(good, at));
     }
     if (bad == std::string_view::npos)
         return;

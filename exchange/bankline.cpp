@@ -178,9 +178,10 @@ bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out, Marke
                 });
             } else if (encoding_ == TextEncoding::Utf8) {
                 AppendUtf8(out, lookAlike);
-                allFitWindows1252_ = allFitWindows1252_ && inWindows1252.has_value();
+                Widen(inWindows1252 ? TextRange::Windows1252 : TextRange::Unicode);
             } else if (inWindows1252) {
                 out += static_cast<char>(*inWindows1252);
+                Widen(TextRange::Windows1252);
             } else {
                 fault(at, [&] {
                     std::string shown;
@@ -215,9 +216,10 @@ bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out, Marke
                 fault(start, [&] { return ControlMessage(cp); });
             } else if (encoding_ == TextEncoding::Utf8) {
                 out.append(utf8, start, at - start);
-                allFitWindows1252_ = allFitWindows1252_ && encoded.has_value();
+                Widen(encoded ? TextRange::Windows1252 : TextRange::Unicode);
             } else if (encoded) {
                 out += static_cast<char>(*encoded);
+                Widen(TextRange::Windows1252);
             } else {
                 fault(start, [&] { return UnstorableMessage(cp); });
             }
@@ -323,7 +325,7 @@ BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &questio
     question_ = question.At;
     lookAlikes_.clear();
     // A question left out does not choose the bank's encoding.
-    const bool fitBefore = allFitWindows1252_;
+    const TextRange rangeBefore = range_;
     bool good = true;
     encoded.Level = question.Level.value_or(defaultLevel_);
     if (encoded.Level != 1 && encoded.Level != 2)
@@ -338,7 +340,7 @@ BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &questio
             good = false;
         } else if (question.PictureMustBeThere) {
             if (!PictureIsThere(question, encoded.Picture)) {
-                allFitWindows1252_ = fitBefore;
+                range_ = rangeBefore;
                 return Outcome::Skipped;
             }
         } else {
@@ -355,7 +357,7 @@ BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &questio
     if (!EncodeAnswers(question, encoded))
         good = false;
     if (!good) {
-        allFitWindows1252_ = fitBefore;
+        range_ = rangeBefore;
         return Outcome::Faulty;
     }
     WarnAboutLookAlikes();
