@@ -6,7 +6,6 @@
 #include <charconv>
 #include <system_error>
 
-#include "exchange/scan.h"
 #include "exchange/text.h"
 #include "base/cp1252.h"
 #include "base/encoding.h"
@@ -36,15 +35,9 @@ constexpr std::array<ByteKind, 256> ByteKinds()
 
 constexpr std::array<ByteKind, 256> KindOf = ByteKinds();
 
-// Whether eight bytes are all plain: none at or above 0x7F, none below
-// 0x20, no marker. May say no for plain bytes; the byte loop then decides.
-bool AllPlain(std::uint64_t word)
+bool IsPlain(char c)
 {
-    using scan::BytesEqual;
-    const std::uint64_t high = (word | (word + scan::Ones)) & scan::Highs; // >= 0x7F
-    const std::uint64_t low = (word - scan::Ones * 0x20) & ~word & scan::Highs; // < 0x20
-    return (high | low | BytesEqual(word, '~') | BytesEqual(word, '^') | BytesEqual(word, '$') |
-            BytesEqual(word, '*') | BytesEqual(word, '#')) == 0;
+    return KindOf[static_cast<unsigned char>(c)] == Plain;
 }
 
 std::string Quoted(std::string_view text)
@@ -159,13 +152,10 @@ bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out, Marke
         switch (KindOf[byte]) {
         case Plain: {
             // Copied a run at a time: most text is plain.
-            std::size_t end = at + 1;
-            while (end + 8 <= utf8.size() && AllPlain(scan::Load(utf8.data() + end)))
-                end += 8;
-            while (end < utf8.size() && KindOf[static_cast<unsigned char>(utf8[end])] == Plain)
-                ++end;
-            out.append(utf8, at, end - at);
-            at = end;
+            const auto end = std::find_if_not(utf8.begin() + static_cast<std::ptrdiff_t>(at), utf8.end(), IsPlain);
+            const auto next = static_cast<std::size_t>(end - utf8.begin());
+            out.append(utf8, at, next - at);
+            at = next;
             break;
         }
         case Marker: {
