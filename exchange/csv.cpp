@@ -495,7 +495,7 @@ private:
         if (SourceText *text = Cell(layout_.Question))
             swap(question_.Question, *text);
         else
-            question_.Question.SetStart({recordLine_, 0});
+            question_.Question.SetStart(SourcePosition{recordLine_, 0});
         // Spreadsheet cells are taken trimmed; the bank's own layout takes
         // them exactly, and says so of spaces the program would drop.
         if (layout_.Form != RightAnswerForm::FirstOption)
@@ -583,7 +583,7 @@ private:
             else if (column < count_)
                 option = fields_[column];
             else
-                option.SetStart({recordLine_, 0});
+                option.SetStart(SourcePosition{recordLine_, 0});
             if (layout_.Form != RightAnswerForm::FirstOption)
                 TrimAnswer(option);
         }
