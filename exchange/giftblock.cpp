@@ -25,7 +25,6 @@ void GiftBlock::Clear()
     text_.clear();
     lines_.clear();
     marks_.clear();
-    markCursor_ = 0;
     firstLine_ = 0;
     cacheLine_ = std::string_view::npos;
 }
@@ -53,12 +52,7 @@ void GiftBlock::AddLine(std::string_view line, int number)
 
 std::vector<std::size_t>::const_iterator GiftBlock::FirstMarkFrom(std::size_t offset) const
 {
-    // Searches mostly move forwards a little: each goes on from the last.
-    while (markCursor_ > 0 && marks_[markCursor_ - 1] >= offset)
-        --markCursor_;
-    while (markCursor_ < marks_.size() && marks_[markCursor_] < offset)
-        ++markCursor_;
-    return marks_.begin() + static_cast<std::ptrdiff_t>(markCursor_);
+    return std::lower_bound(marks_.begin(), marks_.end(), offset);
 }
 
 SourcePosition GiftBlock::At(std::size_t offset) const
