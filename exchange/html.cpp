@@ -23,11 +23,11 @@ public:
     void Visible(const SourceText &html, std::size_t from, std::size_t to)
     {
         if (space_ && !plain_.Empty())
-            plain_.AppendStandIn(" ", html.PositionOf(from));
+            plain_.AppendStandIn(" ", html.PlaceOf(from));
         space_ = false;
         plain_.AppendFrom(html, from, to);
     }
-    void Character(char32_t cp, SourcePosition at)
+    void Character(char32_t cp, InputPlace at)
     {
         Flush(at);
         std::string text;
@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    void Flush(SourcePosition at)
+    void Flush(InputPlace at)
     {
         if (space_ && !plain_.Empty())
             plain_.AppendStandIn(" ", at);
@@ -69,7 +69,7 @@ HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnosti
         const ShiftedText::Ending ending = shifted.End();
         lose(at, ending.Lost);
         for (const char32_t cp : ending.Characters)
-            out.Character(cp, html.PositionOf(at));
+            out.Character(cp, html.PlaceOf(at));
     };
     for (std::size_t at = 0; at < text.size();) {
         const char c = text[at];
@@ -145,7 +145,7 @@ HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnosti
                 else if (shifted.Active())
                     shifted.Add(reference.Value);
                 else
-                    out.Character(reference.Value, html.PositionOf(at));
+                    out.Character(reference.Value, html.PlaceOf(at));
                 at += reference.Length;
                 continue;
             }
