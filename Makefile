@@ -8,8 +8,9 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc)
 # What the program is built from and runs on.
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
-            libjpeg62-turbo-dev libexif-dev nlohmann-json3-dev fonts-wine fonts-dejavu-core \
-            fonts-wqy-microhei qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+            libjpeg62-turbo-dev libexif-dev libpng-dev libgif-dev libexpat1-dev libssl-dev \
+            nlohmann-json3-dev fonts-wine fonts-dejavu-core fonts-wqy-microhei \
+            qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 # What the tests and benchmarks add.
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream xvfb xauth
 FUZZ_PACKAGES := clang libclang-rt-14-dev

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -100,6 +101,7 @@ void ReadBankBytes(int fd, const BankEncodingSink &begin, const std::function<vo
 void ReadBank(int fd, const BankRecordSink &sink, const BankEncodingSink &told)
 {
     std::optional<BankParser> parser;
+    int ranOutAt = 0;
     try {
         ReadBankBytes(
             fd,
@@ -109,10 +111,18 @@ void ReadBank(int fd, const BankRecordSink &sink, const BankEncodingSink &told)
                 parser.emplace(sink, probe.Encoding());
             },
             [&parser](std::string_view block) { parser->Feed(block); });
+        parser->Finish();
     } catch (const std::system_error &error) {
         throw BankFileError(SystemFileError(error.code().value(), FileUse::Reading), parser ? parser->Line() : 1);
+    } catch (const std::bad_alloc &) {
+        // A line longer than memory holds (a device read as a bank, a file
+        // of zeros): the line is named once the parser has given back what
+        // it held, so that there is room to say so.
+        ranOutAt = parser ? parser->Line() : 1;
+        parser.reset();
     }
-    parser->Finish();
+    if (ranOutAt > 0)
+        throw BankFileError(VantorError(ErrorKind::OutOfMemoryLoadingBank), ranOutAt);
 }
 
 void ReadBankFile(const std::string &path, const BankRecordSink &sink, const BankEncodingSink &told)

@@ -24,9 +24,9 @@ private:
     int line_;
 };
 
-// A BankError from the operating system (opening or reading the file) rather
-// than from the bank's content, so the tool can tell a broken bank from an
-// unreadable one.
+// A BankError from the operating system (opening or reading the file, or
+// memory running out) rather than from the bank's content, so the tool can
+// tell a broken bank from an unreadable one.
 class BankFileError : public BankError
 {
 public:
@@ -142,9 +142,9 @@ void ParseBank(std::string_view bytes, const BankRecordSink &sink);
 // every byte read before it.
 void ReadBankBytes(int fd, const BankEncodingSink &begin, const std::function<void(std::string_view)> &take);
 
-// Reads the bank from an open descriptor until its end. Read failures throw
-// BankFileError with the line being read. told, when given, hears the
-// bank's encoding before the first record.
+// Reads the bank from an open descriptor until its end. Read failures, and
+// memory running out, throw BankFileError with the line being read. told,
+// when given, hears the bank's encoding before the first record.
 void ReadBank(int fd, const BankRecordSink &sink, const BankEncodingSink &told = {});
 
 // Reads the bank file at path. A missing file or a folder in its place gives

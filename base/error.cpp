@@ -39,6 +39,10 @@ std::string EnglishMessage(ErrorKind kind, const std::vector<std::string> &argum
     case ErrorKind::TooFewQuestions:
         return "This quiz needs " + argument(0) + (argument(0) == "1" ? " question" : " questions") +
                ", but only " + argument(1) + (argument(1) == "1" ? " is" : " are") + " available at this difficulty.";
+    case ErrorKind::OutOfMemoryLoadingBank:
+        return "Memory ran out while loading the question bank";
+    case ErrorKind::OutOfMemoryWritingReport:
+        return "Memory ran out while writing the answer review report";
     case ErrorKind::Other:
         break;
     }

@@ -24,7 +24,10 @@ enum class ErrorKind
     EmptyBank,       // the bank file's path
     NoQuestions,     //
     TooFewQuestions, // the questions asked for, those available
-    Other,           // the message itself
+    // Memory ran out, each kind saying what was being done:
+    OutOfMemoryLoadingBank,   //
+    OutOfMemoryWritingReport, //
+    Other,                    // the message itself
 };
 
 // An error of the program. what() is the English message, as the bank tool

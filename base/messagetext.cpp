@@ -6,8 +6,38 @@
 namespace {
 
 constexpr char32_t SymbolForNull = 0x2400;
+constexpr char32_t FirstStrongIsolate = 0x2068;
+constexpr char32_t PopDirectionalIsolate = 0x2069;
 // U+FFFD, what a byte that is not part of a valid sequence becomes.
 constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+
+// The characters that end a paragraph for the bidirectional algorithm
+// (class B): what comes after one is ordered apart from what came before.
+bool EndsParagraph(char32_t cp)
+{
+    return cp == '\n' || cp == '\r' || (cp >= 0x1C && cp <= 0x1E) || cp == 0x85 || cp == 0x2029;
+}
+
+bool StartsIsolate(char32_t cp)
+{
+    return cp >= 0x2066 && cp <= 0x2068;
+}
+
+// C0 controls, DEL and the C1 controls U+0080 to U+009F.
+bool IsControl(char32_t cp)
+{
+    return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0);
+}
+
+// "\x1b" for a byte or a control, "\u202e" for a character beyond.
+void AppendEscaped(std::string &out, char32_t value)
+{
+    static constexpr char Digits[] = "0123456789abcdef";
+    const int digits = value < 0x100 ? 2 : 4;
+    out += digits == 2 ? "\\x" : "\\u";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        out += Digits[(value >> shift) & 0xF];
+}
 
 } // namespace
 
@@ -33,33 +63,60 @@ std::string PathForMessage(std::string_view path)
     return WithBadBytesReplaced(path, Replacement);
 }
 
+bool IsBidiControl(char32_t cp)
+{
+    return (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0x200E || cp == 0x200F;
+}
+
+std::string IsolatedText(std::string_view utf8)
+{
+    const std::string text = WithBadBytesReplaced(utf8, Replacement);
+    std::string out;
+    int open = 0; // isolates the text opened and has not closed
+    const auto closeAll = [&out, &open] {
+        for (; open >= 0; --open)
+            AppendUtf8(out, PopDirectionalIsolate);
+        open = 0;
+    };
+    AppendUtf8(out, FirstStrongIsolate);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const char32_t cp = DecodeUtf8(text, at);
+        const std::string_view bytes = std::string_view(text).substr(start, at - start);
+        if (cp == PopDirectionalIsolate && open == 0)
+            continue; // it would close the isolate around the text
+        if (EndsParagraph(cp)) {
+            closeAll();
+            out += bytes;
+            AppendUtf8(out, FirstStrongIsolate);
+            continue;
+        }
+        if (StartsIsolate(cp))
+            ++open;
+        else if (cp == PopDirectionalIsolate)
+            --open;
+        out += bytes;
+    }
+    closeAll();
+    return out;
+}
+
 std::string TextForMessage(std::string_view text)
 {
-    static constexpr char Digits[] = "0123456789abcdef";
-    const auto escape = [](std::string &out, unsigned value) {
-        out += "\\x";
-        out += Digits[(value >> 4) & 0xF];
-        out += Digits[value & 0xF];
-    };
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = Utf8SequenceLength(text, at);
-        const auto lead = static_cast<unsigned char>(text[at]);
-        if (length == 0) {
-            escape(out, lead);
+        if (Utf8SequenceLength(text, at) == 0) {
+            AppendEscaped(out, static_cast<unsigned char>(text[at]));
             ++at;
             continue;
         }
-        // C0 controls and DEL are one byte; C1 controls are U+0080..U+009F,
-        // encoded as 0xC2 0x80..0x9F.
-        const bool control = lead < 0x20 || lead == 0x7F ||
-                             (lead == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0);
-        if (control)
-            escape(out, length == 1 ? lead : static_cast<unsigned char>(text[at + 1]));
+        const std::size_t start = at;
+        const char32_t cp = DecodeUtf8(text, at);
+        if (IsControl(cp) || IsBidiControl(cp))
+            AppendEscaped(out, cp);
         else
-            out.append(text, at, length);
-        at += length;
+            out.append(text, start, at - start);
     }
     return out;
 }

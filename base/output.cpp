@@ -42,6 +42,16 @@ std::optional<int> DescriptorNumber(std::string_view digits)
 
 } // namespace
 
+bool SameFile(const struct stat &one, const struct stat &other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+bool WritingReachesReaders(const struct stat &file)
+{
+    return S_ISREG(file.st_mode) || S_ISBLK(file.st_mode) || S_ISFIFO(file.st_mode);
+}
+
 std::optional<int> DescriptorNamed(std::string_view path)
 {
     if (path == "/dev/stdin")
@@ -136,9 +146,16 @@ void OutputFile::OpenScratch()
         throw OutputError("cannot make a temporary file in " + TemporaryFolder() + ": " + std::strerror(errno));
 }
 
-bool OutputFile::Reaches(const struct stat &file) const
+OutputFile::Effect OutputFile::On(const struct stat &file) const
 {
-    return existed_ && status_.st_dev == file.st_dev && status_.st_ino == file.st_ino;
+    if (!existed_ || !SameFile(status_, file))
+        return Effect::None;
+    return replacement_ ? Effect::Replaces : Effect::WritesInto;
+}
+
+nlink_t OutputFile::OtherNames() const
+{
+    return replacement_ && existed_ && status_.st_nlink > 1 ? status_.st_nlink - 1 : 0;
 }
 
 void OutputFile::Write(std::string_view bytes)

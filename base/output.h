@@ -22,6 +22,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Whether two statuses are of one file: the same device and inode.
+bool SameFile(const struct stat &one, const struct stat &other);
+// Whether what is written into this file reaches a reader of it: a regular
+// file or a disk keeps it, a pipe hands it on. A terminal or a socket is two
+// streams, what is read from it apart from what is written.
+bool WritingReachesReaders(const struct stat &file);
+
 // The open descriptor that a name such as /dev/stdout, /dev/fd/3 or
 // /proc/self/fd/3 stands for: such a name is the descriptor itself, not the
 // file it happens to lead to.
@@ -46,9 +53,21 @@ public:
     // writes nothing there either.
     static OutputFile ToStandardOutput();
 
-    // Whether Commit would replace or write into this file (the same device
-    // and inode).
-    bool Reaches(const struct stat &file) const;
+    // The output's name in messages.
+    const std::string &Name() const { return name_; }
+
+    // What Commit would do to the file with this status (the same device
+    // and inode): nothing, put a new file in its place, or write into it.
+    enum class Effect
+    {
+        None,
+        Replaces,
+        WritesInto,
+    };
+    Effect On(const struct stat &file) const;
+    // The names the replaced file has besides this one (hard links), which
+    // keep its old content: 0 when Commit writes into a file or makes one.
+    nlink_t OtherNames() const;
 
     // Throws OutputError (a full disk).
     void Write(std::string_view bytes);

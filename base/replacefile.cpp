@@ -199,7 +199,9 @@ FileReplacement::FileReplacement(std::string path, const ReplaceOptions &options
 {
     const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
     folder_ = folder.empty() ? "." : folder.string();
-    existed_ = options_.KeepAttributes && ::stat(path_.c_str(), &status_) == 0;
+    // Only a file of its own at the name has attributes to hand on: a link
+    // or a pipe there is replaced as it is, never taken for what it leads to.
+    existed_ = options_.KeepAttributes && ::lstat(path_.c_str(), &status_) == 0 && S_ISREG(status_.st_mode);
     // Until it takes the old file's place with its mode, the copy is the
     // owner's alone.
     const mode_t mode = existed_ ? 0600 : options_.NewFileMode;

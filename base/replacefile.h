@@ -31,7 +31,8 @@ struct ReplaceOptions
     mode_t NewFileMode = 0666;
     // The replaced file's owner, mode, extended attributes and access
     // control list go over to the new one, as far as the file system and
-    // the user's rights allow.
+    // the user's rights allow; only a regular file at the name has them to
+    // give (a link or a pipe there gives nothing).
     bool KeepAttributes = false;
     // The new content is on the disk before it takes the old one's name, so
     // that a crash leaves the one or the other, not an empty file.

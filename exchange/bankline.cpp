@@ -120,7 +120,12 @@ std::string WithMarkersRestored(std::string_view utf8)
 bool PictureFolder::Has(std::string_view bankName, TextEncoding encoding) const
 {
     std::error_code error;
-    return std::filesystem::is_regular_file(PictureFileIn(folder_, std::string(bankName), encoding), error);
+    return std::filesystem::is_regular_file(FileFor(bankName, encoding), error);
+}
+
+std::string PictureFolder::FileFor(std::string_view bankName, TextEncoding encoding) const
+{
+    return PictureFileIn(folder_, std::string(bankName), encoding);
 }
 
 std::string PictureFolder::PathOf(std::string_view utf8Name) const
@@ -339,9 +344,10 @@ BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &questio
         }
     }
 
+    // A question that is its picture alone has no text, as it should.
     if (!EncodeText(question.Question, encoded.Question))
         good = false;
-    else if (encoded.Question.empty())
+    else if (encoded.Question.empty() && question.EmbeddedPicture.empty())
         diagnostics_.Warning(question.At, "the question text is empty");
 
     if (!EncodeAnswers(question, encoded))
@@ -352,6 +358,16 @@ BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &questio
     }
     WarnAboutLookAlikes();
     return Outcome::Stored;
+}
+
+void BankLineEncoder::EncodePictureName(std::string_view utf8, std::string &out)
+{
+    if (encoding_ == TextEncoding::Utf8) {
+        out = utf8;
+        allFitWindows1252_ = allFitWindows1252_ && Utf8ToCp1252(utf8).has_value();
+    } else {
+        out = Utf8ToCp1252(utf8).value_or(std::string());
+    }
 }
 
 // One warning a question, naming each marker once with what shows it.

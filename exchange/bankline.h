@@ -54,6 +54,8 @@ public:
     // (bytes in the bank's encoding) is there, found as the program finds it.
     bool Has(std::string_view bankName, TextEncoding encoding) const;
     std::string PathOf(std::string_view utf8Name) const;
+    // The file the program shows for the bank's name, as Has finds it.
+    std::string FileFor(std::string_view bankName, TextEncoding encoding) const;
 
 private:
     std::string folder_;
@@ -91,6 +93,11 @@ public:
     // warning; more than five answers keep the right one and the first
     // four wrong ones, with a warning (faults with strict rules).
     Outcome Encode(const ImportedQuestion &question, EncodedQuestion &encoded);
+
+    // The name of a picture the import put into the pictures folder itself
+    // (UTF-8, holding nothing a picture name cannot), in the bank's
+    // encoding.
+    void EncodePictureName(std::string_view utf8, std::string &out);
 
     // Whether any question named a picture.
     bool SawPicture() const { return sawPicture_; }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <string>
 
 #include <fcntl.h>
@@ -17,6 +18,7 @@
 #include "base/output.h"
 #include "exchange/export.h"
 #include "exchange/import.h"
+#include "exchange/incomingpictures.h"
 #include "exchange/recode.h"
 
 namespace {
@@ -100,18 +102,6 @@ OutputFile OpenOutput(const ExchangeCommand &command)
     return command.Output ? OutputFile::Named(*command.Output) : OutputFile::ToStandardOutput();
 }
 
-// An output that replaces its own input would consume it: refused, however
-// the two are named (a hard or a symbolic link too).
-bool ReplacesItsInput(const ExchangeCommand &command, int input, const OutputFile &output, std::ostream &messages)
-{
-    struct stat status {};
-    if (!command.Output || ::fstat(input, &status) != 0 || !output.Reaches(status))
-        return false;
-    Say(messages, "cannot write " + *command.Output + ": it is the input file itself (" + command.Input +
-                      "), which the run would consume; write to another file, then move it into place");
-    return true;
-}
-
 std::string InputName(const ExchangeCommand &command)
 {
     return command.Input == StandardStream ? std::string(StandardInputName) : command.Input;
@@ -126,11 +116,61 @@ enum class OwnInput
     Replaceable,
 };
 
+// An output that would spoil its own input is refused, however the two are
+// named (a hard or a symbolic link, a descriptor, standard output on the
+// file by any redirection), as cat refuses: writing into the file being
+// read leaves its old tail behind the new bytes, or appends them to it, and
+// a pipe would hand them back to this run.
+bool SpoilsItsInput(const ExchangeCommand &command, int input, const OutputFile &output, OwnInput ownInput,
+                    std::ostream &messages)
+{
+    struct stat status {};
+    if (::fstat(input, &status) != 0)
+        return false;
+    const std::string outputName = command.Output ? *command.Output : "standard output";
+    const std::string itself =
+        "cannot write " + outputName + ": it is the input file itself (" + InputName(command) + ")";
+    switch (output.On(status)) {
+    case OutputFile::Effect::None:
+        return false;
+    case OutputFile::Effect::Replaces:
+        if (ownInput == OwnInput::Replaceable)
+            return false;
+        Say(messages, itself + ", which the run would consume; write to another file, then move it into place");
+        return true;
+    case OutputFile::Effect::WritesInto:
+        break;
+    }
+    if (!WritingReachesReaders(status))
+        return false;
+    Say(messages, itself + ", and writing into the file being read would spoil it; " +
+                      (ownInput == OwnInput::Replaceable && S_ISREG(status.st_mode)
+                           ? "to convert the bank in place, name it with -o"
+                           : "write to another file"));
+    return true;
+}
+
+// A file with other hard links is replaced under this name only: the other
+// names keep the old file, which the user should hear of, as careful
+// editors say.
+void WarnAboutOtherNames(const OutputFile &output, std::ostream &messages)
+{
+    const nlink_t others = output.OtherNames();
+    if (others == 0)
+        return;
+    const std::string &name = output.Name();
+    Say(messages,
+        "warning: " + name + " had " + std::to_string(others + 1) + " hard links: " +
+            (others == 1 ? "the other name still holds" : "the other " + std::to_string(others) + " names still hold") +
+            " the old file, and only " + name + " the new one");
+}
+
 // What import, export and recode share: the input opened, the output made,
 // the findings printed as they come. run converts; finish decides on its
-// totals whether the output is committed.
+// totals whether the output is committed; doing ("importing") says what
+// ran out of memory.
 template <typename Totals>
-ExchangeOutcome RunConversion(const ExchangeCommand &command, std::ostream &messages,
+ExchangeOutcome RunConversion(std::string_view doing, const ExchangeCommand &command, std::ostream &messages,
                               const std::function<Totals(int, OutputFile &, DiagnosticSink)> &run,
                               const std::function<ExchangeOutcome(const Totals &, OutputFile &)> &finish,
                               OwnInput ownInput = OwnInput::Refused)
@@ -141,7 +181,7 @@ ExchangeOutcome RunConversion(const ExchangeCommand &command, std::ostream &mess
         if (!input)
             return ExchangeOutcome::FileTrouble;
         OutputFile output = OpenOutput(command);
-        if (ownInput == OwnInput::Refused && ReplacesItsInput(command, input->Get(), output, messages))
+        if (SpoilsItsInput(command, input->Get(), output, ownInput, messages))
             return ExchangeOutcome::FileTrouble;
         DiagnosticPrinter printer(name, messages);
         Totals totals;
@@ -153,12 +193,18 @@ ExchangeOutcome RunConversion(const ExchangeCommand &command, std::ostream &mess
             return ExchangeOutcome::FileTrouble;
         }
         printer.Flush();
-        return finish(totals, output);
+        const ExchangeOutcome outcome = finish(totals, output);
+        if (outcome == ExchangeOutcome::Written)
+            WarnAboutOtherNames(output, messages);
+        return outcome;
     } catch (const OutputError &error) {
         Say(messages, error.what());
         return ExchangeOutcome::FileTrouble;
+    } catch (const std::bad_alloc &) {
+        // Such as on an endless line.
+        Say(messages, "memory ran out while " + std::string(doing) + " " + name);
+        return ExchangeOutcome::FileTrouble;
     } catch (const std::exception &error) {
-        // Such as running out of memory on an endless line.
         Say(messages, command.Input + ": " + error.what());
         return ExchangeOutcome::FileTrouble;
     }
@@ -175,19 +221,24 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
 {
     // Pictures are looked up beside a bank file; a bank sent down a stream
     // has no folder.
+    // The pictures a file carries go into the same folder.
     std::optional<PictureFolder> pictures;
-    if (command.Output && !DescriptorNamed(*command.Output))
-        pictures.emplace(PicturesBesideBank(*command.Output));
-    const ImportSettings settings{command.Format,   command.Level,  pictures ? &*pictures : nullptr,
-                                  command.Encoding, command.Strict, command.Markers,
-                                  {command.Columns}};
+    std::optional<IncomingPictures> incoming;
+    if (command.Output && !DescriptorNamed(*command.Output)) {
+        const std::string folder = PicturesBesideBank(*command.Output);
+        pictures.emplace(folder);
+        incoming.emplace(folder, command.Encoding == TextEncoding::Windows1252);
+    }
+    const ImportSettings settings{
+        command.Format,  command.Level,     pictures ? &*pictures : nullptr, command.Encoding, command.Strict,
+        command.Markers, {command.Columns}, incoming ? &*incoming : nullptr};
 
     return RunConversion<ImportTotals>(
-        command, messages,
+        "importing", command, messages,
         [&settings](int input, OutputFile &output, DiagnosticSink diagnostics) {
             return ImportFromDescriptor(input, settings, WritingTo(output), std::move(diagnostics));
         },
-        [&command, &pictures, &messages](const ImportTotals &totals, OutputFile &output) {
+        [&command, &pictures, &incoming, &messages](const ImportTotals &totals, OutputFile &output) {
             if (totals.InputWindows1252)
                 Say(messages, "note: " + InputName(command) +
                                   " is not UTF-8; it was read as Windows-1252, as "
@@ -200,10 +251,25 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
             if (!pictures && totals.SawPicture)
                 Say(messages, "note: pictures are not looked up when the bank goes to standard output; "
                               "run 'vantor-bank check' on the bank in its folder");
-            output.Commit();
+            // The pictures first: a bank in place names only pictures that
+            // are there.
+            if (incoming)
+                incoming->Commit();
+            try {
+                output.Commit();
+            } catch (...) {
+                if (incoming)
+                    incoming->Undo();
+                throw;
+            }
             // Said on every run, so that a clean one shows what it did too.
             Say(messages, Plural(totals.Questions, "question") + " written, " + std::to_string(totals.Skipped) +
                               " skipped, " + Plural(totals.Warnings, "warning"));
+            if (incoming && incoming->Written() + incoming->Found() > 0)
+                Say(messages,
+                    Plural(incoming->Written(), "picture") + " written into " + incoming->Folder() +
+                        (incoming->Found() > 0 ? " (" + std::to_string(incoming->Found()) + " more were there already)"
+                                               : ""));
             if (!command.Encoding && totals.Encoding == TextEncoding::Utf8)
                 Say(messages, "note: some texts need more than Windows-1252 holds, so the bank is UTF-8 "
                               "(marked as such at its start)");
@@ -213,10 +279,15 @@ ExchangeOutcome RunImport(const ExchangeCommand &command, std::ostream &messages
 
 ExchangeOutcome RunExport(const ExchangeCommand &command, std::ostream &messages)
 {
+    // The pictures that Moodle XML carries lie beside a bank file.
+    std::optional<PictureFolder> pictures;
+    if (command.Input != StandardStream)
+        pictures.emplace(PicturesBesideBank(command.Input));
     return RunConversion<ExportTotals>(
-        command, messages,
-        [&command](int input, OutputFile &output, DiagnosticSink diagnostics) {
-            return ExportFromDescriptor(input, command.Format, WritingTo(output), std::move(diagnostics));
+        "exporting", command, messages,
+        [&command, &pictures](int input, OutputFile &output, DiagnosticSink diagnostics) {
+            return ExportFromDescriptor(input, command.Format, WritingTo(output), std::move(diagnostics),
+                                        pictures ? &*pictures : nullptr);
         },
         [&messages](const ExportTotals &totals, OutputFile &output) {
             if (totals.Errors > 0) {
@@ -235,7 +306,7 @@ ExchangeOutcome RunRecode(const ExchangeCommand &command, std::ostream &messages
 {
     const TextEncoding to = command.Encoding.value_or(TextEncoding::Utf8);
     return RunConversion<RecodeTotals>(
-        command, messages,
+        "recoding", command, messages,
         [to](int input, OutputFile &output, DiagnosticSink diagnostics) {
             return RecodeFromDescriptor(input, to, WritingTo(output), std::move(diagnostics));
         },

@@ -14,6 +14,8 @@ std::optional<ExchangeFormat> ExchangeFormatNamed(std::string_view name)
         return ExchangeFormat::Gift;
     if (name == "csv")
         return ExchangeFormat::Csv;
+    if (name == "moodlexml")
+        return ExchangeFormat::MoodleXml;
     return std::nullopt;
 }
 
@@ -25,9 +27,11 @@ std::string_view ExchangeFormatTitle(ExchangeFormat format)
     case ExchangeFormat::Gift:
         return "GIFT";
     case ExchangeFormat::Csv:
+        return "CSV";
+    case ExchangeFormat::MoodleXml:
         break;
     }
-    return "CSV";
+    return "Moodle XML";
 }
 
 std::optional<TextEncoding> EncodingNamed(std::string_view name)
@@ -82,4 +86,18 @@ void Diagnostics::Fault(SourcePosition question, SourcePosition at, std::string 
     }
     faulty_ = question;
     Skipped(at, FaultyQuestion, "skipped the question: " + message);
+}
+
+std::string RightAnswerWeightDropped(std::string_view percent)
+{
+    return "the weight " + std::string(percent) +
+           " of the right answer is dropped: the question bank counts it as "
+           "fully right";
+}
+
+std::string PartialCreditDropped(std::string_view percent)
+{
+    return "partial credit " + std::string(percent) +
+           " is dropped: the question bank holds one right answer, so this "
+           "one counts as wrong";
 }

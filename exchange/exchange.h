@@ -1,7 +1,7 @@
 #pragma once
 
 // Moving questions between the bank and the exchange formats teachers keep
-// them in: Aiken, GIFT and CSV. This is the vocabulary the readers, the
+// them in: Aiken, GIFT, CSV and Moodle XML. This is the vocabulary the readers, the
 // writers and the import and export runs share. Nothing here uses Qt.
 
 #include <cstdint>
@@ -20,12 +20,13 @@ enum class ExchangeFormat
 {
     Aiken,
     Gift,
-    Csv
+    Csv,
+    MoodleXml
 };
 
-// "aiken", "gift" or "csv", as typed on the command line.
+// "aiken", "gift", "csv" or "moodlexml", as typed on the command line.
 std::optional<ExchangeFormat> ExchangeFormatNamed(std::string_view name);
-// "Aiken", "GIFT" or "CSV", for messages.
+// "Aiken", "GIFT", "CSV" or "Moodle XML", for messages.
 std::string_view ExchangeFormatTitle(ExchangeFormat format);
 
 // What the texts of a bank hold, narrowest first: only ASCII (the same
@@ -154,3 +155,8 @@ public:
 // Receives output bytes in order; throws OutputError (base/output.h) when
 // they cannot be written.
 using ByteSink = std::function<void(std::string_view)>;
+
+// The bank holds one right answer and wrong ones: what answer weights
+// become, said the same way for every format. percent as written ("75%").
+std::string RightAnswerWeightDropped(std::string_view percent);
+std::string PartialCreditDropped(std::string_view percent);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "base/fileio.h"
 #include "bank/bank.h"
 #include "exchange/bankline.h"
+#include "exchange/incomingpictures.h"
 #include "exchange/reader.h"
 #include "exchange/writer.h"
 
@@ -63,9 +66,12 @@ public:
               format, [this](const ImportedQuestion &q) { TakeQuestion(q); }, diagnostics_)),
           encoder_(1, nullptr, diagnostics_)
     {
-        std::string header;
-        WriteExchangeHeader(format, header);
-        Feed(header);
+        WriteExchangeHeader(format, header_);
+        WriteExchangeFooter(format, footer_);
+        // A file without an end reads each question after one header; one
+        // with an end (XML) reads each as a file of its own.
+        if (footer_.empty())
+            Feed(header_);
     }
     ReadBack(const ReadBack &) = delete;
     ReadBack &operator=(const ReadBack &) = delete;
@@ -78,7 +84,10 @@ public:
         firstError_.clear();
         questions_ = 0;
         stored_ = false;
+        if (!footer_.empty())
+            Feed(header_);
         Feed(text);
+        Feed(footer_);
         reader_->Finish();
         if (questions_ != 1) {
             reason = !firstError_.empty() ? firstError_ : "it would not read back as one question";
@@ -108,8 +117,13 @@ private:
     {
         ++questions_;
         stored_ = encoder_.Encode(question, encoded_) == BankLineEncoder::Outcome::Stored;
+        // A picture inside the file would come in under its file's name.
+        if (stored_ && !question.EmbeddedPicture.empty())
+            encoder_.EncodePictureName(BankPictureName(question.EmbeddedPictureName), encoded_.Picture);
     }
 
+    std::string header_;
+    std::string footer_;
     std::string firstError_;
     Diagnostics diagnostics_;
     std::unique_ptr<QuestionReader> reader_;
@@ -122,8 +136,9 @@ private:
 class BankExport
 {
 public:
-    BankExport(ExchangeFormat format, ByteSink output, DiagnosticSink diagnostics)
-        : format_(format), output_(std::move(output)), diagnostics_(std::move(diagnostics)), readBack_(format)
+    BankExport(ExchangeFormat format, ByteSink output, DiagnosticSink diagnostics, const PictureFolder *pictures)
+        : format_(format), output_(std::move(output)), diagnostics_(std::move(diagnostics)), pictures_(pictures),
+          readBack_(format)
     {
         WriteExchangeHeader(format_, out_);
     }
@@ -137,7 +152,7 @@ public:
                         [](std::string_view answer) { return !answer.empty(); }))
             reasons.push_back("the answers after answer " + std::to_string(record.AnswerCount) +
                               " are not in use and are left out");
-        if (format_ != ExchangeFormat::Csv) {
+        if (!CarriesPicturesAndLevels()) {
             if (!record.Picture.empty())
                 Warn(at, "the picture '" + BankTextToUtf8(record.Picture, record.Encoding) + "' is left out: " +
                              std::string(format) +
@@ -145,13 +160,15 @@ public:
             if (record.Level != 1)
                 Warn(at, "level " + std::to_string(record.Level) + " is left out: " + std::string(format) +
                              " has no levels");
-            if (record.AnswerCount == 0) {
-                Skip(at, "the question has no answers");
-                return;
-            }
+        }
+        if (format_ != ExchangeFormat::Csv && record.AnswerCount == 0) {
+            Skip(at, "the question has no answers");
+            return;
         }
 
         Fill(record);
+        if (format_ == ExchangeFormat::MoodleXml && !record.Picture.empty())
+            EmbedPicture(record, at);
         written_.clear();
         WriteExchangeQuestion(format_, question_, written_);
         std::string reason;
@@ -186,8 +203,10 @@ public:
 
     ExportTotals Finish()
     {
-        if (errors_ == 0)
+        if (errors_ == 0) {
+            WriteExchangeFooter(format_, out_);
             Flush();
+        }
         return {errors_ == 0 ? questions_ : 0, skipped_, errors_, warnings_};
     }
 
@@ -216,6 +235,7 @@ private:
     // for markers at import are the markers again.
     void Fill(const RecordView &record)
     {
+        question_.PictureBytes.clear();
         question_.Level = record.Level;
         question_.Picture = BankTextToUtf8(record.Picture, record.Encoding);
         question_.Question = WithMarkersRestored(BankTextToUtf8(record.Question, record.Encoding));
@@ -224,14 +244,42 @@ private:
             question_.Answers[i] = WithMarkersRestored(BankTextToUtf8(record.Answers[i], record.Encoding));
     }
 
+    // CSV has columns for both; Moodle XML carries the picture inside it and
+    // the level as a tag.
+    bool CarriesPicturesAndLevels() const
+    {
+        return format_ == ExchangeFormat::Csv || format_ == ExchangeFormat::MoodleXml;
+    }
+
+    // The picture file's bytes go into the question; a picture not to be
+    // had is left out, said aloud.
+    void EmbedPicture(const RecordView &record, SourcePosition at)
+    {
+        const std::string name = "the picture '" + question_.Picture + "'";
+        if (!pictures_) {
+            Warn(at, name + " is left out: pictures are looked up beside a bank file, and the bank comes from "
+                            "standard input");
+            return;
+        }
+        const std::string path = pictures_->FileFor(record.Picture, record.Encoding);
+        std::ifstream file(path, std::ios::binary);
+        question_.PictureBytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        if (!file.good() && !file.eof())
+            question_.PictureBytes.clear();
+        if (question_.PictureBytes.empty())
+            Warn(at, name + " is left out: it is not in the pictures folder (" + path + ")");
+    }
+
     // What import would store against the record itself; the degree signs
     // need no care, as a loaded answer never holds "?d?".
     void Compare(const RecordView &record, const EncodedQuestion &back, std::vector<std::string> &reasons) const
     {
-        if (format_ == ExchangeFormat::Csv) {
+        if (CarriesPicturesAndLevels()) {
             if (back.Level != record.Level)
                 reasons.push_back("the level would come back as " + std::to_string(back.Level));
-            if (back.Picture != record.Picture)
+            // A picture left out is said already.
+            const bool pictureWritten = format_ == ExchangeFormat::Csv || !question_.PictureBytes.empty();
+            if (pictureWritten && back.Picture != record.Picture)
                 reasons.push_back("the picture name would come back as " + Quoted(back.Picture, record.Encoding));
         }
         if (back.Question != record.Question)
@@ -251,6 +299,7 @@ private:
     ExchangeFormat format_;
     ByteSink output_;
     DiagnosticSink diagnostics_;
+    const PictureFolder *pictures_;
     ReadBack readBack_;
     ExportedQuestion question_;
     std::string written_;
@@ -262,9 +311,10 @@ private:
 };
 
 template <typename Read>
-ExportTotals RunExport(ExchangeFormat format, ByteSink output, DiagnosticSink diagnostics, Read &&read)
+ExportTotals RunExport(ExchangeFormat format, ByteSink output, DiagnosticSink diagnostics,
+                       const PictureFolder *pictures, Read &&read)
 {
-    BankExport run(format, std::move(output), std::move(diagnostics));
+    BankExport run(format, std::move(output), std::move(diagnostics), pictures);
     try {
         read([&run](TQuestionObject &&record, const BankRecordInfo &info) { run.Take(ViewOf(record, info)); });
     } catch (const BankFileError &error) {
@@ -278,15 +328,16 @@ ExportTotals RunExport(ExchangeFormat format, ByteSink output, DiagnosticSink di
 
 } // namespace
 
-ExportTotals ExportFromDescriptor(int fd, ExchangeFormat format, ByteSink output, DiagnosticSink diagnostics)
+ExportTotals ExportFromDescriptor(int fd, ExchangeFormat format, ByteSink output, DiagnosticSink diagnostics,
+                                  const PictureFolder *pictures)
 {
-    return RunExport(format, std::move(output), std::move(diagnostics),
+    return RunExport(format, std::move(output), std::move(diagnostics), pictures,
                      [fd](const BankRecordSink &sink) { ReadBank(fd, sink); });
 }
 
-ExportTotals ExportFromBytes(std::string_view bank, ExchangeFormat format, ByteSink output,
-                             DiagnosticSink diagnostics)
+ExportTotals ExportFromBytes(std::string_view bank, ExchangeFormat format, ByteSink output, DiagnosticSink diagnostics,
+                             const PictureFolder *pictures)
 {
-    return RunExport(format, std::move(output), std::move(diagnostics),
+    return RunExport(format, std::move(output), std::move(diagnostics), pictures,
                      [bank](const BankRecordSink &sink) { ParseBank(bank, sink); });
 }

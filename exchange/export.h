@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "exchange/bankline.h"
 #include "exchange/exchange.h"
 
 struct ExportTotals
@@ -20,6 +21,9 @@ struct ExportTotals
 // Reads the bank from fd to its end. A bank the program cannot load (an
 // invalid level) is an error at its line, and nothing is written; a read
 // failure throws ExchangeReadError.
-ExportTotals ExportFromDescriptor(int fd, ExchangeFormat format, ByteSink output, DiagnosticSink diagnostics);
-ExportTotals ExportFromBytes(std::string_view bank, ExchangeFormat format, ByteSink output,
-                             DiagnosticSink diagnostics);
+// Moodle XML carries the bank's pictures inside it, from pictures (null:
+// they are left out, said aloud).
+ExportTotals ExportFromDescriptor(int fd, ExchangeFormat format, ByteSink output, DiagnosticSink diagnostics,
+                                  const PictureFolder *pictures = nullptr);
+ExportTotals ExportFromBytes(std::string_view bank, ExchangeFormat format, ByteSink output, DiagnosticSink diagnostics,
+                             const PictureFolder *pictures = nullptr);

@@ -17,6 +17,7 @@
 #include "exchange/giftanswers.h"
 #include "exchange/giftblock.h"
 #include "exchange/giftformat.h"
+#include "exchange/htmlmarkup.h"
 #include "exchange/reader.h"
 #include "exchange/text.h"
 #include "exchange/writer.h"
@@ -35,15 +36,7 @@ std::optional<std::string> PictureBaseName(std::string_view source)
     source = source.substr(0, source.find_first_of("?#"));
     if (const std::size_t slash = source.find_last_of("/\\"); slash != std::string_view::npos)
         source.remove_prefix(slash + 1);
-    std::string name;
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        if (source[i] == '%' && i + 2 < source.size() && HexDigitValue(source[i + 1]) >= 0 && HexDigitValue(source[i + 2]) >= 0) {
-            name += static_cast<char>(HexDigitValue(source[i + 1]) * 16 + HexDigitValue(source[i + 2]));
-            i += 2;
-        } else {
-            name += source[i];
-        }
-    }
+    std::string name = PercentDecoded(source);
     if (name.size() <= 4 || FirstInvalidUtf8(name) != std::string::npos)
         return std::nullopt;
     std::string ending = name.substr(name.size() - 4);

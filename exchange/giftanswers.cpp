@@ -172,11 +172,9 @@ void GiftAnswerBlock::WarnAboutDroppedWeights()
             continue;
         const std::string percent = std::string(weight.Number) + "%";
         if (span.Right && !IsFullCredit(weight.Number))
-            diagnostics_.Warning(block_.At(start), "the weight " + percent + " of the right answer is dropped: "
-                                                   "the question bank counts it as fully right");
+            diagnostics_.Warning(block_.At(start), RightAnswerWeightDropped(percent));
         else if (!span.Right && GivesCredit(weight.Number))
-            diagnostics_.Warning(block_.At(start), "partial credit " + percent + " is dropped: the question bank "
-                                                   "holds one right answer, so this one counts as wrong");
+            diagnostics_.Warning(block_.At(start), PartialCreditDropped(percent));
     }
 }
 

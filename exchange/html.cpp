@@ -64,6 +64,19 @@ HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnosti
             outcome.LostAt = html.PositionOf(at);
         }
     };
+    // Preformatted text shows its line breaks and runs of spaces, which a
+    // line of the bank cannot: it is lost only where they stand between
+    // its words. (Editors wrap plain sentences in <pre> too.)
+    int preformatted = 0;
+    bool preformattedText = false;
+    std::size_t preformattedBreak = std::string_view::npos;
+    const auto visible = [&] {
+        if (preformatted == 0)
+            return;
+        if (preformattedBreak != std::string_view::npos)
+            lose(preformattedBreak, "preformatted text with its line breaks or spacing (<pre>)");
+        preformattedText = true;
+    };
     const auto endShift = [&] {
         const std::size_t at = shifted.At();
         const ShiftedText::Ending ending = shifted.End();
@@ -74,9 +87,15 @@ HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnosti
     for (std::size_t at = 0; at < text.size();) {
         const char c = text[at];
         if (IsHtmlSpace(c)) {
+            std::size_t end = at + 1;
+            while (end < text.size() && IsHtmlSpace(text[end]))
+                ++end;
+            if (preformatted > 0 && preformattedText && preformattedBreak == std::string_view::npos &&
+                text.substr(at, end - at) != " ")
+                preformattedBreak = at;
             if (!shifted.Active())
                 out.Space();
-            ++at;
+            at = end;
             continue;
         }
         if (c == '<' && text.substr(at).starts_with("<!--")) {
@@ -105,6 +124,19 @@ HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnosti
                 case TagKind::Block:
                     endShift();
                     out.Space();
+                    if (preformatted > 0 && preformattedText && preformattedBreak == std::string_view::npos)
+                        preformattedBreak = at;
+                    break;
+                case TagKind::Preformatted:
+                    endShift();
+                    out.Space();
+                    if (!closing) {
+                        ++preformatted;
+                        preformattedText = false;
+                        preformattedBreak = std::string_view::npos;
+                    } else if (preformatted > 0) {
+                        --preformatted;
+                    }
                     break;
                 case TagKind::Super:
                 case TagKind::Sub:
@@ -140,6 +172,7 @@ HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnosti
         if (c == '&') {
             const Reference reference = ReadReference(text, at);
             if (reference.Length > 0) {
+                visible();
                 if (reference.Value == 0)
                     fault(at, "unknown HTML character reference \"" + reference.Name + "\" (write &amp; for an \"&\")");
                 else if (shifted.Active())
@@ -153,6 +186,7 @@ HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnosti
         // A run of visible text, taken as it stands; outside a raised or
         // lowered part it runs on over single spaces between words, which
         // collapsing white space leaves as they are.
+        visible();
         std::size_t end = at + 1;
         for (;;) {
             end = std::min(scan::FindAny<'<', '&', ' ', '\t', '\n', '\r', '\f'>(text, end, text.size()), text.size());

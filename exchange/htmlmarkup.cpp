@@ -31,7 +31,7 @@ constexpr LostMeaning LostMeanings[] = {
     {{"table", "tr", "td", "th", "thead", "tbody", "tfoot", "caption"}, "a table"},
     {{"audio", "video", "source", "object", "embed", "iframe", "track"}, "embedded media"},
     {{"math", "svg", "canvas"}, "a drawing or formula"},
-    {{"pre", "textarea"}, "preformatted text"},
+    {{"textarea"}, "a text field"},
 };
 
 struct NamedEntity
@@ -100,6 +100,8 @@ TagKind KindOfTag(std::string_view name)
         return TagKind::Link;
     if (name == "span")
         return TagKind::Span;
+    if (name == "pre")
+        return TagKind::Preformatted;
     if (std::find(std::begin(InlineTags), std::end(InlineTags), name) != std::end(InlineTags))
         return TagKind::Inline;
     if (std::find(std::begin(BlockTags), std::end(BlockTags), name) != std::end(BlockTags))
@@ -182,6 +184,21 @@ std::string_view AttributeOf(std::string_view tag, std::string_view name)
             return value;
     }
     return {};
+}
+
+std::string PercentDecoded(std::string_view text)
+{
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && HexDigitValue(text[i + 1]) >= 0 &&
+            HexDigitValue(text[i + 2]) >= 0) {
+            decoded += static_cast<char>(HexDigitValue(text[i + 1]) * 16 + HexDigitValue(text[i + 2]));
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
 }
 
 bool LeadsToMedia(std::string_view href)

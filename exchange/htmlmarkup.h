@@ -9,14 +9,15 @@
 
 enum class TagKind
 {
-    Inline,  // styles text: dropped
-    Block,   // separates text: a space (<br> too)
-    Super,   // <sup>: its digits and signs raised
-    Sub,     // <sub>: lowered
-    Picture, // <img>
-    Link,    // <a>: dropped, unless it leads to a sound or a film
-    Span,    // <span>: dropped, unless its style strikes, raises or lowers
-    Other,   // carries meaning plain text cannot: lost
+    Inline,       // styles text: dropped
+    Block,        // separates text: a space (<br> too)
+    Super,        // <sup>: its digits and signs raised
+    Sub,          // <sub>: lowered
+    Picture,      // <img>
+    Link,         // <a>: dropped, unless it leads to a sound or a film
+    Span,         // <span>: dropped, unless its style strikes, raises or lowers
+    Preformatted, // <pre>: as a block, unless its line breaks or spacing matter
+    Other,        // carries meaning plain text cannot: lost
 };
 
 // The kind of a tag, by its name in lower case.
@@ -38,6 +39,8 @@ std::string TagName(std::string_view tag);
 std::string_view AttributeOf(std::string_view tag, std::string_view name);
 // An attribute's value with its character references decoded.
 std::string DecodedAttribute(std::string_view value);
+// An address with its %XX escapes decoded ("boil%20point.jpg").
+std::string PercentDecoded(std::string_view text);
 // Whether a link leads to a sound or a film.
 bool LeadsToMedia(std::string_view href);
 

@@ -47,11 +47,15 @@ bool HasByteBeyondAscii(std::string_view line)
     return SkipAscii(line) < line.size();
 }
 
+constexpr QuestionKind PictureOnlyLeftOut{"picture-only question whose picture is left out",
+                                          "picture-only questions whose pictures are left out"};
+
 } // namespace
 
 BankImport::BankImport(const ImportSettings &settings, ByteSink output, DiagnosticSink diagnostics)
     : output_(settings.Encoding, std::move(output)), diagnostics_(std::move(diagnostics), settings.Strict),
       encoder_(settings.Level, settings.Pictures, diagnostics_, settings.Markers), format_(settings.Format),
+      incoming_(settings.Incoming),
       reader_(MakeQuestionReader(
           settings.Format, [this](const ImportedQuestion &q) { TakeQuestion(q); }, diagnostics_, settings.Reading))
 {
@@ -144,10 +148,35 @@ void BankImport::TakeQuestion(const ImportedQuestion &question)
     }
     if (outcome != BankLineEncoder::Outcome::Stored)
         return;
+    if (!question.EmbeddedPicture.empty() && !TakeEmbeddedPicture(question))
+        return;
     AppendBankLine(encoded_, out_);
     questions_ = SaturatingIncrement(questions_);
     if (out_.size() >= FileBlockSize)
         Flush();
+}
+
+// A picture the input carries becomes the stored question's, or is left
+// out, said aloud; a question that was its picture alone then goes too.
+bool BankImport::TakeEmbeddedPicture(const ImportedQuestion &question)
+{
+    std::string why = "pictures are written into the pictures folder beside a bank file: give -o OUTPUT";
+    if (incoming_) {
+        const IncomingPictures::Taken taken = incoming_->Take(question.EmbeddedPictureName, question.EmbeddedPicture);
+        if (taken.Name) {
+            encoder_.EncodePictureName(*taken.Name, encoded_.Picture);
+            return true;
+        }
+        why = taken.Reason;
+    }
+    const std::string picture = "the picture \"" + question.EmbeddedPictureName + "\"";
+    if (encoded_.Question.empty()) {
+        diagnostics_.Skipped(question.EmbeddedPictureAt, PictureOnlyLeftOut,
+                             "skipped the question: it is its picture only, and " + picture + " is left out: " + why);
+        return false;
+    }
+    diagnostics_.Warning(question.EmbeddedPictureAt, picture + " is left out: " + why);
+    return true;
 }
 
 void BankImport::Flush()
@@ -211,7 +240,7 @@ std::string BankImport::NoQuestionMessage() const
     // it.
     if (unrecognised)
         message += "; nothing in it was read as a question, so it may not be " +
-                   std::string(ExchangeFormatTitle(format_)) + ": name its format (aiken, gift or csv)";
+                   std::string(ExchangeFormatTitle(format_)) + ": name its format (aiken, gift, csv or moodlexml)";
     return message;
 }
 

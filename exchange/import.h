@@ -21,6 +21,7 @@
 #include "exchange/bankline.h"
 #include "exchange/bankoutput.h"
 #include "exchange/exchange.h"
+#include "exchange/incomingpictures.h"
 #include "exchange/reader.h"
 
 struct ImportSettings
@@ -38,6 +39,9 @@ struct ImportSettings
     MarkerRule Markers = MarkerRule::LookAlike;
     // What the format's reader is told (the CSV columns).
     ReaderOptions Reading;
+    // Where pictures that come inside the input go; null: they are left
+    // out, said aloud.
+    IncomingPictures *Incoming = nullptr;
 };
 
 // The settings of a plain import of the format: level 1, no pictures,
@@ -79,6 +83,7 @@ private:
     void CheckWholeLines(std::string_view block);
     std::string_view InUtf8(std::string_view line);
     void TakeQuestion(const ImportedQuestion &question);
+    bool TakeEmbeddedPicture(const ImportedQuestion &question);
     void Flush();
 
     BankOutput output_;
@@ -87,6 +92,7 @@ private:
     std::string NoQuestionMessage() const;
 
     ExchangeFormat format_;
+    IncomingPictures *incoming_;
     std::unique_ptr<QuestionReader> reader_;
     EncodedQuestion encoded_;
     LineSplitter lines_;

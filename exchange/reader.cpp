@@ -8,6 +8,8 @@ std::unique_ptr<QuestionReader> MakeQuestionReader(ExchangeFormat format, Questi
         return MakeAikenReader(std::move(sink), diagnostics);
     case ExchangeFormat::Gift:
         return MakeGiftReader(std::move(sink), diagnostics);
+    case ExchangeFormat::MoodleXml:
+        return MakeMoodleXmlReader(std::move(sink), diagnostics);
     case ExchangeFormat::Csv:
         break;
     }

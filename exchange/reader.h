@@ -43,3 +43,6 @@ std::unique_ptr<QuestionReader> MakeQuestionReader(ExchangeFormat format, Questi
 std::unique_ptr<QuestionReader> MakeAikenReader(QuestionSink sink, Diagnostics &diagnostics);
 std::unique_ptr<QuestionReader> MakeGiftReader(QuestionSink sink, Diagnostics &diagnostics);
 std::unique_ptr<QuestionReader> MakeCsvReader(QuestionSink sink, Diagnostics &diagnostics, const std::string &columns);
+// Moodle XML is XML: its reader takes the lines in order and parses them as
+// one stream.
+std::unique_ptr<QuestionReader> MakeMoodleXmlReader(QuestionSink sink, Diagnostics &diagnostics);

@@ -17,6 +17,12 @@ namespace {
 
 constexpr char EndOfFile = '\x1A';
 
+// The 1-based column of the character at offset at of well-formed text.
+int Column(std::string_view line, std::size_t at)
+{
+    return 1 + static_cast<int>(Utf8Length(line.substr(0, at)));
+}
+
 } // namespace
 
 BankRecode::BankRecode(TextEncoding from, TextEncoding to, ByteSink output, DiagnosticSink diagnostics)
@@ -80,6 +86,8 @@ void BankRecode::TakePiece(std::string_view line)
 
 void BankRecode::TakeLine(std::string_view line)
 {
+    if (from_ == TextEncoding::Utf8 && to_ == TextEncoding::Utf8 && !IsUtf8(line))
+        return;
     if (from_ == to_)
         Emit(line);
     else if (to_ == TextEncoding::Utf8)
@@ -88,22 +96,37 @@ void BankRecode::TakeLine(std::string_view line)
         ToWindows1252(line);
 }
 
+// A line of a UTF-8 bank is UTF-8 through and through, or the program
+// refuses the bank: a byte that is not is an error whichever encoding the
+// bank goes to (ToWindows1252 finds it on its way).
+bool BankRecode::IsUtf8(std::string_view line)
+{
+    const std::size_t bad = FirstInvalidUtf8(line);
+    if (bad != std::string_view::npos)
+        NotUtf8(line, bad);
+    return bad == std::string_view::npos;
+}
+
+void BankRecode::NotUtf8(std::string_view line, std::size_t at)
+{
+    diagnostics_.Error({line_, Column(line, at)},
+                       "not valid UTF-8 (byte " + HexByte(static_cast<unsigned char>(line[at])) + ")");
+}
+
 void BankRecode::ToWindows1252(std::string_view line)
 {
     std::string converted;
     converted.reserve(line.size());
     for (std::size_t at = 0; at < line.size();) {
-        const auto column = [&] { return 1 + static_cast<int>(Utf8Length(line.substr(0, at))); };
         if (Utf8SequenceLength(line, at) == 0) {
-            diagnostics_.Error({line_, column()}, "not valid UTF-8 (byte " +
-                                                      HexByte(static_cast<unsigned char>(line[at])) + ")");
+            NotUtf8(line, at);
             return;
         }
         std::size_t next = at;
         const char32_t cp = DecodeUtf8(line, next);
         const auto byte = Cp1252Byte(cp);
         if (!byte) {
-            diagnostics_.Error({line_, column()}, UnstorableMessage(cp));
+            diagnostics_.Error({line_, Column(line, at)}, UnstorableMessage(cp));
             return;
         }
         at = next;

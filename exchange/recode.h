@@ -43,6 +43,8 @@ private:
     void TakeStart(std::string_view &bytes);
     void TakePiece(std::string_view line);
     void TakeLine(std::string_view line);
+    bool IsUtf8(std::string_view line);
+    void NotUtf8(std::string_view line, std::size_t at);
     void ToWindows1252(std::string_view line);
     void Emit(std::string_view bytes);
     void Flush();

@@ -141,6 +141,9 @@ void ImportedQuestion::Clear()
     LevelAt = {};
     Picture.Clear();
     PictureMustBeThere = false;
+    EmbeddedPictureName.clear();
+    EmbeddedPicture.clear();
+    EmbeddedPictureAt = {};
     Question.Clear();
     count_ = 0;
 }

@@ -122,6 +122,13 @@ public:
     // The picture came from the question's own markup (an <img>): a
     // question whose picture is not in the pictures folder is left out.
     bool PictureMustBeThere = false;
+    // A picture the input carries inside it (Moodle XML does): the name of
+    // its file there and its bytes, with where it was shown. It is made
+    // the question's picture, written into the pictures folder beside the
+    // bank, when the question is stored.
+    std::string EmbeddedPictureName;
+    std::string EmbeddedPicture;
+    SourcePosition EmbeddedPictureAt;
     SourceText Question;
 
     // The answers, the correct one first.

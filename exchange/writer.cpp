@@ -4,6 +4,14 @@ void WriteExchangeHeader(ExchangeFormat format, std::string &out)
 {
     if (format == ExchangeFormat::Csv)
         WriteCsvHeader(out);
+    else if (format == ExchangeFormat::MoodleXml)
+        WriteMoodleXmlHeader(out);
+}
+
+void WriteExchangeFooter(ExchangeFormat format, std::string &out)
+{
+    if (format == ExchangeFormat::MoodleXml)
+        WriteMoodleXmlFooter(out);
 }
 
 void WriteExchangeQuestion(ExchangeFormat format, const ExportedQuestion &question, std::string &out)
@@ -17,6 +25,9 @@ void WriteExchangeQuestion(ExchangeFormat format, const ExportedQuestion &questi
         return;
     case ExchangeFormat::Csv:
         WriteCsvRow(question, out);
+        return;
+    case ExchangeFormat::MoodleXml:
+        WriteMoodleXmlQuestion(question, out);
         return;
     }
 }

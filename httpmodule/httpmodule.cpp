@@ -17,6 +17,9 @@
 
 namespace {
 
+// What Qt may hold of a reply before the check takes it.
+constexpr qint64 ReadBufferBytes = 64 * 1024;
+
 bool IsSuccess(const QNetworkReply &reply)
 {
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -80,6 +83,12 @@ public:
         QByteArray &body = result.body;
         bool tooLarge = false;
         const std::unique_ptr<QNetworkReply> reply(IdHTTP1->get(request));
+        // Without a bound, Qt's connection thread reads all a server sends
+        // into the reply before the body is looked at: a server that floods
+        // a chunked body filled gigabytes in seconds. With it, Qt reads no
+        // more from the connection until the body taken here makes room, so
+        // the check holds its limit and this much more.
+        reply->setReadBufferSize(ReadBufferBytes);
         const auto refuse = [&] {
             tooLarge = true;
             reply->abort();
@@ -88,11 +97,19 @@ public:
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             if (length.isValid() && length.toLongLong() > maxBytes)
                 refuse();
+            else
+                // Room for the body as announced, or for the limit, given at
+                // once: a body grown by appending is copied as it grows, and
+                // held twice meanwhile. Room not written to costs no memory.
+                body.reserve(length.isValid() ? length.toLongLong() : maxBytes);
         });
+        // The limit is looked at before the bytes are taken, so the body
+        // never holds more than it.
         QObject::connect(reply.get(), &QNetworkReply::readyRead, IdHTTP1.get(), [&] {
-            body += reply->readAll();
-            if (body.size() > maxBytes)
+            if (body.size() + reply->bytesAvailable() > maxBytes)
                 refuse();
+            else
+                body += reply->readAll();
         });
 
         // The transfer timeout starts again with every byte that arrives, so
@@ -111,9 +128,13 @@ public:
         // handlers above refer to this frame and must not run then.
         QObject::disconnect(reply.get(), nullptr, IdHTTP1.get(), nullptr);
 
-        if (!tooLarge && reply->isOpen())
-            body += reply->readAll();
-        if (tooLarge || body.size() > maxBytes) {
+        if (!tooLarge && reply->isOpen()) {
+            if (body.size() + reply->bytesAvailable() > maxBytes)
+                tooLarge = true;
+            else
+                body += reply->readAll();
+        }
+        if (tooLarge) {
             result.failure = QStringLiteral("The reply from %1 is too large").arg(url.toString());
         } else if (!IsSuccess(*reply)) {
             result.failure = QStringLiteral("The request for %1 failed: %2")

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -96,7 +97,8 @@ void PrepareErrorHandling(Decoder &decoder)
 // The three steps below each hold a setjmp and no object with a destructor;
 // they return false when libjpeg reported an error.
 
-bool ReadHeader(Decoder &decoder, std::FILE *file)
+// From the file, or from bytes in memory when there is none.
+bool ReadHeader(Decoder &decoder, std::FILE *file, std::string_view bytes)
 {
     j_decompress_ptr cinfo = &decoder.cinfo;
     if (setjmp(decoder.escape))
@@ -104,7 +106,10 @@ bool ReadHeader(Decoder &decoder, std::FILE *file)
     jpeg_create_decompress(cinfo);
     cinfo->mem->max_memory_to_use = MaxDecoderMemory;
     cinfo->progress = &decoder.progress;
-    jpeg_stdio_src(cinfo, file);
+    if (file)
+        jpeg_stdio_src(cinfo, file);
+    else
+        jpeg_mem_src(cinfo, reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
     // Where the camera's orientation mark is (EXIF); 64 KB is a marker's most.
     jpeg_save_markers(cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(cinfo, TRUE);
@@ -311,18 +316,21 @@ struct DecoderDestroyer
     ~DecoderDestroyer() { jpeg_destroy_decompress(&decoder.cinfo); } // safe on a never-created struct
 };
 
-// A JPEG file open with its header read. The members go in reverse order,
-// so libjpeg is done before the file is closed.
+// A JPEG file, or bytes in memory, open with its header read. The members
+// go in reverse order, so libjpeg is done before the file is closed.
 struct OpenJpeg
 {
-    explicit OpenJpeg(const std::string &path) : file(OpenForReading(path))
-    {
-        PrepareErrorHandling(decoder);
-        if (!ReadHeader(decoder, file.get()))
-            ThrowJpegError(decoder);
-    }
+    explicit OpenJpeg(const std::string &path) : file(OpenForReading(path)) { Start({}); }
+    explicit OpenJpeg(std::string_view bytes) { Start(bytes); }
     OpenJpeg(const OpenJpeg &) = delete;
     OpenJpeg &operator=(const OpenJpeg &) = delete;
+
+    void Start(std::string_view bytes)
+    {
+        PrepareErrorHandling(decoder);
+        if (!ReadHeader(decoder, file.get(), bytes))
+            ThrowJpegError(decoder);
+    }
 
     PictureSize Stored() const
     {
@@ -350,9 +358,10 @@ PictureSize FitInto(PictureSize picture, PictureSize box)
     return {scaled(width, box.Height, height), box.Height};
 }
 
-JpegPicture LoadJpegPicture(const std::string &path, PictureSize box)
+namespace {
+
+JpegPicture Decode(OpenJpeg &jpeg, PictureSize box)
 {
-    OpenJpeg jpeg(path);
     Decoder &decoder = jpeg.decoder;
     const int orientation = ExifOrientation(decoder.cinfo);
     JpegPicture picture;
@@ -370,6 +379,20 @@ JpegPicture LoadJpegPicture(const std::string &path, PictureSize box)
     picture.Decoded = Upright(decoded, orientation);
     picture.Rgb = orientation == 1 ? std::move(rgb) : TurnedUpright(rgb, decoded, orientation);
     return picture;
+}
+
+} // namespace
+
+JpegPicture LoadJpegPicture(const std::string &path, PictureSize box)
+{
+    OpenJpeg jpeg(path);
+    return Decode(jpeg, box);
+}
+
+JpegPicture DecodeJpegPicture(std::string_view bytes, PictureSize box)
+{
+    OpenJpeg jpeg(bytes);
+    return Decode(jpeg, box);
 }
 
 PictureSize ReadJpegSize(const std::string &path)

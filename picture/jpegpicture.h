@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct PictureSize
@@ -39,6 +40,9 @@ struct JpegPicture
 // the bounds in jpegpicture.cpp (more than 100 scans, too many scans for its
 // size, too much memory).
 JpegPicture LoadJpegPicture(const std::string &path, PictureSize box);
+// The same for a JPEG held in memory (a picture that comes inside an
+// imported file); it has no file to open.
+JpegPicture DecodeJpegPicture(std::string_view bytes, PictureSize box);
 
 // The upright size of the JPEG file at path, from its header alone; throws
 // as LoadJpegPicture does when the header cannot be read.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <new>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -36,8 +37,9 @@ auto Reporting(Step &&step) -> decltype(step())
 
 // The report replaces the old one whole (FileReplacement), so that whatever
 // stands at its name (a symbolic link, a hard link to the bank, a pipe) is
-// replaced, never written through. It is scratch output, written anew at
-// every request: nothing of the old file carries over.
+// replaced, never written through. It is written anew at every request;
+// of the old report only its permissions carry over, which the user may
+// have set so that others can read it, or cannot.
 class ReportFile
 {
 public:
@@ -72,7 +74,7 @@ private:
     static FileReplacement Open(const std::string &path)
     {
         RefuseReadOnly(path);
-        return Reporting([&path] { return FileReplacement(path, {.NewFileMode = 0644}); });
+        return Reporting([&path] { return FileReplacement(path, {.NewFileMode = 0644, .KeepAttributes = true}); });
     }
 
     // A report the user made read-only, or may not write, stays as it is:
@@ -138,8 +140,10 @@ std::string ReportEncoder::Label(std::string_view utf8) const
     return Utf8ToCp1252(utf8).value_or(std::string(utf8));
 }
 
-void WriteAnswerReport(const std::string &path, const std::vector<std::string> &userAnswers,
-                       const TQuestionList &bank, const ReportLabels &labels)
+namespace {
+
+void WriteReportLines(const std::string &path, const std::vector<std::string> &userAnswers, const TQuestionList &bank,
+                      const ReportLabels &labels)
 {
     const ReportEncoder encoder(bank.Encoding(), {labels.YourAnswer, labels.CorrectAnswer});
     ReportFile file(path);
@@ -152,6 +156,20 @@ void WriteAnswerReport(const std::string &path, const std::vector<std::string> &
         file.WriteLine({});
     }
     file.Finish();
+}
+
+} // namespace
+
+void WriteAnswerReport(const std::string &path, const std::vector<std::string> &userAnswers, const TQuestionList &bank,
+                       const ReportLabels &labels)
+{
+    // Memory runs out on texts of hundreds of megabytes; the report being
+    // made is dropped, and the one before stays.
+    try {
+        WriteReportLines(path, userAnswers, bank, labels);
+    } catch (const std::bad_alloc &) {
+        throw VantorError(ErrorKind::OutOfMemoryWritingReport);
+    }
 }
 
 void ProduceUserQuestionKey(const std::string &exePath, const std::vector<std::string> &userAnswers,

@@ -45,7 +45,8 @@ private:
 // over whatever stood at path, so a link there is replaced, never written
 // through. Throws the VantorError of the failure (SystemFileError) on any
 // failed write or close; what was written before the failure is then the
-// report.
+// report. When memory runs out, throws OutOfMemoryWritingReport and leaves
+// the old report.
 // The bank's texts are Windows-1252 and go in byte for byte, and so does the
 // report when both labels have Windows-1252 bytes; when a label needs more
 // (Polish, Russian), the report is UTF-8 and the bank's texts are converted.

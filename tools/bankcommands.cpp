@@ -3,14 +3,17 @@
 
 #include <cerrno>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/messagetext.h"
+#include "base/output.h"
 #include "bank/bank.h"
 #include "commands.h"
 
@@ -75,6 +78,21 @@ std::optional<std::string> ReadFileArgument(int argc, char **argv, std::string_v
     return operands[1];
 }
 
+// A report sent into the bank it reads (standard output redirected onto the
+// file, by any name or redirection) would be read back as bank lines, or
+// spoil the bank: refused, as cat refuses.
+bool OutputIsTheBank(const std::string &file)
+{
+    struct stat bank {};
+    struct stat output {};
+    if (::stat(file.c_str(), &bank) != 0 || ::fstat(STDOUT_FILENO, &output) != 0 || !SameFile(bank, output) ||
+        !WritingReachesReaders(bank))
+        return false;
+    std::cerr << "vantor-bank: cannot write standard output: it is the bank file itself (" << TextForMessage(file)
+              << "), and writing into the file being read would spoil it; send the output to another file\n";
+    return true;
+}
+
 } // namespace
 
 int RunOnBankFile(int argc, char **argv, std::string_view command, std::string_view help, BankFileCommand run)
@@ -83,10 +101,16 @@ int RunOnBankFile(int argc, char **argv, std::string_view command, std::string_v
     const std::optional<std::string> file = ReadFileArgument(argc, argv, command, help, status);
     if (!file)
         return FinishOutput(status);
+    if (OutputIsTheBank(*file))
+        return ExitTrouble;
     try {
         return FinishOutput(run(*file));
+    } catch (const std::bad_alloc &) {
+        std::cout.flush();
+        std::cerr << "vantor-bank: memory ran out while " << (command == "check" ? "checking " : "dumping ")
+                  << TextForMessage(*file) << '\n';
+        return ExitTrouble;
     } catch (const std::exception &error) {
-        // Such as running out of memory on an endless line (a device file).
         std::cout.flush();
         std::cerr << "vantor-bank: " << TextForMessage(*file) << ": " << TextForMessage(error.what()) << '\n';
         return ExitTrouble;

@@ -1,7 +1,9 @@
 // vantor-bank check: what the program would complain about in a bank or
 // silently mishandle, its totals, and the quizzes it can serve.
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
@@ -15,6 +17,7 @@
 #include "base/encoding.h"
 #include "base/error.h"
 #include "base/messagetext.h"
+#include "base/utf8.h"
 #include "commands.h"
 #include "picture/jpegpicture.h"
 #include "quiz/quiz.h"
@@ -28,7 +31,9 @@ Reports on the bank FILE: errors that stop the loading, warnings for what
 loads but would surprise (a question without answers, more than five answer
 markers, a level other than 1 or 2, an empty question or counted answer, a
 picture missing from the ../images/ folder beside the bank's folder or not a
-JPEG picture the program can show, the same question twice), notes on
+JPEG picture the program can show, the same question twice, a bidirectional
+control such as U+202E in a text or a picture name, a file saved as
+UTF-16), notes on
 pictures larger than their 281 x 176 box (shown scaled down), the totals,
 and which quiz lengths each difficulty can serve.
 
@@ -36,8 +41,9 @@ A bank that begins with the UTF-8 mark (bytes EF BB BF) is read as UTF-8;
 so is one without the mark whose bytes are all UTF-8 with at least one
 character beyond ASCII, with a note; any other as Windows-1252.
 
-Exit status: 0 when the bank has no errors, 1 when it has, 2 for usage errors
-and for a file that is missing or cannot be read.
+Exit status: 0 when the bank has no errors, 1 when it has, 2 for usage errors,
+for a file that is missing or cannot be read, and for standard output sent
+into FILE itself, which is refused.
 )";
 
 // What the program would meet in a picture file.
@@ -79,6 +85,90 @@ struct Totals
     int drawableHard = 0;
 };
 
+// How a file saved as UTF-16 begins: with its mark (FF FE little-endian,
+// FE FF big-endian) or, without one, with text whose every other byte is
+// zero. Empty for any other file.
+std::string Utf16Form(const std::string &file)
+{
+    std::string start(64, '\0');
+    std::ifstream in(file, std::ios::binary);
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(in.gcount()) & ~std::size_t{1});
+    if (start.starts_with("\xFF\xFE"))
+        return "it begins with the bytes FF FE, the mark of UTF-16";
+    if (start.starts_with("\xFE\xFF"))
+        return "it begins with the bytes FE FF, the mark of UTF-16";
+    if (start.size() < 4)
+        return {};
+    const auto zeroAt = [&start](std::size_t half) {
+        for (std::size_t at = 0; at < start.size(); at += 2) {
+            if (start[at + half] != '\0' || start[at + 1 - half] == '\0')
+                return false;
+        }
+        return true;
+    };
+    return zeroAt(0) || zeroAt(1) ? "every other byte of its start is zero" : std::string();
+}
+
+// The bidirectional controls by their Unicode names.
+std::string_view BidiControlName(char32_t cp)
+{
+    switch (cp) {
+    case 0x200E:
+        return "left-to-right mark";
+    case 0x200F:
+        return "right-to-left mark";
+    case 0x202A:
+        return "left-to-right embedding";
+    case 0x202B:
+        return "right-to-left embedding";
+    case 0x202C:
+        return "pop directional formatting";
+    case 0x202D:
+        return "left-to-right override";
+    case 0x202E:
+        return "right-to-left override";
+    case 0x2066:
+        return "left-to-right isolate";
+    case 0x2067:
+        return "right-to-left isolate";
+    case 0x2068:
+        return "first strong isolate";
+    default:
+        return "pop directional isolate";
+    }
+}
+
+// The bidirectional controls in UTF-8 text: the first as "U+202E
+// (right-to-left override)", and how many more follow it.
+struct BidiControls
+{
+    std::string First; // empty: none
+    int More = 0;
+};
+
+BidiControls BidiControlsIn(std::string_view text)
+{
+    BidiControls found;
+    for (std::size_t at = 0; at < text.size();) {
+        if (Utf8SequenceLength(text, at) == 0) {
+            ++at;
+            continue;
+        }
+        const char32_t cp = DecodeUtf8(text, at);
+        if (!IsBidiControl(cp))
+            continue;
+        if (!found.First.empty()) {
+            ++found.More;
+            continue;
+        }
+        char code[8];
+        std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(cp));
+        found.First = "U+" + std::string(code) + " (" + std::string(BidiControlName(cp)) + ")";
+    }
+    return found;
+}
+
 class BankChecker
 {
 public:
@@ -95,10 +185,25 @@ public:
         WarnAboutLevel(record, info);
         WarnAboutPicture(record, info);
         WarnAboutQuestion(record, info);
+        WarnAboutBidiControls(record, info);
     }
 
     const Totals &Counted() const { return totals_; }
     int Warnings() const { return warnings_; }
+
+    // Windows editors save "Unicode" as UTF-16, which the program reads as
+    // bytes: the first line's level is then "'ÿþ1␀' is not a valid integer
+    // value". The author is told what the file is and how to save it.
+    void WarnAboutUtf16()
+    {
+        const std::string form = Utf16Form(file_);
+        if (form.empty())
+            return;
+        ++warnings_;
+        std::cout << TextForMessage(file_) << ": warning: the file is UTF-16 (" << form
+                  << "), which the program does not read: open it in a text editor and save it as \"UTF-8 with "
+                     "BOM\" (UTF-8 with the bytes EF BB BF at its start)\n";
+    }
 
     // A bank saved as UTF-8 without the mark, as Linux editors save it, is
     // read as UTF-8 all the same; the author hears of it, and of the mark,
@@ -213,6 +318,32 @@ private:
             Warn(info, "the same question as line " + std::to_string(first->second));
     }
 
+    // Invisible controls that show a text in another order than it is
+    // stored: "erawtfos" behind an override reads "software", and a picture
+    // name is not the name it seems. Only UTF-8 can hold them.
+    void WarnAboutBidiControls(const TQuestionObject &record, const BankRecordInfo &info)
+    {
+        if (info.Encoding != TextEncoding::Utf8)
+            return;
+        const auto warn = [&](const std::string &what, std::string_view text) {
+            const BidiControls controls = BidiControlsIn(text);
+            if (controls.First.empty())
+                return;
+            if (controls.More == 0)
+                Warn(info, what + " holds " + controls.First +
+                               ", an invisible control that shows the text around "
+                               "it in another order than it is written");
+            else
+                Warn(info, what + " holds " + controls.First + " and " + std::to_string(controls.More) +
+                               " more, invisible controls that show the text around them in another order than "
+                               "it is written");
+        };
+        warn("the question", record.Question);
+        warn("the picture name", record.ImageName);
+        for (int i = 0; i < record.AnswerCount; ++i)
+            warn("answer " + std::to_string(i + 1), record.Answers[static_cast<std::size_t>(i)]);
+    }
+
     std::string file_;
     std::string pictureFolder_;
     TextEncoding encoding_ = TextEncoding::Windows1252;
@@ -267,6 +398,7 @@ int Check(const std::string &file)
                   << Located(file, error.Line()) << "note: loading stops here; the program keeps the "
                   << Plural(checker.Counted().questions, "question") << " before this line\n";
     }
+    checker.WarnAboutUtf16();
     PrintTotals(checker.Counted());
     std::cout << '\n' << Plural(errors, "error") << ", " << Plural(checker.Warnings(), "warning") << '\n';
     return status;

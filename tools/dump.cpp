@@ -25,7 +25,8 @@ When loading stops at an error, the records before it are printed and
 "FILE:LINE: MESSAGE" goes to standard error.
 
 Exit status: 0 when the whole bank loads, 1 when loading stops at an error,
-2 for usage errors and for a file that is missing or cannot be read.
+2 for usage errors, for a file that is missing or cannot be read, and for
+standard output sent into FILE itself, which is refused.
 )";
 
 nlohmann::ordered_json RecordJson(int index, const TQuestionObject &record, TextEncoding encoding)

@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view ImportHelp = R"(Usage: vantor-bank import FORMAT INPUT [-o OUTPUT] [--level 1|2]
                            [--encoding utf-8|windows-1252] [--strict]
                            [--markers replace|skip] [--columns MAP]
-Makes a question bank from INPUT, a file in FORMAT: aiken, gift or csv.
+Makes a question bank from INPUT, a file in FORMAT: aiken, gift, csv or
+moodlexml.
 INPUT - reads standard input. The input is UTF-8 (a byte-order mark is
 skipped), or Windows-1252 as spreadsheets save it (detected, with a note);
 the bank is written with CR LF line ends, the way the program reads it, to
@@ -28,7 +29,8 @@ Options:
                        an existing OUTPUT is replaced only when the whole
                        import succeeds
   --level 1|2          the level of every Aiken or GIFT question, and of CSV
-                       rows whose level is empty (default 1)
+                       rows and Moodle XML questions that bring none
+                       (default 1)
   --encoding utf-8|windows-1252
                        write the bank in this encoding; with windows-1252 a
                        text it cannot hold is an error
@@ -49,15 +51,20 @@ in. Faults of the file as a whole, such as a CSV header that cannot be
 read, are errors, and then nothing is written; an input that gives no
 question is an error. Every error and warning goes to standard error as
 FILE:LINE:COLUMN: MESSAGE, and a last line counts the questions written and
-skipped. GIFT questions of other types than multiple choice and
-true/false, and those whose HTML the bank cannot show, are skipped with a
-warning. Pictures named in CSV, or shown by <img> in GIFT, are looked up in
-the ../images/ folder beside OUTPUT's folder; without OUTPUT they are not
-looked up.
+skipped. GIFT and Moodle XML questions of other types than multiple choice
+(one right answer) and true/false, and those whose HTML the bank cannot
+show, are skipped with a warning. Pictures named in CSV, or shown by <img>
+in GIFT, are looked up in the ../images/ folder beside OUTPUT's folder;
+without OUTPUT they are not looked up. Pictures that a Moodle XML file
+carries are written into that folder as JPEG files, scaled down to the
+picture box where larger, when the bank is written; without OUTPUT they are
+left out.
 
 OUTPUT may be /dev/stdout or /dev/fd/N: the bank is written into that
-descriptor. OUTPUT that is INPUT, or a read-only OUTPUT, is refused; a
-replaced OUTPUT keeps its permissions, owner, attributes and ACL.
+descriptor. OUTPUT that is INPUT (standard output on INPUT too, by any
+redirection), or a read-only OUTPUT, is refused; a replaced OUTPUT keeps
+its permissions, owner, attributes and ACL, and a warning says when other
+hard links to it keep the old file.
 
 Exit status: 0 when the bank is written, 1 when the input has errors or no
 question, 2 for usage errors and for files that are missing, cannot be read
@@ -66,10 +73,10 @@ or written, or are refused as OUTPUT.
 
 constexpr std::string_view ExportHelp = R"(Usage: vantor-bank export FORMAT BANK [-o OUTPUT]
 Writes the questions of the bank file BANK (- reads standard input) as UTF-8
-in FORMAT: aiken, gift or csv, to standard output or to OUTPUT. The bank is
-read as the program reads it: UTF-8 when it begins with the UTF-8 mark or,
-without it, when its bytes are all UTF-8 with a character beyond ASCII;
-Windows-1252 otherwise.
+in FORMAT: aiken, gift, csv or moodlexml, to standard output or to OUTPUT.
+The bank is read as the program reads it: UTF-8 when it begins with the
+UTF-8 mark or, without it, when its bytes are all UTF-8 with a character
+beyond ASCII; Windows-1252 otherwise.
 
 Options:
   -o, --output OUTPUT  write to OUTPUT (- for standard output); an existing
@@ -79,9 +86,11 @@ Options:
 A warning names the bank line of each question the format cannot carry
 whole (a picture or a level other than 1 in Aiken and GIFT; import gives
 them all the level of --level) or that would not import back the same; the
-rest is written. Aiken and GIFT leave out
-questions without answers. A bank the program cannot load is an error, and
-nothing is written.
+rest is written. Moodle XML carries each question as a multiple-choice
+question with its picture from the ../images/ folder beside BANK's folder
+and its level as a tag. Aiken, GIFT and Moodle XML leave out questions
+without answers. A bank the program cannot load is an error, and nothing
+is written. OUTPUT that is BANK, or standard output on BANK, is refused.
 
 Exit status: 0 when the output is written, 1 when the bank has an error,
 2 for usage errors and for files that cannot be read or written.
@@ -108,7 +117,10 @@ Options:
 
 All or nothing: a character that Windows-1252 has no byte for, or bytes of
 a UTF-8 bank that are not UTF-8, are errors (FILE:LINE:COLUMN: MESSAGE on
-standard error), and then nothing is written.
+standard error), and then nothing is written. BANK is replaced only as a
+file of its own: standard output on BANK (1<>BANK, >>BANK), or OUTPUT that
+is BANK but no regular file (a named pipe), is refused. A warning says when
+other hard links to the replaced file keep the old bank.
 
 Exit status: 0 when the bank is written, 1 when it cannot be converted,
 2 for usage errors and for files that cannot be read or written.
@@ -249,7 +261,7 @@ std::optional<int> ParseExchangeArguments(int argc, char **argv, ExchangeArgumen
                                                                             : " takes FORMAT and BANK"));
     const auto format = ExchangeFormatNamed(operands[1]);
     if (!format)
-        return UsageError(arguments.command, "unknown format '" + operands[1] + "' (aiken, gift or csv)");
+        return UsageError(arguments.command, "unknown format '" + operands[1] + "' (aiken, gift, csv or moodlexml)");
     if (level) {
         if (!importing)
             return UsageError(arguments.command, "--level belongs to import");

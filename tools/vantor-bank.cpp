@@ -12,18 +12,19 @@ namespace {
 
 constexpr std::string_view GeneralHelp = R"(Usage: vantor-bank COMMAND ARGUMENTS...
 Reads a Vantor question bank the way the program does, and moves questions
-between a bank and the exchange formats Aiken, GIFT and CSV. A bank that
-begins with the UTF-8 byte-order mark is UTF-8, and so is one without it
-whose bytes are all UTF-8 with a character beyond ASCII; any other is
-Windows-1252.
+between a bank and the exchange formats Aiken, GIFT, CSV and Moodle XML. A
+bank that begins with the UTF-8 byte-order mark is UTF-8, and so is one
+without it whose bytes are all UTF-8 with a character beyond ASCII; any
+other is Windows-1252.
 
 Commands:
   dump FILE                 print every record as one JSON object per line
   check FILE                report errors, warnings, totals and the quiz
                             lengths served
-  import FORMAT INPUT       make a bank from an aiken, gift or csv file
-                            (INPUT - reads standard input)
-  export FORMAT BANK        write a bank's questions as aiken, gift or csv
+  import FORMAT INPUT       make a bank from an aiken, gift, csv or moodlexml
+                            file (INPUT - reads standard input)
+  export FORMAT BANK        write a bank's questions as aiken, gift, csv or
+                            moodlexml
   recode --encoding utf-8|windows-1252 BANK
                             convert a bank to the other encoding
 

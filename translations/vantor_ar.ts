@@ -101,6 +101,20 @@
             <numerusform>عمق الألوان في شاشة خادم X هذا %n بت لكل بكسل، وهو أقل من أن يرسم Qt أي نافذة. شغّل خادم X بعمق 16 أو 24 بت لكل بكسل.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>نفدت الذاكرة أثناء تحميل بنك الأسئلة</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>نفدت الذاكرة أثناء كتابة تقرير مراجعة الإجابات</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>نفدت الذاكرة، فلم يكتمل الإجراء الأخير</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -89,6 +89,20 @@
             <numerusform>Der Bildschirm dieses X-Servers hat %n Bit pro Pixel, zu wenig, als dass Qt darauf ein Fenster zeichnen könnte. Starten Sie den X-Server mit 16 oder 24 Bit pro Pixel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>Beim Laden des Fragenkatalogs ist der Arbeitsspeicher ausgegangen</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>Beim Schreiben der Auswertung ist der Arbeitsspeicher ausgegangen</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>Der Arbeitsspeicher ist ausgegangen, daher wurde der letzte Schritt nicht abgeschlossen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -89,6 +89,20 @@
             <numerusform>La pantalla de este servidor X tiene %n bits por píxel, demasiado pocos para que Qt pueda dibujar ventana alguna. Inicie el servidor X con 16 o 24 bits por píxel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>Se agotó la memoria al cargar el banco de preguntas</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>Se agotó la memoria al escribir el informe de respuestas</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>Se agotó la memoria, así que la última acción no se completó</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -89,6 +89,20 @@
             <numerusform>L&apos;écran de ce serveur X n&apos;a que %n bits par pixel, trop peu pour que Qt puisse y dessiner une fenêtre. Démarrez le serveur X en 16 ou 24 bits par pixel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>Mémoire insuffisante pendant le chargement de la banque de questions</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>Mémoire insuffisante pendant l&apos;écriture du corrigé</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>Mémoire insuffisante&#xa0;: la dernière action n&apos;a pas pu être menée à bien</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

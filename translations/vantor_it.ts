@@ -89,6 +89,20 @@
             <numerusform>Lo schermo di questo server X ha %n bit per pixel, troppo pochi perché Qt possa disegnare una finestra. Avvia il server X con 16 o 24 bit per pixel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>Memoria esaurita durante il caricamento dell&apos;archivio delle domande</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>Memoria esaurita durante la scrittura della correzione</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>Memoria esaurita: l&apos;ultima operazione non è stata completata</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -89,6 +89,20 @@
             <numerusform>Het scherm van deze X-server heeft %n bits per pixel, te weinig voor Qt om ook maar één venster te tekenen. Start de X-server met 16 of 24 bits per pixel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>Het geheugen raakte op bij het laden van de vragenbank</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>Het geheugen raakte op bij het schrijven van het antwoordoverzicht</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>Het geheugen raakte op, dus de laatste handeling is niet voltooid</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

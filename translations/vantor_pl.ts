@@ -92,6 +92,20 @@
             <numerusform>Ekran tego serwera X ma %n bitów na piksel, za mało, by Qt mogło narysować jakiekolwiek okno. Uruchom serwer X z 16 lub 24 bitami na piksel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>Zabrakło pamięci podczas wczytywania banku pytań</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>Zabrakło pamięci podczas zapisywania zestawienia odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>Zabrakło pamięci, więc ostatnia czynność nie została dokończona</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -89,6 +89,20 @@
             <numerusform>A tela deste servidor X tem %n bits por pixel, poucos demais para o Qt desenhar qualquer janela. Inicie o servidor X com 16 ou 24 bits por pixel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>A memória se esgotou ao carregar o banco de perguntas</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>A memória se esgotou ao gravar o gabarito das respostas</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>A memória se esgotou, por isso a última ação não foi concluída</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -92,6 +92,20 @@
             <numerusform>У экрана этого X-сервера %n бит на пиксель — слишком мало, чтобы Qt мог нарисовать хоть одно окно. Запустите X-сервер с глубиной цвета 16 или 24 бита на пиксель.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>Не хватило памяти при загрузке банка вопросов</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>Не хватило памяти при записи разбора ответов</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>Не хватило памяти, поэтому последнее действие не завершено</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

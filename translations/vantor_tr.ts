@@ -86,6 +86,20 @@
             <numerusform>Bu X sunucusunun ekranı piksel başına %n bit gösteriyor; bu, Qt&apos;nin herhangi bir pencere çizmesi için çok az. X sunucusunu piksel başına 16 ya da 24 bit ile başlatın.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>Soru bankası yüklenirken bellek yetmedi</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>Cevap raporu yazılırken bellek yetmedi</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>Bellek yetmedi, bu yüzden son işlem tamamlanamadı</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

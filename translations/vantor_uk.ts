@@ -92,6 +92,20 @@
             <numerusform>Екран цього X-сервера має %n біт на піксель — замало, щоб Qt міг намалювати хоч одне вікно. Запустіть X-сервер із глибиною кольору 16 або 24 біти на піксель.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>Не вистачило пам’яті під час завантаження банку питань</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>Не вистачило пам’яті під час запису розбору відповідей</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>Не вистачило пам’яті, тому останню дію не завершено</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -86,6 +86,20 @@
             <numerusform>此 X 服务器的屏幕每像素只有 %n 位，Qt 无法在其上绘制任何窗口。请以每像素 16 或 24 位启动 X 服务器。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Memory ran out while loading the question bank</source>
+        <translation>加载题库时内存不足</translation>
+    </message>
+    <message>
+        <source>Memory ran out while writing the answer review report</source>
+        <extracomment>The answer review report is the text file that &quot;Show Results&quot; writes and opens.</extracomment>
+        <translation>写入答题报告时内存不足</translation>
+    </message>
+    <message>
+        <source>Memory ran out, so the last action was not completed</source>
+        <extracomment>Memory ran out in a step the program does not name (a click, a key).</extracomment>
+        <translation>内存不足，上一个操作未能完成</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include <malloc.h>
+
 TfrmCheckVersion *frmCheckVersion = nullptr;
 std::string VersionFile;
 
@@ -36,6 +38,45 @@ QString Text(std::string_view bytes)
     // Like every text of the program, the update site's files are
     // single-byte Windows-1252.
     return FromBank(bytes);
+}
+
+// A reply's bytes, read where they are.
+std::string_view View(const QByteArray &bytes)
+{
+    return {bytes.constData(), std::size_t(bytes.size())};
+}
+
+// The history as the box shows it. Laying out one line costs the square of
+// its length where it has no space to wrap at: a history of one 8 MB line
+// held the window for more than ten minutes, 256 KB for seconds. So a line
+// longer than the box could ever show on one screen goes on in a new line
+// after ShownLineLength characters, at its last space where it has one
+// near there. The box wraps long lines anyway; such a break only ends one
+// of its rows early.
+QString ShownHistory(const QString &history)
+{
+    constexpr qsizetype ShownLineLength = 4096;
+    constexpr qsizetype LookBackForSpace = 256;
+    QString shown;
+    shown.reserve(history.size() + history.size() / ShownLineLength + 1);
+    qsizetype lineStart = 0;
+    for (qsizetype at = 0; at < history.size(); ++at) {
+        const QChar c = history.at(at);
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            lineStart = at + 1;
+        } else if (at - lineStart == ShownLineLength) {
+            qsizetype cut = at;
+            while (cut > at - LookBackForSpace && history.at(cut - 1) != QLatin1Char(' '))
+                --cut;
+            if (cut == at - LookBackForSpace)
+                cut = at;
+            // The part after the space is already in shown: the break goes in before it.
+            shown.insert(shown.size() - (at - cut), QLatin1Char('\n'));
+            lineStart = cut;
+        }
+        shown += c;
+    }
+    return shown;
 }
 
 void SetLabel(QLabel *label, const QString &text)
@@ -202,7 +243,7 @@ void TfrmCheckVersion::FormShow()
 
 void TfrmCheckVersion::RunCheck()
 {
-    const std::vector<std::string> lines = SplitLines(Fetch(VersionFileUrl()));
+    const std::vector<std::string> lines = SplitLines(View(Fetch(VersionFileUrl())));
     if (lines.size() < 2)
         throw FetchFailed("The version file has fewer than two lines");
     SetDateLabel(ui->lLADate, lines[0]);
@@ -215,8 +256,7 @@ void TfrmCheckVersion::RunCheck()
     SetLabel(ui->lWhat, tr("A new version is available!"));
     ui->bHistory->setEnabled(true);
     ui->bDownload->setEnabled(true);
-    const std::string history = Fetch(HistoryUrl());
-    ui->mHistory->setPlainText(Text(UpToNul(history)));
+    ui->mHistory->setPlainText(ShownHistory(Text(UpToNul(View(Fetch(HistoryUrl()))))));
 }
 
 void TfrmCheckVersion::ShowConnectionError()
@@ -227,14 +267,14 @@ void TfrmCheckVersion::ShowConnectionError()
     SetLabel(ui->lWhat, tr("Unable to connect to %1!").arg(site.bareDomain));
 }
 
-std::string TfrmCheckVersion::Fetch(const QUrl &url)
+QByteArray TfrmCheckVersion::Fetch(const QUrl &url)
 {
     if (!IdHTTP1)
         IdHTTP1 = NewHttpClient();
-    const HttpReply reply = IdHTTP1->Get(url, site.timeout, MaxReplyBytes);
+    HttpReply reply = IdHTTP1->Get(url, site.timeout, MaxReplyBytes);
     if (!reply.ok)
         throw FetchFailed(reply.failure.toStdString());
-    return reply.body.toStdString();
+    return std::move(reply.body);
 }
 
 void TfrmCheckVersion::SetClientHeight(int height)
@@ -261,12 +301,18 @@ void TfrmCheckVersion::bDownloadClick()
 void ShowVersionCheck(const TDesktop &desktop, const std::string &installedVersion, const std::string &installedDate,
                       const std::string &versionFileName, const UpdateSite &site)
 {
-    // A dialog of its own each time, destroyed on every way out.
-    TfrmCheckVersion dialog(desktop);
-    dialog.SetUpdateSite(site);
-    VersionFile = versionFileName;
-    dialog.SetInstalled(installedVersion, installedDate);
-    dialog.exec();
+    {
+        // A dialog of its own each time, destroyed on every way out.
+        TfrmCheckVersion dialog(desktop);
+        dialog.SetUpdateSite(site);
+        VersionFile = versionFileName;
+        dialog.SetInstalled(installedVersion, installedDate);
+        dialog.exec();
+    }
+    // The replies and the history, megabytes each at most, went with the
+    // dialog; the allocator would keep their pages for the program's next
+    // use of memory, which may never come.
+    ::malloc_trim(0);
 }
 
 // Its own meta-object code, so that a program that never makes this window

@@ -67,7 +67,7 @@ private:
     void NameFigures();
     void RunCheck();
     void ShowConnectionError();
-    std::string Fetch(const QUrl &url);
+    QByteArray Fetch(const QUrl &url);
     QUrl SiteUrl(const QString &host, const QString &path) const;
     void SetClientHeight(int height);
 

@@ -1,8 +1,11 @@
 #include "ui/messages.h"
 
 #include "base/error.h"
+#include "base/messagetext.h"
 
 #include <QCoreApplication>
+
+#include <new>
 
 namespace {
 
@@ -15,10 +18,14 @@ QString Translate(const char *source, int n = -1)
 // the core's English what().
 QString Worded(const VantorError &error)
 {
-    const auto argument = [&error](std::size_t i) {
+    const auto text = [&error](std::size_t i) {
         const std::vector<std::string> &arguments = error.Arguments();
-        return i < arguments.size() ? QString::fromStdString(arguments[i]) : QString();
+        return i < arguments.size() ? arguments[i] : std::string();
     };
+    const auto argument = [&text](std::size_t i) { return QString::fromStdString(text(i)); };
+    // A file name stands isolated in its sentence, so that bidirectional
+    // controls in it cannot turn the words around it.
+    const auto fileName = [&text](std::size_t i) { return QString::fromStdString(IsolatedText(text(i))); };
     // Where a message has several parts, all go in at once, so that a path
     // holding "%2" stays a path.
     switch (error.Kind()) {
@@ -42,7 +49,7 @@ QString Worded(const VantorError &error)
         return Translate(QT_TRANSLATE_NOOP("Messages", "List index out of bounds (%1)")).arg(argument(0));
     case ErrorKind::CannotOpenFile:
         //: A question's picture; %1 is its path, %2 the system's reason.
-        return Translate(QT_TRANSLATE_NOOP("Messages", "Cannot open file \"%1\". %2")).arg(argument(0), argument(1));
+        return Translate(QT_TRANSLATE_NOOP("Messages", "Cannot open file \"%1\". %2")).arg(fileName(0), argument(1));
     case ErrorKind::JpegError:
         //: A question's picture that is no readable JPEG; %1 is the decoder's number.
         return Translate(QT_TRANSLATE_NOOP("Messages", "JPEG error #%1")).arg(argument(0));
@@ -52,7 +59,7 @@ QString Worded(const VantorError &error)
             .arg(argument(0), argument(1), argument(2));
     case ErrorKind::EmptyBank:
         //: %1 is the question bank's path.
-        return Translate(QT_TRANSLATE_NOOP("Messages", "No questions were found in %1.")).arg(argument(0));
+        return Translate(QT_TRANSLATE_NOOP("Messages", "No questions were found in %1.")).arg(fileName(0));
     case ErrorKind::NoQuestions:
         return Translate(QT_TRANSLATE_NOOP("Messages", "A quiz needs at least one question."));
     case ErrorKind::TooFewQuestions: {
@@ -67,6 +74,11 @@ QString Worded(const VantorError &error)
                                            available)
             .arg(needs);
     }
+    case ErrorKind::OutOfMemoryLoadingBank:
+        return Translate(QT_TRANSLATE_NOOP("Messages", "Memory ran out while loading the question bank"));
+    case ErrorKind::OutOfMemoryWritingReport:
+        //: The answer review report is the text file that "Show Results" writes and opens.
+        return Translate(QT_TRANSLATE_NOOP("Messages", "Memory ran out while writing the answer review report"));
     case ErrorKind::Other:
         break;
     }
@@ -79,6 +91,11 @@ QString ShownMessage(const std::exception &error)
 {
     if (const auto *own = dynamic_cast<const VantorError *>(&error))
         return Worded(*own);
+    // Where the program cannot tell what it was doing (the bank and the
+    // report say it themselves), the user still reads what happened.
+    if (dynamic_cast<const std::bad_alloc *>(&error))
+        //: Memory ran out in a step the program does not name (a click, a key).
+        return Translate(QT_TRANSLATE_NOOP("Messages", "Memory ran out, so the last action was not completed"));
     return QString::fromUtf8(error.what());
 }
 

@@ -10,7 +10,8 @@
 
 // The user's message for an error: one of the program's worded from its
 // kind, what it was filled with (paths, numbers, the system's reason) kept
-// as it is; any other error's message as it stands.
+// as it is; memory running out in a sentence; any other error's message as
+// it stands.
 QString ShownMessage(const std::exception &error);
 
 // The message for something thrown that is no std::exception.

@@ -5,7 +5,9 @@
 // to the process (counter peak_growth_KiB), measured in a child process so
 // that memory freed by earlier runs does not hide it. The files come in two
 // sizes, a tenth and the whole, so that memory that grows with the input
-// shows as a difference between them.
+// shows as a difference between them. Moodle XML comes twice: text alone,
+// and with a picture in every question, converted as an import converts
+// it.
 //
 //   bench_exchange            100 MB and 10 MB files
 //   bench_exchange --smoke    1 MB and 100 kB files, for a quick run under ctest
@@ -34,7 +36,9 @@
 #include <vector>
 
 #include "exchange/import.h"
+#include "exchange/incomingpictures.h"
 #include "exchange/writer.h"
+#include "picturebytes.h"
 
 namespace {
 
@@ -114,13 +118,30 @@ void WriteGift(const Made &made, std::mt19937 &random, std::size_t number, std::
     out += "}\n\n";
 }
 
+// A picture as teachers paste them into a question: a screenshot-sized PNG
+// of soft shapes with some noise, some 200 kB, each one different.
+std::string MakePicture(std::mt19937 &random)
+{
+    const int width = 640 + static_cast<int>(random() % 320);
+    const int height = 480 + static_cast<int>(random() % 160);
+    const std::uint8_t tint = static_cast<std::uint8_t>(random());
+    std::mt19937 noise(random());
+    return PngBytes(width, height, PngKind::Rgb, [&](int x, int y) -> Rgba {
+        const auto shade = static_cast<std::uint8_t>((x / 40 + y / 30) % 2 ? 230 : 90);
+        return {static_cast<std::uint8_t>(shade ^ (noise() & 7)), static_cast<std::uint8_t>((x + tint) & 0xFF),
+                static_cast<std::uint8_t>(y & 0xFF), 255};
+    });
+}
+
 // A file of about the requested size in a folder of its own, removed when
 // the benchmark ends.
 class GeneratedInput
 {
 public:
-    GeneratedInput(ExchangeFormat format, std::size_t target, const fs::path &folder, std::string label)
-        : format_(format), label_(std::move(label))
+    // pictures: every question carries a picture of its own (Moodle XML).
+    GeneratedInput(ExchangeFormat format, std::size_t target, const fs::path &folder, std::string label,
+                   bool pictures = false)
+        : format_(format), label_(std::move(label)), pictures_(pictures)
     {
         std::string name = label_;
         std::replace(name.begin(), name.end(), '/', '-');
@@ -128,10 +149,13 @@ public:
         std::mt19937 random(20071006);
         std::ofstream file(path_, std::ios::binary);
         std::string chunk;
-        if (format == ExchangeFormat::Csv)
-            WriteCsvHeader(chunk);
+        WriteExchangeHeader(format, chunk);
         while (bytes_ + chunk.size() < target) {
-            const Made made = MakeQuestion(random, questions_);
+            Made made = MakeQuestion(random, questions_);
+            if (pictures_) {
+                made.Picture = "picture" + std::to_string(questions_);
+                made.PictureBytes = MakePicture(random);
+            }
             switch (format) {
             case ExchangeFormat::Aiken:
                 WriteAiken(made, random, chunk);
@@ -142,6 +166,9 @@ public:
             case ExchangeFormat::Csv:
                 WriteCsvRow(made, chunk);
                 break;
+            case ExchangeFormat::MoodleXml:
+                WriteMoodleXmlQuestion(made, chunk);
+                break;
             }
             ++questions_;
             if (chunk.size() > (1 << 20)) {
@@ -150,11 +177,13 @@ public:
                 chunk.clear();
             }
         }
+        WriteExchangeFooter(format, chunk);
         file << chunk;
         bytes_ += chunk.size();
     }
 
     ExchangeFormat Format() const { return format_; }
+    bool Pictures() const { return pictures_; }
     const std::string &Label() const { return label_; }
     const std::string &Path() const { return path_; }
     std::size_t Bytes() const { return bytes_; }
@@ -164,6 +193,7 @@ public:
 private:
     ExchangeFormat format_;
     std::string label_;
+    bool pictures_;
     std::string path_;
     std::size_t bytes_ = 0;
     std::size_t questions_ = 0;
@@ -184,14 +214,19 @@ std::size_t CountLines(const std::string &path)
     return lines;
 }
 
-// One import into an unnamed file beside the input, written as it goes.
+// One import into an unnamed file beside the input, written as it goes;
+// pictures are converted and held aside, as for a bank file, and never put
+// in place.
 ImportTotals ImportOnce(const GeneratedInput &input)
 {
     const int in = ::open(input.Path().c_str(), O_RDONLY | O_CLOEXEC);
     const int out = ::open(Folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     int errors = 0;
+    IncomingPictures pictures((Folder / "images").string() + "/", false);
+    ImportSettings settings = ImportSettingsFor(input.Format());
+    settings.Incoming = &pictures;
     const ImportTotals totals = ImportFromDescriptor(
-        in, ImportSettingsFor(input.Format()),
+        in, settings,
         [out](std::string_view bytes) {
             while (!bytes.empty()) {
                 const ssize_t wrote = ::write(out, bytes.data(), bytes.size());
@@ -290,12 +325,20 @@ int main(int argc, char **argv)
     std::string pattern = (fs::temp_directory_path() / "vantor-bench-exchange-XXXXXX").string();
     Folder = ::mkdtemp(pattern.data());
     const std::size_t whole = smoke ? 1'000'000 : 100'000'000;
-    for (const auto &[format, name] : {std::pair{ExchangeFormat::Aiken, "aiken"}, std::pair{ExchangeFormat::Gift, "gift"},
-                                       std::pair{ExchangeFormat::Csv, "csv"}}) {
+    struct Kind
+    {
+        ExchangeFormat Format;
+        std::string_view Name;
+        bool Pictures = false;
+    };
+    for (const Kind &kind :
+         {Kind{ExchangeFormat::Aiken, "aiken"}, Kind{ExchangeFormat::Gift, "gift"}, Kind{ExchangeFormat::Csv, "csv"},
+          Kind{ExchangeFormat::MoodleXml, "moodlexml"}, Kind{ExchangeFormat::MoodleXml, "moodlexml-pictures", true}}) {
         for (const std::size_t size : {whole / 10, whole}) {
-            const std::string label = std::string(name) + "/" + (size >= 1'000'000 ? std::to_string(size / 1'000'000) + "MB"
-                                                                                   : std::to_string(size / 1000) + "kB");
-            Inputs.push_back(std::make_unique<GeneratedInput>(format, size, Folder, label));
+            const std::string label =
+                std::string(kind.Name) + "/" +
+                (size >= 1'000'000 ? std::to_string(size / 1'000'000) + "MB" : std::to_string(size / 1000) + "kB");
+            Inputs.push_back(std::make_unique<GeneratedInput>(kind.Format, size, Folder, label, kind.Pictures));
             GeneratedInput *input = Inputs.back().get();
             // The line count runs first so that the import can be compared
             // with it.

@@ -3,6 +3,7 @@
 #include "bank/bank.h"
 #include "quiz/quiz.h"
 #include "quiz/report.h"
+#include "tests/support/addresslimit.h"
 
 #include <gtest/gtest.h>
 
@@ -149,23 +150,11 @@ TEST(BankAtScale, InvalidLevelOnTheMillionthLineKeepsAllBefore)
     EXPECT_EQ(lastQuestion, "Question " + std::to_string(MillionLines - 2));
 }
 
-// The process's address space as the limit counts it, in bytes.
-std::uint64_t AddressSpaceInUse()
+// Leaves the process 32 MB of address space more than it uses; 0 when the
+// limit is set and refuses 64 MB, else the exit status that says why not.
+int LimitAddressSpace()
 {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmSize:"))
-            return std::stoull(line.substr(7)) * 1024;
-    }
-    return 0;
-}
-
-// Loads the bank with little address space to spare; the exit status says
-// how it went (0: whole).
-int LoadUnderLimit(const std::string &path, std::size_t lines)
-{
-    // Less than the file's size to spare, more than its records need.
-    const rlimit limit{AddressSpaceInUse() + (std::uint64_t{32} << 20), RLIM_INFINITY};
+    const rlimit limit{ProcessStatusKiB("VmSize") * 1024 + (std::uint64_t{32} << 20), RLIM_INFINITY};
     if (::setrlimit(RLIMIT_AS, &limit) != 0)
         return 3;
     // The limit must refuse 64 MB, or the test would prove nothing.
@@ -175,6 +164,16 @@ int LoadUnderLimit(const std::string &path, std::size_t lines)
         ::munmap(room, Refused);
         return 4;
     }
+    return 0;
+}
+
+// Loads the bank with little address space to spare; the exit status says
+// how it went (0: whole).
+int LoadUnderLimit(const std::string &path, std::size_t lines)
+{
+    // Less than the file's size to spare, more than its records need.
+    if (const int refused = LimitAddressSpace())
+        return refused;
     TQuestionList bank;
     try {
         LoadQuestions(path, bank);
@@ -209,6 +208,75 @@ TEST(BankUnderAddressLimit, LoadsWholeWithLessRoomThanTheFile)
     ASSERT_GT(fs::file_size(path), std::uintmax_t{56} << 20);
 
     EXPECT_EXIT(std::_Exit(LoadUnderLimit(path, Lines)), ::testing::ExitedWithCode(0), "");
+}
+
+// A bank whose second line is 128 MB of zeros (a sparse file) cannot
+// be held: loading stops there with the sentence that says memory ran out
+// and what was being done, the line named, the first question kept.
+int LoadHugeLineUnderLimit(const std::string &path)
+{
+    if (const int refused = LimitAddressSpace())
+        return refused;
+    TQuestionList bank;
+    try {
+        LoadQuestions(path, bank);
+    } catch (const BankFileError &error) {
+        const bool said = error.Kind() == ErrorKind::OutOfMemoryLoadingBank && error.Line() == 2 &&
+                          std::string(error.what()) == "Memory ran out while loading the question bank";
+        return said && bank.size() == 1 && bank[0].Question == "Question 0" ? 0 : 7;
+    } catch (const std::exception &) {
+        return 5;
+    }
+    return 6;
+}
+
+TEST(BankUnderAddressLimit, LineLongerThanMemorySaysMemoryRanOut)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer maps its own memory and stops the process when an allocation is refused";
+#endif
+    TempFolder folder;
+    const std::string path = folder.Path("questions.dat");
+    WriteNumberedBank(path, 1);
+    fs::resize_file(path, std::uintmax_t{128} << 20);
+
+    EXPECT_EXIT(std::_Exit(LoadHugeLineUnderLimit(path)), ::testing::ExitedWithCode(0), "");
+}
+
+// A report whose texts memory cannot hold twice is not written: the message
+// says so, and the report before it stays as it was.
+int WriteReportUnderLimit(const std::string &path)
+{
+    TQuestionList bank(1);
+    bank[0].Question.assign(std::size_t{48} << 20, 'q');
+    bank[0].Answers[0] = "right";
+    if (const int refused = LimitAddressSpace())
+        return refused;
+    try {
+        WriteAnswerReport(path, {"0:a"}, bank);
+    } catch (const VantorError &error) {
+        return error.Kind() == ErrorKind::OutOfMemoryWritingReport &&
+                       std::string(error.what()) == "Memory ran out while writing the answer review report"
+                   ? 0
+                   : 7;
+    } catch (const std::exception &) {
+        return 5;
+    }
+    return 6;
+}
+
+TEST(ReportUnderAddressLimit, TextsLargerThanMemoryLeaveTheOldReport)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer maps its own memory and stops the process when an allocation is refused";
+#endif
+    TempFolder folder;
+    const std::string path = folder.Path("orvel.txt");
+    std::ofstream(path, std::ios::binary) << "the old report\r\n";
+
+    EXPECT_EXIT(std::_Exit(WriteReportUnderLimit(path)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadAll(path), "the old report\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path("")), fs::directory_iterator()), 1);
 }
 
 // The file is changed by someone else while the loader is between two reads

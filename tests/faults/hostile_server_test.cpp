@@ -5,8 +5,10 @@
 
 #include "utility/utility.h"
 #include "ui/checkversion.h"
+#include "tests/support/addresslimit.h"
 #include "tests/support/captures.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -16,9 +18,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -88,6 +97,90 @@ void Flood(HostileServer &server, QTcpSocket *socket, QByteArray start, qint64 t
     socket->write(start);
 }
 
+// A server on a thread of its own that answers each request with the head
+// given and then writes body blocks as fast as the connection takes them,
+// until the client hangs up: a flood the check's own wait cannot slow
+// down, as from a server on another machine.
+class FloodingServer
+{
+public:
+    using Block = std::function<QByteArray(qint64 offset)>;
+
+    FloodingServer(QByteArray head, qint64 total, Block block)
+        : head(std::move(head)), total(total), block(std::move(block))
+    {
+        listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+            ::listen(listener, 8) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            qFatal("cannot listen on loopback");
+        port = ntohs(address.sin_port);
+        thread = std::thread([this] { Serve(); });
+    }
+    ~FloodingServer()
+    {
+        stopping = true;
+        ::shutdown(listener, SHUT_RDWR);
+        // A client that stopped reading but keeps its connection open would
+        // hold the sending thread for ever.
+        if (const int client = current.load(); client >= 0)
+            ::shutdown(client, SHUT_RDWR);
+        thread.join();
+        ::close(listener);
+    }
+
+    quint16 Port() const { return port; }
+    // Body bytes the client took before it hung up.
+    qint64 Flooded() const { return flooded; }
+
+private:
+    void Serve()
+    {
+        while (!stopping) {
+            const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0)
+                return;
+            current = client;
+            QByteArray request;
+            char buffer[4096];
+            while (!request.contains("\r\n\r\n")) {
+                const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+                if (got <= 0)
+                    break;
+                request.append(buffer, qsizetype(got));
+            }
+            bool open = ::send(client, head.constData(), std::size_t(head.size()), MSG_NOSIGNAL) == head.size();
+            for (qint64 sent = 0; open && sent < total && !stopping;) {
+                const QByteArray piece = block(sent);
+                open = ::send(client, piece.constData(), std::size_t(piece.size()), MSG_NOSIGNAL) == piece.size();
+                if (open)
+                    flooded = sent += piece.size();
+            }
+            current = -1;
+            ::close(client);
+        }
+    }
+
+    QByteArray head;
+    qint64 total;
+    Block block;
+    int listener = -1;
+    quint16 port = 0;
+    std::atomic<bool> stopping{false};
+    std::atomic<int> current{-1};
+    std::atomic<qint64> flooded{0};
+    std::thread thread;
+};
+
+// This process's resident memory now, in KiB.
+long ResidentKiB()
+{
+    return long(ProcessStatusKiB("VmRSS"));
+}
+
 // The high-water mark of this process's resident memory, in KiB, after
 // resetting it to the current size (Linux: clear_refs value 5).
 long PeakResidentKiB(bool reset)
@@ -97,13 +190,7 @@ long PeakResidentKiB(bool reset)
         if (clear.open(QIODevice::WriteOnly))
             clear.write("5");
     }
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
+    return long(ProcessStatusKiB("VmHWM"));
 }
 
 struct Check
@@ -240,6 +327,76 @@ private slots:
         closing.start();
         check.dialog.reset();
         QVERIFY2(closing.elapsed() < ClosesWithinMs, QByteArray::number(closing.elapsed()));
+    }
+
+    // A body without end, as fast as loopback carries it (up to a gigabyte),
+    // with no length given, one within the limit, in chunks, or packed small
+    // and unpacked by Qt: the check fails as soon as the body passes the
+    // limit, holds little more than the limit meanwhile, and gives the
+    // memory back when its dialog goes.
+    void endlessBody_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("block"); // sent again and again
+        QTest::addColumn<qint64>("total");
+        const QByteArray data(256 * 1024, 'x');
+        const qint64 gigabyte = qint64(1) << 30;
+        QTest::newRow("no length") << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n") << data << gigabyte;
+        QTest::newRow("length within the limit")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 8000000\r\n\r\n") << data << gigabyte;
+        QTest::newRow("chunked") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
+                                 << QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n"
+                                 << gigabyte;
+        // qCompress gives a zlib stream behind a length of four bytes.
+        const QByteArray packed = qCompress(QByteArray(64 << 20, 'x'), 9).mid(4);
+        QTest::newRow("64 MB packed small")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " +
+                          QByteArray::number(packed.size()) + "\r\n\r\n")
+            << packed << qint64(packed.size());
+    }
+
+    void endlessBody()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, block);
+        QFETCH(qint64, total);
+        FloodingServer server(head, total, [block](qint64) { return block; });
+        UpdateSite site;
+        site.mainHost = site.bareDomain = Site;
+        site.port = server.Port();
+        site.timeout = 20s;
+
+        const long resident = ResidentKiB();
+        const long before = PeakResidentKiB(true);
+        QElapsedTimer clock;
+        clock.start();
+        bool errorShown = false;
+        // The user reads the outcome and closes the dialog.
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&errorShown, poll] {
+            auto *dialog = qobject_cast<TfrmCheckVersion *>(QApplication::activeModalWidget());
+            if (!dialog || dialog->findChild<QLabel *>(QStringLiteral("lWhat"))->text().isEmpty())
+                return;
+            poll->deleteLater();
+            poll->stop();
+            errorShown = dialog->findChild<QLabel *>(QStringLiteral("lLADate"))->text() == QLatin1String("Error");
+            dialog->accept();
+        });
+        poll->start(10);
+        ShowVersionCheck(desktop, std::string(AppVersion), std::string(AppDate), "orv.dat", site);
+        const qint64 elapsed = clock.elapsed();
+        const long peak = PeakResidentKiB(false) - before;
+        const long kept = ResidentKiB() - resident;
+        const long limit = long(MaxReplyBytes / 1024);
+        qInfo("peak %ld KiB over the start, against a limit of %ld KiB; %ld KiB kept after closing; "
+              "%lld MB sent before the check hung up, in %lld ms",
+              peak, limit, kept, qlonglong(server.Flooded() >> 20), qlonglong(elapsed));
+        QVERIFY(errorShown);
+        QVERIFY2(elapsed < EndsWithinMs, QByteArray::number(elapsed));
+        if (MemoryIsMeasurable) {
+            QVERIFY2(peak < 2 * limit + 4096, QByteArray::number(qlonglong(peak)));
+            QVERIFY2(kept < limit / 2, QByteArray::number(qlonglong(kept)));
+        }
     }
 
     // Every 302 is a failure: the check follows none of them.

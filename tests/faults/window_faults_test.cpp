@@ -6,6 +6,7 @@
 #include "jpegwriter.h"
 #include "ui/fonts.h"
 #include "ui/main.h"
+#include "tests/support/addresslimit.h"
 #include "tests/support/captures.h"
 #include "tests/support/fullfilesystem.h"
 #include "tests/support/mainwindow_driver.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTextLayout>
 
 #include <cerrno>
 #include <cstdio>
@@ -137,6 +139,7 @@ private slots:
     void millionLineBank();
     void fiftyMegabyteLine_data();
     void fiftyMegabyteLine();
+    void bankLineLongerThanMemory();
     void unreadableBank_data();
     void unreadableBank();
     void reportFaultThenFixed_data();
@@ -145,6 +148,7 @@ private slots:
     void reportThroughLinks();
     void badPictureQuizGoesOn_data();
     void badPictureQuizGoesOn();
+    void bidiControlsInAPictureNameStayInIt();
     void nothingLost();
 };
 
@@ -249,6 +253,34 @@ void WindowFaultsTest::fiftyMegabyteLine()
     QVERIFY(report.size() > qsizetype(Size));
     QVERIFY(report.contains(QByteArray::fromStdString(huge.substr(0, 1000)) + "w\r\n"));
     QVERIFY(boxes.messages.empty());
+}
+
+// A bank line longer than memory holds (here zeros to 256 MB, a sparse
+// file) stops the loading with a sentence that says memory ran out while
+// loading the bank, not "std::bad_alloc."; the questions before it are a
+// quiz as usual.
+void WindowFaultsTest::bankLineLongerThanMemory()
+{
+#ifdef VANTOR_SANITIZED
+    QSKIP("the address sanitizer maps more address space than the limit leaves");
+#endif
+    DataFolder data;
+    data.WriteBank({QuestionLine("First")});
+    fs::resize_file(data.Bank(), std::uintmax_t{256} << 20);
+    TestDesktop boxes;
+    std::optional<Window> w;
+    {
+        const AddressLimit little(std::uint64_t{64} << 20);
+        QVERIFY(little.Set());
+        w.emplace(data, boxes);
+    }
+
+    QCOMPARE(boxes.Errors(), QStringList{QStringLiteral("Memory ran out while loading the question bank.")});
+    QCOMPARE(QuestionList.size(), std::size_t(1));
+    w->StartCustomQuiz(1);
+    w->AnswerRightByKeyboard();
+    QVERIFY(w->Shows(QStringLiteral("pFinished")));
+    QCOMPARE(w->Text(QStringLiteral("lCorrect")), QStringLiteral("1"));
 }
 
 void WindowFaultsTest::unreadableBank_data()
@@ -449,8 +481,7 @@ void WindowFaultsTest::badPictureQuizGoesOn()
     } else {
         WriteJpeg(picture, {.Width = 16000, .Height = 16000, .Colour = JpegColour::Rgb, .Quality = 5}, red);
     }
-    const QString expected =
-        message.contains(QLatin1String("%1")) ? message.arg(QString::fromStdString(picture)) : message;
+    const QString expected = message.contains(QLatin1String("%1")) ? message.arg(IsolatedName(picture)) : message;
 
     TestDesktop boxes;
     Window w(data, boxes);
@@ -478,6 +509,56 @@ void WindowFaultsTest::badPictureQuizGoesOn()
     QVERIFY(w.Shows(QStringLiteral("pFinished")));
     QCOMPARE(w.Text(QStringLiteral("lCorrect")), QStringLiteral("2"));
     QCOMPARE(boxes.messages.size(), std::size_t(message.isEmpty() ? 0 : 1));
+}
+
+namespace {
+
+// Whether the characters from index from to the end of text show from left
+// to right in the order they stand, laid out as a message box lays out a
+// sentence of a left-to-right language.
+bool ShowsInOrderFrom(const QString &text, qsizetype from)
+{
+    QTextLayout layout(text, ProgramFont(11));
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    for (qsizetype at = from; at + 1 < text.size(); ++at) {
+        if (line.cursorToX(int(at)) >= line.cursorToX(int(at + 1)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// A picture name whose right-to-left override is never closed would turn
+// the rest of the message around ("photoyrotcerid ro elif hcus oN .gpj."):
+// the name stands isolated, and the sentence after it reads as written.
+void WindowFaultsTest::bidiControlsInAPictureNameStayInIt()
+{
+    DataFolder data;
+    const std::string name = "photo\u202Egpj.exe";
+    data.WriteBank({"\xEF\xBB\xBF" + QuestionLine("Picture", name)});
+    const std::string picture = PicturePath(data.Root(), name, TextEncoding::Utf8);
+    const QString path = QString::fromStdString(picture);
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOENT));
+
+    TestDesktop boxes;
+    Window w(data, boxes);
+    w.StartCustomQuiz(1);
+
+    QCOMPARE(boxes.Errors(),
+             QStringList{QStringLiteral("Cannot open file \"%1\". %2.").arg(IsolatedName(picture), reason)});
+    const QString shown = boxes.Errors().front();
+    const qsizetype tail = shown.lastIndexOf(QStringLiteral("\". "));
+    QVERIFY(ShowsInOrderFrom(shown, tail));
+    QVERIFY(ShowsInOrderFrom(shown, 0) == false); // the name itself is turned, as its override asks
+    // Without the isolate, the override would run on to the sentence's end.
+    QVERIFY(!ShowsInOrderFrom(QStringLiteral("Cannot open file \"%1\". %2.").arg(path, reason),
+                              QStringLiteral("Cannot open file \"").size() + path.size()));
 }
 
 // A whole quiz with pictures, the report written twice: the bank and every

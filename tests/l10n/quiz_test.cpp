@@ -35,6 +35,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -414,7 +415,7 @@ private slots:
         w.StartCustomQuiz(1);
         const QString reason = QString::fromLocal8Bit(std::strerror(ENOENT));
         QCOMPARE(boxes.Errors(), QStringList{shown(texts.Text(Messages, QStringLiteral("Cannot open file \"%1\". %2"))
-                                                       .arg(QString::fromStdString(noTemp.Picture("missing")), reason))});
+                                                       .arg(IsolatedName(noTemp.Picture("missing")), reason))});
         boxes.messages.clear();
         w.AnswerByKeyboard(true);
         w.Click(QStringLiteral("bShowResults"));
@@ -426,6 +427,11 @@ private slots:
                      .arg(QStringLiteral("7"), QStringLiteral("0xE9"), QStringLiteral("12")));
         QCOMPARE(ShownMessage(std::runtime_error("a message the program does not know")),
                  QStringLiteral("a message the program does not know"));
+        // Memory running out is said in a sentence, never as "std::bad_alloc".
+        QCOMPARE(ShownMessage(std::bad_alloc()),
+                 texts.Text(Messages, QStringLiteral("Memory ran out, so the last action was not completed")));
+        QCOMPARE(ShownMessage(VantorError(ErrorKind::OutOfMemoryLoadingBank)),
+                 texts.Text(Messages, QStringLiteral("Memory ran out while loading the question bank")));
         // A kind the windows do not word would reach the user in English.
         for (int kind = 0; kind < int(ErrorKind::Other); ++kind) {
             const VantorError error(ErrorKind(kind), {"7", "8", "9"});
@@ -500,12 +506,15 @@ private slots:
             refusal = error;
         }
         QVERIFY(refusal);
-        QCOMPARE(ShownMessage(*refusal), QString::fromStdString(refusal->what()));
+        // The bank's name stands isolated in the window's sentence.
+        const QString englishText = QString::fromStdString(refusal->what())
+                                        .replace(QString::fromStdString(data.Bank()), IsolatedName(data.Bank()));
+        QCOMPARE(ShownMessage(*refusal), englishText);
         // The window's track bar starts at one question.
         if (count >= 1) {
             w.StartCustomQuiz(count);
             QCOMPARE(boxes.messages.size(), std::size_t(1));
-            QCOMPARE(boxes.messages[0].text, QString::fromStdString(refusal->what()));
+            QCOMPARE(boxes.messages[0].text, englishText);
         }
     }
 };

@@ -135,6 +135,38 @@ TEST_F(ReportTest, ReplacesAnEarlierLongerReport)
     EXPECT_EQ(ReadBytes(path), once);
 }
 
+// The user may have made the report private, or readable to a group: the
+// new report keeps that mode. A new report, or one in place of a link, has
+// the usual mode, not that of a file the link leads to.
+TEST_F(ReportTest, ReplacedReportKeepsItsMode)
+{
+    const auto mode = [](const fs::path &path) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(path.c_str(), &status), 0);
+        return status.st_mode & 07777;
+    };
+    const mode_t mask = ::umask(022);
+    const fs::path report = root / "report.txt";
+    WriteAnswerReport(report.string(), {"0:a"}, bank);
+    EXPECT_EQ(mode(report), 0644u);
+    for (const mode_t kept : {0600u, 0640u, 0604u, 0664u}) {
+        ASSERT_EQ(::chmod(report.c_str(), kept), 0);
+        WriteAnswerReport(report.string(), {"1:b"}, bank);
+        EXPECT_EQ(mode(report), kept);
+    }
+
+    const fs::path secret = root / "secret.txt";
+    std::ofstream(secret) << "secret";
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    fs::remove(report);
+    fs::create_symlink(secret, report);
+    WriteAnswerReport(report.string(), {"2:c"}, bank);
+    ::umask(mask);
+    EXPECT_FALSE(fs::is_symlink(report));
+    EXPECT_EQ(mode(report), 0644u);
+    EXPECT_EQ(ReadBytes(secret), "secret");
+}
+
 TEST_F(ReportTest, ProduceWritesBesideTheProgramAndOpensIt)
 {
     ProduceUserQuestionKey(exePath, {"0:100\xB0" "C"}, bank, {}, open);

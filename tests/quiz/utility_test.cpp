@@ -128,17 +128,45 @@ TEST(MessageTextTest, TerminalTextEscapesControlsAndInvalidBytes)
         {"\x1B]0;owned\x07title", "\\x1b]0;owned\\x07title"}, // retitles a terminal
         {"tab\there\r\n", "tab\\x09here\\x0d\\x0a"},
         {"del\x7F", "del\\x7f"},
-        {"\xC2\x85next", "\\x85next"},                   // a C1 control written as UTF-8
-        {"/old/caf\xE9.jpg", "/old/caf\\xe9.jpg"},        // not UTF-8
-        {"\xC3", "\\xc3"},                                // cut short
-        {"\xC0\xAF", "\\xc0\\xaf"},                      // overlong "/"
-        {"\xED\xA0\x80", "\\xed\\xa0\\x80"},            // a surrogate
-        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},         // four bytes, valid
-        {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"}, // beyond U+10FFFF
+        {"\xC2\x85next", "\\x85next"},                        // a C1 control written as UTF-8
+        {"/old/caf\xE9.jpg", "/old/caf\\xe9.jpg"},            // not UTF-8
+        {"\xC3", "\\xc3"},                                    // cut short
+        {"\xC0\xAF", "\\xc0\\xaf"},                           // overlong "/"
+        {"\xED\xA0\x80", "\\xed\\xa0\\x80"},                  // a surrogate
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},             // four bytes, valid
+        {"\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},         // beyond U+10FFFF
         {"new\nline\x1B[2J.dat", "new\\x0aline\\x1b[2J.dat"}, // would forge lines or clear the screen
+        // Bidirectional controls would show "photo\u202Egpj.exe\u202C" as
+        // "photoexe.jpg", and turn the rest of a line around.
+        {"photo\u202Egpj.exe\u202C.jpg", "photo\\u202egpj.exe\\u202c.jpg"},
+        {"\u202A\u202B\u202D", "\\u202a\\u202b\\u202d"},
+        {"\u2066a\u2067b\u2068c\u2069", "\\u2066a\\u2067b\\u2068c\\u2069"},
+        {"\u200E\u200F", "\\u200e\\u200f"},
+        {"\u2029\u200D\u2065\u206A\u05D0", "\u2029\u200D\u2065\u206A\u05D0"}, // not controls of order
     };
     for (const auto &[in, out] : cases)
         EXPECT_EQ(TextForMessage(in), out) << ::testing::PrintToString(in);
+}
+
+// A file name in a window's sentence is isolated: whatever it holds, the
+// isolate it opens is the one that closes after it.
+TEST(MessageTextTest, IsolatedTextClosesWhatItOpens)
+{
+    const std::string fsi = "\u2068", pdi = "\u2069";
+    const std::pair<std::string, std::string> cases[] = {
+        {"/data/boil.jpg", fsi + "/data/boil.jpg" + pdi},
+        {"", fsi + pdi},
+        {"photo\u202Egpj.exe\u202C.jpg", fsi + "photo\u202Egpj.exe\u202C.jpg" + pdi}, // closed by the PDI
+        {"a\u202Eb", fsi + "a\u202Eb" + pdi},                                         // never closed: the PDI ends it
+        {"a" + pdi + "\u202Eb", fsi + "a\u202Eb" + pdi},              // a PDI of its own would end the isolate early
+        {"\u2067a\u2066b", fsi + "\u2067a\u2066b" + pdi + pdi + pdi}, // isolates it leaves open are closed
+        {"\u2067a" + pdi + pdi + "b", fsi + "\u2067a" + pdi + "b" + pdi},
+        {"a\u202E\nb\u202Ec", fsi + "a\u202E" + pdi + "\n" + fsi + "b\u202Ec" + pdi}, // each paragraph apart
+        {"\u2067a\u2029b", fsi + "\u2067a" + pdi + pdi + "\u2029" + fsi + "b" + pdi},
+        {"caf\xE9", fsi + "caf\uFFFD" + pdi},
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(IsolatedText(in), out) << ::testing::PrintToString(in);
 }
 
 TEST(ErrorReportTextTest, AppendsAFullStopOnlyAfterCharactersAboveIt)

@@ -19,6 +19,13 @@ struct Message
     QString text;
 };
 
+// A file name as a message box's sentence holds it: between U+2068 FIRST
+// STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE.
+inline QString IsolatedName(const std::string &name)
+{
+    return QChar(0x2068) + QString::fromStdString(name) + QChar(0x2069);
+}
+
 class TestDesktop : public TDesktop
 {
 public:

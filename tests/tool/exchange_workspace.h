@@ -54,13 +54,13 @@ public:
     }
 
     // Standard input from stdinPath (/dev/null unless given), standard
-    // output to stdoutPath (captured unless given).
+    // output to stdoutPath (captured unless given), opened as asked.
     ToolRun Tool(const std::vector<std::string> &arguments, const std::string &stdinPath = "/dev/null",
-                 const std::string &stdoutPath = "", bool appendOut = false) const
+                 const std::string &stdoutPath = "", OutputOpening opening = OutputOpening::Truncated) const
     {
         return RunTool(arguments, System().string(),
                        {stdinPath, stdoutPath, (root_ / "captured" / "stdout").string(),
-                        (root_ / "captured" / "stderr").string(), appendOut});
+                        (root_ / "captured" / "stderr").string(), opening});
     }
 
 private:

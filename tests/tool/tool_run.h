@@ -36,14 +36,35 @@ inline std::string ReadAll(const std::filesystem::path &path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// How standard output is opened, as the shell's redirections open it.
+enum class OutputOpening
+{
+    Truncated, // > FILE
+    Appended,  // >> FILE
+    InPlace,   // 1<> FILE: read and write, from the start, nothing cut
+};
+
 struct ToolStreams
 {
     std::string in = "/dev/null";
     std::string out;       // captured into ToolRun::out when empty
     std::string capturedOut;
     std::string capturedErr;
-    bool appendOut = false; // out opened for appending, as ">>" does
+    OutputOpening opening = OutputOpening::Truncated;
 };
+
+inline int OpenFlags(OutputOpening opening)
+{
+    switch (opening) {
+    case OutputOpening::Appended:
+        return O_WRONLY | O_CREAT | O_APPEND;
+    case OutputOpening::InPlace:
+        return O_RDWR | O_CREAT;
+    case OutputOpening::Truncated:
+        break;
+    }
+    return O_WRONLY | O_CREAT | O_TRUNC;
+}
 
 inline ToolRun RunTool(const std::vector<std::string> &arguments, const std::string &folder,
                        const ToolStreams &streams)
@@ -53,8 +74,7 @@ inline ToolRun RunTool(const std::vector<std::string> &arguments, const std::str
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, streams.in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
-                                     O_WRONLY | O_CREAT | (streams.appendOut ? O_APPEND : O_TRUNC), 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), OpenFlags(streams.opening), 0600);
     posix_spawn_file_actions_addopen(&actions, 2, streams.capturedErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
 

@@ -4,11 +4,15 @@
 // written.
 
 #include "exchange_workspace.h"
+#include "tests/support/addresslimit.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
 
 #include <chrono>
 #include <filesystem>
@@ -103,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "",
                         1,
                         "sample.aiken: no question to import: 2 questions skipped (2 descriptions); nothing in it was "
-                        "read as a question, so it may not be GIFT: name its format (aiken, gift or csv)\n"
+                        "read as a question, so it may not be GIFT: name its format (aiken, gift, csv or moodlexml)\n"
                         "vantor-bank: 1 error, 2 skipped, 2 warnings; nothing written\n"},
         NothingLostCase{"EmptyFile",
                         {{"empty.gift", ""}},
@@ -211,8 +215,8 @@ TEST(ToolImport, StandardOutputByNameIsWrittenIntoNotReplaced)
         SCOPED_TRACE(name);
         Workspace space;
         const std::string all = space.File("all.dat", "1~Kept?$a*b**\r\n");
-        const ToolRun run =
-            space.Tool({"import", "aiken", space.File("quiz.txt", AikenQuiz), "-o", name}, "/dev/null", all, true);
+        const ToolRun run = space.Tool({"import", "aiken", space.File("quiz.txt", AikenQuiz), "-o", name}, "/dev/null",
+                                       all, OutputOpening::Appended);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "vantor-bank: 2 questions written, 0 skipped, 0 warnings\n");
         EXPECT_EQ(space.Read("all.dat"), "1~Kept?$a*b**\r\n" + std::string(AikenBank));
@@ -233,6 +237,175 @@ TEST(ToolImport, StandardOutputByNameIntoAPipe)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(received, AikenBank);
     EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+// Standard output on the very file a command reads, however it got there:
+// the file stays byte for byte, as cat refuses "input file is output file".
+struct OwnInputCase
+{
+    std::string name;
+    std::vector<std::string> arguments; // the file read is "own.dat"
+    OutputOpening opening;              // standard output opened on own.dat
+    bool ownOnStandardInput = false;    // standard input is own.dat too
+    std::string expected;               // part of standard error
+};
+
+void PrintTo(const OwnInputCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ToolOwnInput : public ::testing::TestWithParam<OwnInputCase>
+{
+};
+
+TEST_P(ToolOwnInput, IsRefusedAndTheFileStaysAsItWas)
+{
+    const OwnInputCase &c = GetParam();
+    Workspace space;
+    const std::string own =
+        space.File("own.dat", c.arguments[0] == "import" ? "level,picture,question,answer1,answer2\r\n1,,q,a,b\r\n"
+                                                         : "1~Qu\xE9stion?$right*wrong**\r\n2~Two?$a*b**\r\n");
+    fs::create_hard_link(own, space.System() / "link.dat");
+    const auto before = FolderSnapshot(space.System());
+
+    const ToolRun run = space.Tool(c.arguments, c.ownOnStandardInput ? own : "/dev/null", own, c.opening);
+
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_TRUE(Contains(run.err, c.expected)) << run.err;
+    EXPECT_EQ(FolderSnapshot(space.System()), before);
+}
+
+constexpr std::string_view Spoils = "), and writing into the file being read would spoil it; ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Redirections, ToolOwnInput,
+    ::testing::Values(OwnInputCase{"RecodeToDevStdoutReadWrite",
+                                   {"recode", "--encoding", "utf-8", "-o", "/dev/stdout", "own.dat"},
+                                   OutputOpening::InPlace,
+                                   false,
+                                   "cannot write /dev/stdout: it is the input file itself (own.dat" +
+                                       std::string(Spoils) + "to convert the bank in place, name it with -o"},
+                      OwnInputCase{"RecodeAppended",
+                                   {"recode", "--encoding", "utf-8", "own.dat"},
+                                   OutputOpening::Appended,
+                                   false,
+                                   "cannot write standard output: it is the input file itself (own.dat"},
+                      OwnInputCase{"RecodeToWindows1252ReadWrite",
+                                   {"recode", "--encoding", "windows-1252", "own.dat"},
+                                   OutputOpening::InPlace,
+                                   false,
+                                   "cannot write standard output: it is the input file itself"},
+                      OwnInputCase{"RecodeToDescriptorOfAHardLink",
+                                   {"recode", "--encoding", "utf-8", "link.dat", "-o", "/dev/fd/1"},
+                                   OutputOpening::Appended,
+                                   false,
+                                   "cannot write /dev/fd/1: it is the input file itself (link.dat"},
+                      OwnInputCase{"ImportFromStandardInputAppended",
+                                   {"import", "csv", "-"},
+                                   OutputOpening::Appended,
+                                   true,
+                                   "cannot write standard output: it is the input file itself (<stdin>" +
+                                       std::string(Spoils) + "write to another file"},
+                      OwnInputCase{"ImportReadWrite",
+                                   {"import", "csv", "own.dat"},
+                                   OutputOpening::InPlace,
+                                   false,
+                                   "it is the input file itself (own.dat"},
+                      OwnInputCase{"ExportReadWrite",
+                                   {"export", "csv", "own.dat"},
+                                   OutputOpening::InPlace,
+                                   false,
+                                   "it is the input file itself (own.dat"},
+                      OwnInputCase{"ExportToProcSelfAppended",
+                                   {"export", "gift", "own.dat", "-o", "/proc/self/fd/1"},
+                                   OutputOpening::Appended,
+                                   false,
+                                   "cannot write /proc/self/fd/1: it is the input file itself"},
+                      OwnInputCase{"DumpAppended",
+                                   {"dump", "own.dat"},
+                                   OutputOpening::Appended,
+                                   false,
+                                   "cannot write standard output: it is the bank file itself (own.dat" +
+                                       std::string(Spoils) + "send the output to another file"},
+                      OwnInputCase{"CheckReadWrite",
+                                   {"check", "own.dat"},
+                                   OutputOpening::InPlace,
+                                   false,
+                                   "it is the bank file itself (own.dat"},
+                      OwnInputCase{"CheckThroughAHardLinkAppended",
+                                   {"check", "link.dat"},
+                                   OutputOpening::Appended,
+                                   false,
+                                   "it is the bank file itself (link.dat"}));
+
+// A pipe as its own OUTPUT cannot be replaced: written into, the bank would
+// go back into the pipe this run reads and be lost.
+TEST(ToolRecode, PipeAsItsOwnOutputIsRefused)
+{
+    Workspace space;
+    const fs::path pipe = space.System() / "bank.pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&pipe] { std::ofstream(pipe, std::ios::binary) << "1~Qu\xE9stion?$a*b**\r\n"; });
+    const ToolRun run = space.Tool({"recode", "--encoding", "utf-8", "-o", "bank.pipe", "bank.pipe"});
+    writer.join();
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Contains(run.err, "cannot write bank.pipe: it is the input file itself (bank.pipe" +
+                                      std::string(Spoils) + "write to another file"))
+        << run.err;
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+// A terminal or /dev/null read and written is two streams, not a file
+// spoiled: the same device on both sides is no reason to refuse.
+TEST(ToolOwnInput, ACharacterDeviceOnBothSidesIsNoFile)
+{
+    Workspace space;
+    const ToolRun run = space.Tool({"dump", "/dev/null"}, "/dev/null", "/dev/null");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+}
+
+// Runs the tool with little address space, as "ulimit -v" gives it: the
+// child inherits the limit the test sets on itself while it starts one.
+ToolRun WithLittleMemory(const Workspace &space, const std::vector<std::string> &arguments)
+{
+    const AddressLimit little(std::uint64_t{128} << 20, std::uint64_t{64} << 20);
+    EXPECT_TRUE(little.Set());
+    return space.Tool(arguments);
+}
+
+// A line longer than memory holds (here 256 MB of zeros, a sparse file)
+// is said to have run memory out, with what each command was doing; exit
+// status 2 and nothing written, never "std::bad_alloc".
+TEST(ToolMemory, RunningOutIsSaidAndNothingIsWritten)
+{
+#ifdef VANTOR_SANITIZED
+    GTEST_SKIP() << "the address sanitizer maps more address space than the limit leaves";
+#endif
+    Workspace space;
+    const std::string bank = space.File("questions.dat", "1~Question?$a*b**\r\n");
+    fs::resize_file(bank, std::uintmax_t{256} << 20);
+    space.File("out.dat", "kept");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"check", "questions.dat"}, "questions.dat:2: error: Memory ran out while loading the question bank\n"},
+        {{"dump", "questions.dat"}, "questions.dat:2: Memory ran out while loading the question bank\n"},
+        {{"export", "csv", "questions.dat", "-o", "out.dat"},
+         "vantor-bank: cannot read questions.dat: Memory ran out while loading the question bank\n"},
+        {{"recode", "--encoding", "utf-8", "questions.dat", "-o", "out.dat"},
+         "vantor-bank: memory ran out while recoding questions.dat\n"},
+        {{"import", "aiken", "questions.dat", "-o", "out.dat"},
+         "vantor-bank: memory ran out while importing questions.dat\n"},
+    };
+    for (const auto &[arguments, said] : cases) {
+        SCOPED_TRACE(arguments[0]);
+        const ToolRun run = WithLittleMemory(space, arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(Contains(run.out + run.err, said)) << run.out << run.err;
+        EXPECT_FALSE(Contains(run.out + run.err, "bad_alloc")) << run.out << run.err;
+        EXPECT_EQ(space.Read("out.dat"), "kept");
+        EXPECT_EQ(space.SystemFiles(), (std::set<std::string>{"out.dat", "questions.dat"}));
+    }
 }
 
 struct TroubleCase

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"import"}, 2, "import takes FORMAT and INPUT"},
         UsageCase{{"import", "aiken"}, 2, "import takes FORMAT and INPUT"},
         UsageCase{{"export", "csv", "a", "b"}, 2, "export takes FORMAT and BANK"},
-        UsageCase{{"import", "xml", "a.txt"}, 2, "unknown format 'xml' (aiken, gift or csv)"},
+        UsageCase{{"import", "xml", "a.txt"}, 2, "unknown format 'xml' (aiken, gift, csv or moodlexml)"},
         UsageCase{{"import", "aiken", "a.txt", "--level", "3"}, 2, "--level must be 1 or 2, not '3'"},
         UsageCase{{"import", "aiken", "a.txt", "--level"}, 2, "--level needs 1 or 2"},
         UsageCase{{"export", "csv", "a.txt", "--level=1"}, 2, "--level belongs to import"},

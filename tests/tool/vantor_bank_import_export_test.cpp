@@ -137,8 +137,8 @@ TEST(ToolImport, MissingPictureWarnsBesideOutputAndIsNotLookedUpForStandardOutpu
     EXPECT_TRUE(Contains(toOut.err, "pictures are not looked up when the bank goes to standard output")) << toOut.err;
 }
 
-// Each format out and back in through the binary: CSV gives every record
-// back exactly; Aiken and GIFT their questions and answers.
+// Each format out and back in through the binary: CSV and Moodle XML give
+// every record back exactly; Aiken and GIFT their questions and answers.
 TEST(ToolRoundTrip, ExportThenImportGivesTheSameDump)
 {
     Workspace space;
@@ -147,7 +147,7 @@ TEST(ToolRoundTrip, ExportThenImportGivesTheSameDump)
                                         "1~Caf\xE9 for \x80" "5, \"cheap\"?$yes*no**\r\n"
                                         "1~Which is written {x}: a = b?$a = b*\\ and :**\r\n");
     const std::string dump = space.Tool({"dump", bank}).out;
-    for (const std::string format : {"csv", "aiken", "gift"}) {
+    for (const std::string format : {"csv", "aiken", "gift", "moodlexml"}) {
         const ToolRun exported = space.Tool({"export", format, bank, "-o", "out." + format});
         EXPECT_EQ(exported.status, 0) << format << exported.err;
         EXPECT_EQ(exported.err, "") << format;
@@ -357,9 +357,42 @@ TEST(ToolRecode, AllOrNothing)
     EXPECT_EQ(space.Read("out.dat"), "kept");
     EXPECT_EQ(space.SystemFiles(), (std::set<std::string>{"out.dat", "questions.dat"}));
 
-    const ToolRun invalid = space.Tool({"recode", "--encoding", "windows-1252", space.File("bad.dat", Mark + "1~\xFF$a*\r\n")});
-    EXPECT_EQ(invalid.status, 1);
-    EXPECT_TRUE(Contains(invalid.err, "bad.dat:1:3: not valid UTF-8 (byte 0xFF)\n")) << invalid.err;
+    // A marked bank with bytes that are not UTF-8 is refused by the program,
+    // so it is an error to either encoding, never "written unchanged".
+    const std::string bad = space.File("bad.dat", Mark + "1~\xC3\xA9$a*\r\n2~q\xFF$a*\r\n");
+    for (const std::string encoding : {"windows-1252", "utf-8"}) {
+        SCOPED_TRACE(encoding);
+        const ToolRun invalid = space.Tool({"recode", "--encoding", encoding, "bad.dat", "-o", "out.dat"});
+        EXPECT_EQ(invalid.status, 1);
+        EXPECT_EQ(invalid.err, "bad.dat:2:4: not valid UTF-8 (byte 0xFF)\nvantor-bank: the bank cannot be converted "
+                               "to " +
+                                   std::string(encoding == "utf-8" ? "UTF-8" : "Windows-1252") + "; nothing written\n");
+        EXPECT_EQ(space.Read("out.dat"), "kept");
+    }
+}
+
+// Replacing a file gives the new bank to the name given only: the user is
+// told how many names the file had and that the others keep the old one.
+TEST(ToolRecode, InPlaceOfAFileWithHardLinksSaysTheOthersKeepTheOldBank)
+{
+    Workspace space;
+    const std::string old = "1~Caf\xE9?$a*b**\r\n";
+    space.File("questions.dat", old);
+    std::filesystem::create_hard_link(space.System() / "questions.dat", space.System() / "copy.dat");
+    std::filesystem::create_hard_link(space.System() / "questions.dat", space.System() / "backup.dat");
+
+    const ToolRun run = space.Tool({"recode", "--encoding", "utf-8", "questions.dat", "-o", "questions.dat"});
+
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "vantor-bank: warning: questions.dat had 3 hard links: the other 2 names still hold the old "
+                       "file, and only questions.dat the new one\n");
+    EXPECT_EQ(space.Read("questions.dat"), Mark + "1~Caf\u00E9?$a*b**\r\n");
+    EXPECT_EQ(space.Read("copy.dat"), old);
+    EXPECT_EQ(space.Read("backup.dat"), old);
+
+    // The old file now has two names: one other.
+    const ToolRun back = space.Tool({"recode", "--encoding", "windows-1252", "copy.dat", "-o", "copy.dat"});
+    EXPECT_TRUE(Contains(back.err, "copy.dat had 2 hard links: the other name still holds the old file")) << back.err;
 }
 
 // Each kind of bank to each encoding: read as the program reads it, so no
@@ -414,6 +447,95 @@ TEST(ToolRecode, ReadsEveryBankAsTheProgramDoesAndNeverConvertsTwice)
             }
         }
     }
+}
+
+// A 3 x 2 PNG of our own, as a Moodle XML file carries it.
+constexpr std::string_view RedDot =
+    "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAIAAAASFvFNAAAAEElEQVR4nGM4IScHQQxwFgBBAAYZPEVBlgAAAABJRU5ErkJggg==";
+
+std::string PictureQuiz(std::string_view more = "")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"
+           "<question type=\"truefalse\"><questiontext format=\"html\"><text><![CDATA[Is the dot red?"
+           "<img src=\"@@PLUGINFILE@@/red%20dot.png\">]]></text><file name=\"red dot.png\" path=\"/\" "
+           "encoding=\"base64\">" +
+           std::string(RedDot) +
+           "</file></questiontext>\n<answer fraction=\"100\"><text>true</text></answer><answer fraction=\"0\">"
+           "<text>false</text></answer></question>\n" +
+           std::string(more) + "</quiz>\n";
+}
+
+// The pictures a Moodle XML file carries go into the pictures folder beside
+// the bank, and only when the bank is written.
+TEST(ToolImport, MoodleXmlPicturesGoBesideTheBankWithIt)
+{
+    Workspace space;
+    space.File("quiz.xml", PictureQuiz());
+    const ToolRun run = space.Tool({"import", "moodlexml", "quiz.xml", "-o", "questions.dat"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "vantor-bank: 1 question written, 0 skipped, 0 warnings\n"
+                       "vantor-bank: 1 picture written into ./../images/\n");
+    EXPECT_EQ(space.Read("questions.dat"), "1~red dot^Is the dot red?$True*False**\r\n");
+    const std::filesystem::path picture = space.System() / ".." / "images" / "red dot.jpg";
+    EXPECT_EQ(ReadAll(picture).substr(0, 3), "\xFF\xD8\xFF");
+    const ToolRun check = space.Tool({"check", "questions.dat"});
+    EXPECT_TRUE(Contains(check.out, "\n0 errors, 0 warnings\n")) << check.out;
+
+    // The same picture again is the one already there.
+    const ToolRun again = space.Tool({"import", "moodlexml", "quiz.xml", "-o", "again.dat"});
+    EXPECT_EQ(again.err, "vantor-bank: 1 question written, 0 skipped, 0 warnings\n"
+                         "vantor-bank: 0 pictures written into ./../images/ (1 more were there already)\n");
+    EXPECT_EQ(space.Read("again.dat"), space.Read("questions.dat"));
+}
+
+// A file that is not written writes no picture either; and a bank on
+// standard output has no pictures folder.
+TEST(ToolImport, MoodleXmlPicturesOnlyWithTheirBank)
+{
+    Workspace space;
+    space.File("questions.dat", "kept");
+    space.File("broken.xml", PictureQuiz("<question type=\"truefalse\"><questiontext><text>Tea&nbsp;?</text>"
+                                         "</questiontext></question>\n"));
+    space.File("faulty.xml", PictureQuiz("<question type=\"truefalse\"><questiontext><text>None?</text></questiontext>"
+                                         "<answer fraction=\"0\"><text>true</text></answer></question>\n"));
+    const ToolRun broken = space.Tool({"import", "moodlexml", "broken.xml", "-o", "questions.dat"});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_TRUE(Contains(broken.err, "broken.xml:5:51: not well-formed XML: \"&nbsp;\" is not an entity XML knows"))
+        << broken.err;
+    const ToolRun strict = space.Tool({"import", "moodlexml", "faulty.xml", "-o", "questions.dat", "--strict"});
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_EQ(space.Read("questions.dat"), "kept");
+    EXPECT_TRUE(std::filesystem::is_empty(space.System() / ".." / "images"));
+
+    const ToolRun out = space.Tool({"import", "moodlexml", "faulty.xml"});
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.out, "1~Is the dot red?$True*False**\r\n");
+    EXPECT_EQ(out.err,
+              "faulty.xml:3:86: warning: the picture \"red dot.png\" is left out: pictures are written into "
+              "the pictures folder beside a bank file: give -o OUTPUT\n"
+              "faulty.xml:5:1: warning: skipped the question: no answer of the question is right: give the right "
+              "one fraction=\"100\"\n"
+              "vantor-bank: 1 question written, 1 skipped, 2 warnings\n");
+}
+
+// The sample bank out as Moodle XML, pictures and levels inside it, and in
+// again beside another pictures folder: the same records, every picture
+// there.
+TEST(ToolRoundTrip, SampleBankThroughMoodleXml)
+{
+    Workspace from;
+    Workspace to;
+    std::filesystem::copy(VANTOR_SAMPLE_DATA "/images", from.System() / ".." / "images",
+                          std::filesystem::copy_options::recursive);
+    const std::string bank = from.File("questions.dat", ReadAll(VANTOR_SAMPLE_DATA "/system/questions.dat"));
+    const ToolRun exported = from.Tool({"export", "moodlexml", bank, "-o", to.System() / "sample.xml"});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.err, "");
+    const ToolRun imported = to.Tool({"import", "moodlexml", "sample.xml", "-o", "questions.dat"});
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(to.Tool({"dump", "questions.dat"}).out, from.Tool({"dump", bank}).out);
+    const ToolRun check = to.Tool({"check", "questions.dat"});
+    EXPECT_TRUE(Contains(check.out, "\n0 errors, 0 warnings\n")) << check.out;
 }
 
 } // namespace

@@ -261,6 +261,93 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"1~na\xEFve^Pic?$a**", "picture 'na\u00EFve' not found (./../images/na\u00EFve.jpg)"},
         WarningCase{"1~Clean?$yes*no**", "the same question as line 1"}));
 
+// Bidirectional controls turn text around on the screen: "erawtfos" behind
+// a right-to-left override reads "software", and "photo" U+202E "gpj.exe"
+// reads "photoexe.jpg". check warns about each text that holds one, and the
+// tool's output never carries one raw, from the bank or from a file name.
+TEST(ToolCheck, WarnsAboutBidirectionalControlsAndShowsThemEscaped)
+{
+    Workspace space;
+    const std::string rlo = "\u202E", pdf = "\u202C";
+    const std::string bank = "bank" + rlo + "tad.txt";
+    space.Bank("\xEF\xBB\xBF"
+               "1~photo" +
+                   rlo + "gpj.exe" + pdf + "^Is this " + rlo +
+                   "erawtfos?$yes*no\u200F**\r\n"
+                   "1~Plain?$\u2067a\u2069*\u202Ab\u202C**\r\n",
+               bank);
+
+    const ToolRun run = space.Tool({"check", bank});
+
+    EXPECT_EQ(run.status, 0);
+    const std::string shownBank = "bank\\u202etad.txt";
+    const std::string one =
+        ", an invisible control that shows the text around it in another order than it is written\n";
+    const std::string more = " more, invisible controls that show the text around them in another order than it is "
+                             "written\n";
+    EXPECT_TRUE(Contains(run.out, shownBank + ":1: warning: picture 'photo\\u202egpj.exe\\u202c' not found"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, shownBank + ":1: warning: the question holds U+202E (right-to-left override)" + one))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, shownBank +
+                                      ":1: warning: the picture name holds U+202E (right-to-left override) "
+                                      "and 1" +
+                                      more))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, shownBank + ":1: warning: answer 2 holds U+200F (right-to-left mark)" + one))
+        << run.out;
+    EXPECT_TRUE(
+        Contains(run.out, shownBank + ":2: warning: answer 1 holds U+2067 (right-to-left isolate) and 1" + more))
+        << run.out;
+    EXPECT_TRUE(
+        Contains(run.out, shownBank + ":2: warning: answer 2 holds U+202A (left-to-right embedding) and 1" + more))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "0 errors, 6 warnings\n")) << run.out;
+    for (const std::string control : {"\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066",
+                                      "\u2067", "\u2068", "\u2069"}) {
+        EXPECT_FALSE(Contains(run.out, control)) << run.out;
+        EXPECT_FALSE(Contains(run.err, control)) << run.err;
+    }
+}
+
+// A bank saved as "Unicode" by a Windows editor is UTF-16: the program's
+// message stays as the loader gives it, and check says what the file is
+// and how to save it so that the program reads it.
+TEST(ToolCheck, Utf16BankIsNamedWithHowToSaveItAsUtf8)
+{
+    Workspace space;
+    const std::string line = "1~Question?$yes*no**\r\n";
+    std::string little = "\xFF\xFE", big;
+    for (const char c : line) {
+        little += {c, '\0'};
+        big += {'\0', c};
+    }
+    struct Case
+    {
+        std::string bank;
+        std::string level; // as the loader's message shows it
+        std::string form;  // how check knows the file
+    };
+    const Case cases[] = {
+        {space.Bank(little, "little.dat"), "\u00FF\u00FE1\u2400", "it begins with the bytes FF FE, the mark of UTF-16"},
+        {space.Bank(big, "big.dat"), "\u24001\u2400", "every other byte of its start is zero"},
+    };
+    for (const Case &c : cases) {
+        const ToolRun run = space.Tool({"check", c.bank});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(Contains(run.out, c.bank + ":1: error: '" + c.level + "' is not a valid integer value\n"))
+            << run.out;
+        EXPECT_TRUE(Contains(run.out, c.bank + ": warning: the file is UTF-16 (" + c.form +
+                                          "), which the program does not read: open it in a text editor and save it "
+                                          "as \"UTF-8 with BOM\" (UTF-8 with the bytes EF BB BF at its start)\n"))
+            << run.out;
+        EXPECT_TRUE(Contains(run.out, "1 error, 1 warning\n")) << run.out;
+    }
+    // A Windows-1252 or UTF-8 bank draws no such warning.
+    const ToolRun plain = space.Tool({"check", space.Bank(line, "plain.dat")});
+    EXPECT_TRUE(Contains(plain.out, "0 errors, 0 warnings\n")) << plain.out;
+}
+
 // The picture is looked for as the program looks for it: by the UTF-8 form
 // of the Windows-1252 name, else by the raw bytes.
 TEST(ToolCheck, FindsPicturesByTheirUtf8NameOrRawBytes)

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <string>
@@ -229,6 +230,21 @@ private slots:
         QCOMPARE(HistoryText(dialog.get()), QStringLiteral("<b>1.1</b>\n  indented\ncr\nlf\n\u00B0"));
     }
 
+    // The box has a vertical scroll bar only: a short history, and a word
+    // wider than the box, wrap rather than scroll sideways.
+    void historyNeverScrollsSideways()
+    {
+        HttpServer server;
+        server.serve("/versions/orv.dat", HttpServer::ok("June 1st 2008\r\n1.1\r\n"));
+        server.serve("/versions/historyorv.dat", HttpServer::ok("1.1\r\n" + QByteArray(300, 'x')));
+        const auto dialog = CheckedDialog(desktop, LocalSite(server.port()));
+        QTest::mouseClick(Button(dialog.get(), "bHistory"), Qt::LeftButton);
+        auto *box = Child<QPlainTextEdit>(dialog.get(), "mHistory");
+        QVERIFY(box->isVisible());
+        QVERIFY(box->verticalScrollBar()->isVisible());
+        QVERIFY(!box->horizontalScrollBar()->isVisible());
+    }
+
     void requestsCarryTheirHeadersAndCookies()
     {
         HttpServer server;
@@ -313,6 +329,50 @@ private slots:
                                                        QByteArray(5000, ' ') + "\r\n1.0 beta\r\n"));
         same.serve("/versions/historyorv.dat", HttpServer::ok(History));
         QCOMPARE(Text(CheckedDialog(desktop, LocalSite(same.port())).get(), "lWhat"), NewVersion);
+    }
+
+    // A history of one line of 8 MB, just under the reply limit: laid out
+    // whole, it held the window for more than ten minutes (the cost grows
+    // with the square of a line's length where it cannot wrap at a space).
+    // It shows, unfolded to the usual height and scrolled to its end, with
+    // breaks after at most 4096 characters, at a space where there is one,
+    // and not a character of it lost.
+    void oneLineHistoryOfEightMegabytes_data()
+    {
+        QTest::addColumn<QByteArray>("history");
+        QTest::newRow("no space") << QByteArray(8'000'000, 'x');
+        QTest::newRow("words") << QByteArray("history ").repeated(1'000'000);
+    }
+
+    void oneLineHistoryOfEightMegabytes()
+    {
+        QFETCH(QByteArray, history);
+        HttpServer server;
+        server.serve("/versions/orv.dat", HttpServer::ok("June 1st 2008\r\n1.1\r\n"));
+        server.serve("/versions/historyorv.dat", HttpServer::ok(history));
+        const auto dialog = CheckedDialog(desktop, LocalSite(server.port()));
+        QCOMPARE(Text(dialog.get(), "lWhat"), NewVersion);
+
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(Button(dialog.get(), "bHistory"), Qt::LeftButton);
+        auto *box = Child<QPlainTextEdit>(dialog.get(), "mHistory");
+        QVERIFY(!dialog->grab().isNull());
+        box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+        QVERIFY(!dialog->grab().isNull());
+        qInfo("unfolded, shown and scrolled to the end in %lld ms", qlonglong(clock.elapsed()));
+        QCOMPARE(dialog->height(), 455);
+        QVERIFY(box->isVisible());
+
+        const QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
+        const bool words = history.contains(' ');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY2(lines[i].size() <= 4096, qPrintable(QString::number(lines[i].size())));
+            if (words && i + 1 < lines.size())
+                QVERIFY(lines[i].endsWith(QLatin1Char(' ')));
+        }
+        QVERIFY(lines.size() > 1);
+        QCOMPARE(lines.join(QString()).toLatin1(), history);
     }
 };
 

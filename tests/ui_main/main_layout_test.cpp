@@ -395,8 +395,8 @@ void MainWindowLayoutTest::pictureFailureLeavesTheBoxEmpty()
     const std::string badPath = PicturePath(data.Root(), "bad");
     if (!badFile.isEmpty())
         data.WriteFile(badPath, badFile);
-    const QRegularExpression expected(messagePattern.replace(
-        QLatin1String("%1"), QRegularExpression::escape(QString::fromStdString(badPath))));
+    const QRegularExpression expected(
+        messagePattern.replace(QLatin1String("%1"), QRegularExpression::escape(IsolatedName(badPath))));
 
     TestDesktop boxes;
     Window w(data, boxes);
