@@ -362,12 +362,13 @@ BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &questio
 
 void BankLineEncoder::EncodePictureName(std::string_view utf8, std::string &out)
 {
-    if (encoding_ == TextEncoding::Utf8) {
+    const std::optional<std::string> inWindows1252 = Utf8ToCp1252(utf8);
+    if (SkipAscii(utf8) < utf8.size())
+        Widen(inWindows1252 ? TextRange::Windows1252 : TextRange::Unicode);
+    if (encoding_ == TextEncoding::Utf8)
         out = utf8;
-        allFitWindows1252_ = allFitWindows1252_ && Utf8ToCp1252(utf8).has_value();
-    } else {
-        out = Utf8ToCp1252(utf8).value_or(std::string());
-    }
+    else
+        out = inWindows1252.value_or(std::string());
 }
 
 // One warning a question, naming each marker once with what shows it.
