@@ -26,9 +26,9 @@ void SourceText::Anchored(InputPlace at, bool copied)
     if (!started_)
         SetStart(at);
     if (!anchors_.empty() && anchors_.back().Offset == text_.size())
-        anchors_.back() = {text_.size(), at, copied};
+        anchors_.back() = Anchor(text_.size(), at, copied);
     else
-        anchors_.push_back({text_.size(), at, copied});
+        anchors_.emplace_back(text_.size(), at, copied);
 }
 
 void SourceText::AppendCopied(std::string_view utf8, InputPlace at)
@@ -63,7 +63,7 @@ void SourceText::AppendFrom(const SourceText &other, std::size_t from, std::size
     const bool copied = anchor == other.anchors_.begin() || (anchor - 1)->Copied;
     Anchored(other.PlaceOf(from), copied);
     for (; anchor != other.anchors_.end() && anchor->Offset < to; ++anchor)
-        anchors_.push_back({text_.size() + (anchor->Offset - from), anchor->At, anchor->Copied});
+        anchors_.emplace_back(text_.size() + (anchor->Offset - from), anchor->At, anchor->Copied);
     text_.append(other.text_, from, to - from);
 }
 

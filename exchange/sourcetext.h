@@ -28,6 +28,7 @@ protected:
 };
 
 // A place in the input: a position, or an offset into a reader's input.
+// Small enough to be handed on in registers.
 class InputPlace
 {
 public:
@@ -40,9 +41,11 @@ public:
     InputPlace MovedOn(std::size_t bytes) const { return {*input_, offset_ + bytes}; }
 
 private:
-    SourcePosition at_;
-    const InputPositions *input_ = nullptr;
-    std::size_t offset_ = 0;
+    const InputPositions *input_ = nullptr; // null: the place is at_
+    union {
+        SourcePosition at_;
+        std::size_t offset_;
+    };
 };
 
 class SourceText
