@@ -100,20 +100,10 @@ char32_t DecodeUtf8(std::string_view text, std::size_t &at)
 
 std::size_t Utf8Length(std::string_view text)
 {
-    // Characters are bytes less continuation bytes (10xxxxxx), counted
-    // eight at a time: bit 7 set and bit 6, shifted up to it, clear.
-    std::size_t continuations = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= text.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        // One in the low bit of each continuation byte, summed by a multiply.
-        const std::uint64_t flags = (word & ~(word << 1) & 0x8080808080808080ull) >> 7;
-        continuations += static_cast<std::size_t>((flags * 0x0101010101010101ull) >> 56);
-    }
-    for (; at < text.size(); ++at)
-        continuations += IsContinuation(static_cast<unsigned char>(text[at])) ? 1 : 0;
-    return text.size() - continuations;
+    // Characters are bytes less continuation bytes.
+    return text.size() - static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+               return IsContinuation(static_cast<unsigned char>(c));
+           }));
 }
 
 void AppendUtf8(std::string &out, char32_t cp)

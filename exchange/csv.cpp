@@ -19,7 +19,6 @@
 #include "base/utf8.h"
 #include "exchange/csvlayout.h"
 #include "exchange/reader.h"
-#include "exchange/scan.h"
 #include "exchange/text.h"
 #include "exchange/writer.h"
 
@@ -224,14 +223,9 @@ private:
 
     std::size_t FindSeparatorOrQuote(std::string_view line, std::size_t at) const
     {
-        switch (separator_) {
-        case ';':
-            return scan::FindAny<';', '"'>(line, at, line.size());
-        case '\t':
-            return scan::FindAny<'\t', '"'>(line, at, line.size());
-        default:
-            return scan::FindAny<',', '"'>(line, at, line.size());
-        }
+        const auto stop = std::find_if(line.begin() + static_cast<std::ptrdiff_t>(at), line.end(),
+                                       [separator = separator_](char c) { return c == separator || c == '"'; });
+        return stop == line.end() ? std::string_view::npos : static_cast<std::size_t>(stop - line.begin());
     }
 
     std::string SeparatorName() const

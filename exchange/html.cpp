@@ -1,16 +1,26 @@
 #include "exchange/html.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "base/ascii.h"
 #include "base/utf8.h"
 #include "exchange/htmlmarkup.h"
-#include "exchange/scan.h"
 #include "exchange/shiftedtext.h"
 
 namespace {
+
+// What ends a run of visible text: a tag, a character reference, white space.
+constexpr std::array<bool, 256> RunEnds = [] {
+    std::array<bool, 256> ends{};
+    for (const char c : std::string_view("<& \t\n\r\f"))
+        ends[static_cast<unsigned char>(c)] = true;
+    return ends;
+}();
+
+constexpr auto EndsVisibleRun = [](char c) { return RunEnds[static_cast<unsigned char>(c)]; };
 
 // Collects the plain text, holding back white space until the next visible
 // character, so that none is left at either end.
@@ -189,11 +199,9 @@ HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnosti
         visible();
         std::size_t end = at + 1;
         for (;;) {
-            end = std::min(scan::FindAny<'<', '&', ' ', '\t', '\n', '\r', '\f'>(text, end, text.size()), text.size());
-            if (shifted.Active() || end + 1 >= text.size() || text[end] != ' ')
-                break;
-            const char next = text[end + 1];
-            if (IsHtmlSpace(next) || next == '<' || next == '&')
+            end = static_cast<std::size_t>(
+                std::find_if(text.begin() + static_cast<std::ptrdiff_t>(end), text.end(), EndsVisibleRun) - text.begin());
+            if (shifted.Active() || end + 1 >= text.size() || text[end] != ' ' || EndsVisibleRun(text[end + 1]))
                 break;
             end += 2;
         }
