@@ -63,8 +63,7 @@ TextEncoding BankOutput::Finish(TextRange range)
     // UTF-8, which takes a character beyond ASCII; other lines are
     // converted, unless their bytes would then read as UTF-8.
     const bool converted = range == TextRange::Windows1252 && !Windows1252ReadsAsUtf8();
-    const TextEncoding chosen =
-        range == TextRange::Ascii || converted ? TextEncoding::Windows1252 : TextEncoding::Utf8;
+    const TextEncoding chosen = range == TextRange::Ascii || converted ? TextEncoding::Windows1252 : TextEncoding::Utf8;
     if (chosen == TextEncoding::Utf8)
         MarkOnce();
     ReadWaiting(converted, [this](std::string_view bytes) {

@@ -1,7 +1,6 @@
 #include "exchange/giftblock.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/utf8.h"
 #include "exchange/text.h"
@@ -9,13 +8,7 @@
 namespace {
 
 // The characters GIFT's syntax is made of, and the backslash.
-constexpr std::array<bool, 256> MarkBytes = [] {
-    std::array<bool, 256> marks{};
-    for (const char c : std::string_view("\\{}=~#:"))
-        marks[static_cast<unsigned char>(c)] = true;
-    return marks;
-}();
-
+constexpr std::array<bool, 256> MarkBytes = ByteTable("\\{}=~#:");
 constexpr auto IsMark = [](char c) { return MarkBytes[static_cast<unsigned char>(c)]; };
 
 } // namespace

@@ -81,7 +81,6 @@ private:
     // line breaks, backslashes that escape, and the characters of GIFT's
     // syntax that none escapes.
     std::vector<std::size_t> marks_;
-    bool escaping_ = false; // the last line ended with a backslash that escapes
     int firstLine_ = 0;
     mutable std::size_t cacheLine_ = std::string_view::npos;
     mutable std::size_t cacheOffset_ = 0;

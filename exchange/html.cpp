@@ -1,7 +1,6 @@
 #include "exchange/html.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,17 +8,12 @@
 #include "base/utf8.h"
 #include "exchange/htmlmarkup.h"
 #include "exchange/shiftedtext.h"
+#include "exchange/text.h"
 
 namespace {
 
 // What ends a run of visible text: a tag, a character reference, white space.
-constexpr std::array<bool, 256> RunEnds = [] {
-    std::array<bool, 256> ends{};
-    for (const char c : std::string_view("<& \t\n\r\f"))
-        ends[static_cast<unsigned char>(c)] = true;
-    return ends;
-}();
-
+constexpr std::array<bool, 256> RunEnds = ByteTable("<& \t\n\r\f");
 constexpr auto EndsVisibleRun = [](char c) { return RunEnds[static_cast<unsigned char>(c)]; };
 
 // Collects the plain text, holding back white space until the next visible
@@ -200,7 +194,8 @@ HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnosti
         std::size_t end = at + 1;
         for (;;) {
             end = static_cast<std::size_t>(
-                std::find_if(text.begin() + static_cast<std::ptrdiff_t>(end), text.end(), EndsVisibleRun) - text.begin());
+                std::find_if(text.begin() + static_cast<std::ptrdiff_t>(end), text.end(), EndsVisibleRun) -
+                text.begin());
             if (shifted.Active() || end + 1 >= text.size() || text[end] != ' ' || EndsVisibleRun(text[end + 1]))
                 break;
             end += 2;

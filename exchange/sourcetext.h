@@ -42,7 +42,8 @@ public:
 
 private:
     const InputPositions *input_ = nullptr; // null: the place is at_
-    union {
+    union
+    {
         SourcePosition at_;
         std::size_t offset_;
     };
@@ -93,6 +94,7 @@ public:
 private:
     struct Anchor
     {
+        Anchor(std::size_t offset, InputPlace at, bool copied) : Offset(offset), At(at), Copied(copied) {}
         std::size_t Offset;
         InputPlace At;
         bool Copied;
