@@ -1,10 +1,10 @@
 #!/bin/sh
 # Renders each panel of the main window, the About window and the version
-# check with the sample question bank (offscreen, no display needed):
-#   docs/screenshots/*.png       at 100 %
-#   docs/screenshots/2x/*.png    at 200 %, as on a screen of twice the density
-#   docs/screenshots/1.5x/*.png  at 150 %
-#   docs/screenshots/de/*.png, docs/screenshots/ru/*.png  in German and Russian
+# check with the sample question bank, in every language the windows speak
+# (offscreen, no display needed):
+#   docs/screenshots/LANGUAGE/*.png       at 100 % ("en", "de", ... "ar")
+#   docs/screenshots/LANGUAGE/2x/*.png    at 200 %, as on a screen of twice the density
+#   docs/screenshots/en/1.5x/*.png        in English at 150 %
 #   tools/screenshots.sh [build folder]     default: build
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,9 +17,12 @@ cmake --build "$build" --target vantor_screenshots -j "$(nproc)"
 # The sample bank from the source tree: the one beside build/vantor may be
 # the user's own.
 shots=$here/docs/screenshots
-QT_QPA_PLATFORM=offscreen "$build/tests/ui_main/vantor_screenshots" "$here" "$shots"
-QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$build/tests/ui_main/vantor_screenshots" "$here" "$shots/2x"
-QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 "$build/tests/ui_main/vantor_screenshots" "$here" "$shots/1.5x"
-for language in de ru; do
-    QT_QPA_PLATFORM=offscreen "$build/tests/ui_main/vantor_screenshots" "$here" "$shots/$language" 1 "$language"
+render() { # output folder, language, scale factor
+    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$3 "$build/tests/ui_main/vantor_screenshots" "$here" "$1" 1 "$2"
+}
+languages="en $(sed -n 's/^set(VANTOR_LANGUAGES \(.*\))$/\1/p' "$here/CMakeLists.txt")"
+for language in $languages; do
+    render "$shots/$language" "$language" 1
+    render "$shots/$language/2x" "$language" 2
 done
+render "$shots/en/1.5x" en 1.5

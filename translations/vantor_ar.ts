@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>Lettering</name>
+    <message>
+        <source>Quick Quiz</source>
+        <extracomment>The heading lettered on a mode tile, 18-pixel bold, about 13 letters at most.</extracomment>
+        <translation>اختبار سريع</translation>
+    </message>
+    <message>
+        <source>Medium Quiz</source>
+        <extracomment>A mode tile&apos;s heading, as &quot;Quick Quiz&quot;.</extracomment>
+        <translation>اختبار متوسط</translation>
+    </message>
+    <message>
+        <source>Long Quiz</source>
+        <extracomment>A mode tile&apos;s heading, as &quot;Quick Quiz&quot;.</extracomment>
+        <translation>اختبار طويل</translation>
+    </message>
+    <message>
+        <source>Custom Quiz</source>
+        <extracomment>The heading of the tile that lets the user choose the number of questions.</extracomment>
+        <translation>اختبار مخصّص</translation>
+    </message>
+    <message>
+        <source>Quiz Master</source>
+        <extracomment>The title picture&apos;s second line, in large letters under the program&apos;s name: the program&apos;s title in a word or two, about 11 letters at most.</extracomment>
+        <translation>بطل الاختبارات</translation>
+    </message>
+    <message>
+        <source>the multiple-choice quiz</source>
+        <extracomment>The About banner&apos;s line under the program&apos;s name, about 30 letters at most.</extracomment>
+        <translation>اختبار الاختيار من متعدد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Questions</source>
+        <extracomment>The line under a tile&apos;s heading; %n is the number of questions of its quiz (25, 50 or 75).</extracomment>
+        <translation>
+            <numerusform>%n سؤال</numerusform>
+            <numerusform>%n سؤال</numerusform>
+            <numerusform>%n سؤالان</numerusform>
+            <numerusform>%n أسئلة</numerusform>
+            <numerusform>%n سؤالًا</numerusform>
+            <numerusform>%n سؤال</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>File not found</source>
@@ -283,7 +328,7 @@
     </message>
     <message>
         <source>&amp;Easy</source>
-        <extracomment>The quiz of easy questions only. Room for about 24 pixels: a short word, or a name for the mode.</extracomment>
+        <extracomment>The quiz of easy questions only: the difficulty, as a plain word (the button is as wide as its text).</extracomment>
         <translation>&amp;سهل</translation>
     </message>
     <message>
@@ -292,7 +337,7 @@
     </message>
     <message>
         <source>&amp;Hard</source>
-        <extracomment>The quiz of easy and hard questions. Room for about 26 pixels: a short word, or a name for the mode.</extracomment>
+        <extracomment>The quiz of easy and hard questions: the difficulty, as a plain word.</extracomment>
         <translation>&amp;صعب</translation>
     </message>
     <message>
@@ -371,7 +416,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>The score on the results panel; %1 is the percentage.</extracomment>
+        <extracomment>The score on the results panel; %1 is the percentage. Write the space before % where the language has one.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Lettering</name>
+    <message numerus="yes">
+        <source>%n Questions</source>
+        <extracomment>The line under a tile&apos;s heading; %n is the number of questions of its quiz (25, 50 or 75).</extracomment>
+        <translation>
+            <numerusform>%n Question</numerusform>
+            <numerusform>%n Questions</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message numerus="yes">
         <source>This quiz needs %n questions</source>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>Lettering</name>
+    <message>
+        <source>Quick Quiz</source>
+        <extracomment>The heading lettered on a mode tile, 18-pixel bold, about 13 letters at most.</extracomment>
+        <translation>Snelle quiz</translation>
+    </message>
+    <message>
+        <source>Medium Quiz</source>
+        <extracomment>A mode tile&apos;s heading, as &quot;Quick Quiz&quot;.</extracomment>
+        <translation>Halflange quiz</translation>
+    </message>
+    <message>
+        <source>Long Quiz</source>
+        <extracomment>A mode tile&apos;s heading, as &quot;Quick Quiz&quot;.</extracomment>
+        <translation>Lange quiz</translation>
+    </message>
+    <message>
+        <source>Custom Quiz</source>
+        <extracomment>The heading of the tile that lets the user choose the number of questions.</extracomment>
+        <translation>Eigen quiz</translation>
+    </message>
+    <message>
+        <source>Quiz Master</source>
+        <extracomment>The title picture&apos;s second line, in large letters under the program&apos;s name: the program&apos;s title in a word or two, about 11 letters at most.</extracomment>
+        <translation>Quizmaster</translation>
+    </message>
+    <message>
+        <source>the multiple-choice quiz</source>
+        <extracomment>The About banner&apos;s line under the program&apos;s name, about 30 letters at most.</extracomment>
+        <translation>de meerkeuzequiz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Questions</source>
+        <extracomment>The line under a tile&apos;s heading; %n is the number of questions of its quiz (25, 50 or 75).</extracomment>
+        <translation>
+            <numerusform>%n vraag</numerusform>
+            <numerusform>%n vragen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>File not found</source>
@@ -206,7 +247,7 @@
     <message>
         <source>Unable to connect to %1!</source>
         <extracomment>%1 is the update site&apos;s name.</extracomment>
-        <translation>Kan geen verbinding maken met %1!</translation>
+        <translation>Geen verbinding met %1!</translation>
     </message>
     <message>
         <source>History &gt;&gt;</source>
@@ -271,8 +312,8 @@
     </message>
     <message>
         <source>&amp;Easy</source>
-        <extracomment>The quiz of easy questions only. Room for about 24 pixels: a short word, or a name for the mode.</extracomment>
-        <translation>&amp;Licht</translation>
+        <extracomment>The quiz of easy questions only: the difficulty, as a plain word (the button is as wide as its text).</extracomment>
+        <translation>&amp;Makkelijk</translation>
     </message>
     <message>
         <source>answer only &quot;easy&quot; questions</source>
@@ -280,8 +321,8 @@
     </message>
     <message>
         <source>&amp;Hard</source>
-        <extracomment>The quiz of easy and hard questions. Room for about 26 pixels: a short word, or a name for the mode.</extracomment>
-        <translation>&amp;Alle</translation>
+        <extracomment>The quiz of easy and hard questions: the difficulty, as a plain word.</extracomment>
+        <translation>Moei&amp;lijk</translation>
     </message>
     <message>
         <source>answer &quot;easy&quot; and &quot;hard&quot; questions</source>
@@ -306,8 +347,8 @@
     <message numerus="yes">
         <source>Medium Quiz, %n questions</source>
         <translation>
-            <numerusform>Middellange quiz, %n vraag</numerusform>
-            <numerusform>Middellange quiz, %n vragen</numerusform>
+            <numerusform>Halflange quiz, %n vraag</numerusform>
+            <numerusform>Halflange quiz, %n vragen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -347,7 +388,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>The score on the results panel; %1 is the percentage.</extracomment>
+        <extracomment>The score on the results panel; %1 is the percentage. Write the space before % where the language has one.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>

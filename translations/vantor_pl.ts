@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>Lettering</name>
+    <message>
+        <source>Quick Quiz</source>
+        <extracomment>The heading lettered on a mode tile, 18-pixel bold, about 13 letters at most.</extracomment>
+        <translation>Szybki quiz</translation>
+    </message>
+    <message>
+        <source>Medium Quiz</source>
+        <extracomment>A mode tile&apos;s heading, as &quot;Quick Quiz&quot;.</extracomment>
+        <translation>Średni quiz</translation>
+    </message>
+    <message>
+        <source>Long Quiz</source>
+        <extracomment>A mode tile&apos;s heading, as &quot;Quick Quiz&quot;.</extracomment>
+        <translation>Długi quiz</translation>
+    </message>
+    <message>
+        <source>Custom Quiz</source>
+        <extracomment>The heading of the tile that lets the user choose the number of questions.</extracomment>
+        <translation>Własny quiz</translation>
+    </message>
+    <message>
+        <source>Quiz Master</source>
+        <extracomment>The title picture&apos;s second line, in large letters under the program&apos;s name: the program&apos;s title in a word or two, about 11 letters at most.</extracomment>
+        <translation>Mistrz quizu</translation>
+    </message>
+    <message>
+        <source>the multiple-choice quiz</source>
+        <extracomment>The About banner&apos;s line under the program&apos;s name, about 30 letters at most.</extracomment>
+        <translation>quiz wielokrotnego wyboru</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Questions</source>
+        <extracomment>The line under a tile&apos;s heading; %n is the number of questions of its quiz (25, 50 or 75).</extracomment>
+        <translation>
+            <numerusform>%n pytanie</numerusform>
+            <numerusform>%n pytania</numerusform>
+            <numerusform>%n pytań</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>File not found</source>
@@ -274,8 +316,8 @@
     </message>
     <message>
         <source>&amp;Easy</source>
-        <extracomment>The quiz of easy questions only. Room for about 24 pixels: a short word, or a name for the mode.</extracomment>
-        <translation>&amp;Baza</translation>
+        <extracomment>The quiz of easy questions only: the difficulty, as a plain word (the button is as wide as its text).</extracomment>
+        <translation>Ł&amp;atwy</translation>
     </message>
     <message>
         <source>answer only &quot;easy&quot; questions</source>
@@ -283,8 +325,8 @@
     </message>
     <message>
         <source>&amp;Hard</source>
-        <extracomment>The quiz of easy and hard questions. Room for about 26 pixels: a short word, or a name for the mode.</extracomment>
-        <translation>&amp;Plus</translation>
+        <extracomment>The quiz of easy and hard questions: the difficulty, as a plain word.</extracomment>
+        <translation>&amp;Trudny</translation>
     </message>
     <message>
         <source>answer &quot;easy&quot; and &quot;hard&quot; questions</source>
@@ -353,7 +395,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>The score on the results panel; %1 is the percentage.</extracomment>
+        <extracomment>The score on the results panel; %1 is the percentage. Write the space before % where the language has one.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Lettering</name>
+    <message>
+        <source>Quick Quiz</source>
+        <extracomment>The heading lettered on a mode tile, 18-pixel bold, about 13 letters at most.</extracomment>
+        <translation>Быстрый тест</translation>
+    </message>
+    <message>
+        <source>Medium Quiz</source>
+        <extracomment>A mode tile&apos;s heading, as &quot;Quick Quiz&quot;.</extracomment>
+        <translation>Средний тест</translation>
+    </message>
+    <message>
+        <source>Long Quiz</source>
+        <extracomment>A mode tile&apos;s heading, as &quot;Quick Quiz&quot;.</extracomment>
+        <translation>Длинный тест</translation>
+    </message>
+    <message>
+        <source>Custom Quiz</source>
+        <extracomment>The heading of the tile that lets the user choose the number of questions.</extracomment>
+        <translation>Свой тест</translation>
+    </message>
+    <message>
+        <source>Quiz Master</source>
+        <extracomment>The title picture&apos;s second line, in large letters under the program&apos;s name: the program&apos;s title in a word or two, about 11 letters at most.</extracomment>
+        <translation>Знаток</translation>
+    </message>
+    <message>
+        <source>the multiple-choice quiz</source>
+        <extracomment>The About banner&apos;s line under the program&apos;s name, about 30 letters at most.</extracomment>
+        <translation>тест с выбором ответа</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Questions</source>
+        <extracomment>The line under a tile&apos;s heading; %n is the number of questions of its quiz (25, 50 or 75).</extracomment>
+        <translation>
+            <numerusform>%n вопрос</numerusform>
+            <numerusform>%n вопроса</numerusform>
+            <numerusform>%n вопросов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>File not found</source>
@@ -168,7 +210,7 @@
     </message>
     <message>
         <source>&amp;History &gt;&gt;</source>
-        <translation>&amp;История &gt;&gt;</translation>
+        <translation>&amp;Версии &gt;&gt;</translation>
     </message>
     <message>
         <source>Download latest version</source>
@@ -209,15 +251,15 @@
     <message>
         <source>Unable to connect to %1!</source>
         <extracomment>%1 is the update site&apos;s name.</extracomment>
-        <translation>Не удалось подключиться к %1!</translation>
+        <translation>Нет связи с %1!</translation>
     </message>
     <message>
         <source>History &gt;&gt;</source>
-        <translation>История &gt;&gt;</translation>
+        <translation>Версии &gt;&gt;</translation>
     </message>
     <message>
         <source>History &lt;&lt;</source>
-        <translation>История &lt;&lt;</translation>
+        <translation>Версии &lt;&lt;</translation>
     </message>
 </context>
 <context>
@@ -274,8 +316,8 @@
     </message>
     <message>
         <source>&amp;Easy</source>
-        <extracomment>The quiz of easy questions only. Room for about 24 pixels: a short word, or a name for the mode.</extracomment>
-        <translation>&amp;База</translation>
+        <extracomment>The quiz of easy questions only: the difficulty, as a plain word (the button is as wide as its text).</extracomment>
+        <translation>&amp;Лёгкий</translation>
     </message>
     <message>
         <source>answer only &quot;easy&quot; questions</source>
@@ -283,8 +325,8 @@
     </message>
     <message>
         <source>&amp;Hard</source>
-        <extracomment>The quiz of easy and hard questions. Room for about 26 pixels: a short word, or a name for the mode.</extracomment>
-        <translation>&amp;Все</translation>
+        <extracomment>The quiz of easy and hard questions: the difficulty, as a plain word.</extracomment>
+        <translation>&amp;Сложный</translation>
     </message>
     <message>
         <source>answer &quot;easy&quot; and &quot;hard&quot; questions</source>
@@ -353,7 +395,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <extracomment>The score on the results panel; %1 is the percentage.</extracomment>
+        <extracomment>The score on the results panel; %1 is the percentage. Write the space before % where the language has one.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>

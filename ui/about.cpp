@@ -2,17 +2,19 @@
 #include "ui_about.h"
 
 #include "utility/utility.h"
+#include "lettering/lettering.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/desktop.h"
+#include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/mnemonics.h"
 #include "ui/windowsetup.h"
 
 #include <QFont>
 #include <QKeyEvent>
+#include <QPainter>
 
-#include <algorithm>
 #include <string>
 
 TfrmAbout *frmAbout = nullptr;
@@ -23,19 +25,11 @@ const std::string MakerEmail = "support@vantor.example.org";
 
 constexpr int TimerInterval = 20; // ms between two steps of the cube
 
-// The window's font: 11 pixels, which .ui files cannot express (they hold
-// point sizes only).
-QFont WindowFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
-}
-
 // The link icon sits this far right of its link, wherever the link's text
 // ends in the face the system has.
 constexpr int LinkIconGap = 4;
+// Room between the longest statistics and the window's frame.
+constexpr int StatisticsMargin = 4;
 
 void PlaceLinkIcon(QLabel &icon, const QWidget &link)
 {
@@ -48,10 +42,12 @@ TfrmAbout::TfrmAbout(const TDesktop &desktop, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), desktop(desktop), ui(std::make_unique<Ui::TfrmAbout>())
 {
     ui->setupUi(this);
-    setFont(WindowFont());
+    // 11 pixels, which .ui files cannot express (they hold point sizes only).
+    setFont(DialogFont(11));
     // Widgets compose off-screen before reaching the screen already, so the
     // window needs no switch for double-buffered painting.
     FormCreate();
+    MirrorForReadingDirection(*this);
     DescribeControls();
 }
 
@@ -116,22 +112,25 @@ void TfrmAbout::ShowStatistics()
 // texts; the counts and the font face may differ at run time.
 void TfrmAbout::SizeLabelsToText()
 {
-    for (QWidget *label : std::initializer_list<QWidget *>{ui->Label3, ui->lDate, ui->lVersion, ui->Label11,
-                                                           ui->Label12, ui->Label13, ui->lNumQuestions, ui->lQuestions})
+    for (QWidget *label :
+         std::initializer_list<QWidget *>{ui->Label3, ui->lDate, ui->lVersion, ui->Label11, ui->Label12, ui->Label13})
         label->adjustSize();
-    // The links' captions stand where the layout puts them; one longer than
-    // its place there (a word in another language) grows to the left, so
-    // that it still ends before its link.
-    for (QLabel *caption : {ui->Label1, ui->Label2}) {
-        const int end = caption->x() + caption->width();
-        caption->adjustSize();
-        caption->move(std::min(caption->x(), end - caption->width()), caption->y());
-    }
+    // The statistics end inside the frame, whatever the counts.
+    for (QWidget *label : {ui->lNumQuestions, ui->lQuestions})
+        FitToTextBefore(*label, width() - StatisticsMargin);
+    // The links' captions stand where the layout puts them, and end before
+    // their links.
+    for (QLabel *caption : {ui->Label1, ui->Label2})
+        FitCaptionToText(*caption);
 }
 
 void TfrmAbout::ShowArtwork()
 {
-    ui->Image1->setPixmap(ArtworkPixmap(QStringLiteral("about_banner.png")));
+    QImage banner = ArtworkImage(QStringLiteral("about_banner.png"));
+    QPainter painter(&banner);
+    Draw(painter, BannerLettering());
+    painter.end();
+    ui->Image1->setPixmap(QPixmap::fromImage(std::move(banner)));
     const QPixmap linkIcon = ArtworkPixmap(QStringLiteral("link_icon.png"));
     ui->Image3->setPixmap(linkIcon);
     ui->Image4->setPixmap(linkIcon);

@@ -52,12 +52,14 @@ QIcon ArtworkIcon(const QString &fileName)
     return QIcon(ArtworkPixmap(fileName));
 }
 
-QPixmap ArtworkOnWhite(const QString &fileName, QSize size)
+namespace {
+
+QImage ImageOnWhite(const QString &fileName, QSize size)
 {
     QImage artwork = ArtworkImage(fileName);
     // An opaque picture of that size needs no white beneath it.
     if (!artwork.hasAlphaChannel() && artwork.deviceIndependentSize() == QSizeF(size))
-        return QPixmap::fromImage(std::move(artwork));
+        return artwork;
     const qreal density = artwork.devicePixelRatio();
     QImage picture(size * density, QImage::Format_RGB32);
     picture.setDevicePixelRatio(density);
@@ -65,18 +67,31 @@ QPixmap ArtworkOnWhite(const QString &fileName, QSize size)
     QPainter painter(&picture);
     painter.drawImage(0, 0, artwork);
     painter.end();
-    return QPixmap::fromImage(std::move(picture));
+    return picture;
 }
 
-ArtworkStrip::ArtworkStrip(QString pattern, int count, QSize pictureSize)
-    : namePattern(std::move(pattern)), size(pictureSize), pictures(std::size_t(count))
+} // namespace
+
+QPixmap ArtworkOnWhite(const QString &fileName, QSize size)
+{
+    return QPixmap::fromImage(ImageOnWhite(fileName, size));
+}
+
+ArtworkStrip::ArtworkStrip(QString pattern, int count, QSize pictureSize, Letters letters)
+    : namePattern(std::move(pattern)), size(pictureSize), letter(letters), pictures(std::size_t(count))
 {
 }
 
 const QPixmap &ArtworkStrip::operator[](int index)
 {
     QPixmap &picture = pictures.at(std::size_t(index));
-    if (picture.isNull())
-        picture = ArtworkOnWhite(namePattern.arg(index), size);
+    if (picture.isNull()) {
+        QImage image = ImageOnWhite(namePattern.arg(index), size);
+        if (letter) {
+            QPainter painter(&image);
+            letter(painter, index);
+        }
+        picture = QPixmap::fromImage(std::move(image));
+    }
     return picture;
 }

@@ -15,6 +15,8 @@
 
 #include <vector>
 
+class QPainter;
+
 // 2 where any screen has a device pixel ratio above 1, else 1.
 int ArtworkDensity();
 
@@ -34,11 +36,14 @@ QPixmap ArtworkOnWhite(const QString &fileName, QSize size);
 
 // An image strip: pictures of one size, shown on white, named by a pattern
 // ("selection_%1.png") and an index from 0. Each is decoded the first time
-// it is asked for.
+// it is asked for, and the words of the strip's pictures, if any, are
+// lettered over it then (letter draws those of the picture with the index).
 class ArtworkStrip
 {
 public:
-    ArtworkStrip(QString namePattern, int count, QSize size);
+    using Letters = void (*)(QPainter &painter, int index);
+
+    ArtworkStrip(QString namePattern, int count, QSize size, Letters letter = nullptr);
 
     // Throws std::out_of_range for an index outside the strip.
     const QPixmap &operator[](int index);
@@ -46,5 +51,6 @@ public:
 private:
     QString namePattern;
     QSize size;
+    Letters letter;
     std::vector<QPixmap> pictures;
 };

@@ -82,7 +82,7 @@ QString ShownHistory(const QString &history)
 void SetLabel(QLabel *label, const QString &text)
 {
     label->setText(text);
-    label->adjustSize();   // labels size themselves to their text
+    FitToText(*label); // labels size themselves to their text
 }
 
 void SetLabel(QLabel *label, std::string_view text)
@@ -94,16 +94,6 @@ void SetLabel(QLabel *label, std::string_view text)
 void SetDateLabel(QLabel *label, std::string_view date)
 {
     SetLabel(label, ShownDate(Text(ShownPart(date))));
-}
-
-// MS Sans Serif at 11 pixels, which .ui files cannot express (they hold
-// point sizes only).
-QFont DialogFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif")});
-    font.setPixelSize(FontPixels);
-    return font;
 }
 
 QFont HistoryFont()
@@ -124,19 +114,21 @@ QFont HistoryFont()
 TfrmCheckVersion::TfrmCheckVersion(const TDesktop &desktop, QWidget *parent)
     : QDialog(parent), desktop(desktop), ui(std::make_unique<Ui::TfrmCheckVersion>())
 {
-    setFont(DialogFont());
+    // 11 pixels, which .ui files cannot express (they hold point sizes only).
+    setFont(DialogFont(FontPixels));
     ui->setupUi(this);
     ui->mHistory->setFont(HistoryFont());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint
                    | Qt::WindowStaysOnTopHint);
-    for (QLabel *heading : {ui->Label1, ui->Label2}) {
+    for (QLabel *heading : {ui->Label1, ui->Label2})
         heading->setFont(VisiblyBold(heading->font()));
-        KeepBoldOnDenseScreens(*heading);
-    }
     ShowFocusAlways(*this);
     ui->Image1->setPixmap(ArtworkPixmap(QStringLiteral("package.png")));
     ui->bDownload->setIcon(ArtworkIcon(QStringLiteral("floppy.png")));
+    // The headings and the rows' captions end before their columns.
+    for (QLabel *caption : std::initializer_list<QLabel *>{ui->Label1, ui->Label2, ui->Label3, ui->Label4})
+        FitCaptionToText(*caption);
     for (QLabel *label : ui->GroupBox1->findChildren<QLabel *>())
         label->adjustSize();
     // Kept for a later release; a new version enables it but never shows it.
@@ -148,6 +140,7 @@ TfrmCheckVersion::TfrmCheckVersion(const TDesktop &desktop, QWidget *parent)
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     ConnectHandler(desktop, ui->bHistory, &QPushButton::clicked, this, &TfrmCheckVersion::bHistoryClick);
     ConnectHandler(desktop, ui->bDownload, &QPushButton::clicked, this, &TfrmCheckVersion::bDownloadClick);
+    MirrorForReadingDirection(*this);
     DescribeControls();
 }
 

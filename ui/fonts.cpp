@@ -2,7 +2,6 @@
 
 #include "ui/artwork.h"
 
-#include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -31,30 +30,45 @@ bool BitmapFaceShowsRight()
 
 } // namespace
 
-void RegisterProgramFonts()
+void RegisterProgramFonts(const QString &folder)
 {
     // Only faces that are right at every size the windows use: the bold
     // Tahoma of fonts-wine is bold at 11 pixels only and regular above, so
     // Qt is left to thicken the regular face instead.
     for (const char *file : {"tahoma.ttf", "ms_sans_serif.ttf"}) {
         // Where MS Sans Serif would not show right, the windows that ask for
-        // it get Tahoma, its scalable relative, instead.
-        if (std::string_view(file) == "ms_sans_serif.ttf" && !BitmapFaceShowsRight()) {
-            QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"));
+        // it get Tahoma, its scalable relative and next in DialogFont.
+        if (std::string_view(file) == "ms_sans_serif.ttf" && !BitmapFaceShowsRight())
             continue;
-        }
-        const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(file);
+        const QString path = folder + QLatin1Char('/') + QLatin1String(file);
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
     }
 }
 
-QFont ProgramFont(int pixelSize)
+namespace {
+
+// The faces in the order they are looked for, each glyph in the first that
+// has it: Qt tries a face's substitutes only after the whole list.
+QFont FontOf(QStringList families, int pixelSize)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    font.setFamilies(families << QStringLiteral("DejaVu Sans") << QStringLiteral("WenQuanYi Micro Hei")
+                              << QStringLiteral("Sans Serif"));
     font.setPixelSize(pixelSize);
     return font;
+}
+
+} // namespace
+
+QFont ProgramFont(int pixelSize)
+{
+    return FontOf({QStringLiteral("Tahoma")}, pixelSize);
+}
+
+QFont DialogFont(int pixelSize)
+{
+    return FontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma")}, pixelSize);
 }
 
 QFont VisiblyBold(QFont font)
@@ -91,29 +105,12 @@ void DrawTextAtScreenPixels(QPainter &painter, const QWidget &widget, const QRec
     painter.restore();
 }
 
-namespace {
-
-class TDenseScreenBold : public QObject
+void TBoldCaption::paintEvent(QPaintEvent *event)
 {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto &label = static_cast<QLabel &>(*watched);
-        if (event->type() != QEvent::Paint || !DrawnAtScreenPixels(label))
-            return false;
-        QPainter painter(&label);
-        DrawTextAtScreenPixels(painter, label, label.contentsRect(), label.alignment(), label.text(),
-                               label.foregroundRole());
-        return true;
+    if (!DrawnAtScreenPixels(*this)) {
+        QLabel::paintEvent(event);
+        return;
     }
-};
-
-} // namespace
-
-void KeepBoldOnDenseScreens(QLabel &label)
-{
-    label.installEventFilter(new TDenseScreenBold(&label));
+    QPainter painter(this);
+    DrawTextAtScreenPixels(painter, *this, contentsRect(), alignment(), text(), foregroundRole());
 }

@@ -3,22 +3,28 @@
 // The program's faces: the Windows faces its windows are designed in, or
 // the nearest the system has.
 
+#include "ui/accessibility.h"
+
 #include <QFont>
 #include <QPalette>
+#include <QString>
 
-class QLabel;
 class QPainter;
 class QRect;
-class QString;
 class QWidget;
 
 // Makes the Windows faces that Debian's fonts-wine ships (Tahoma, MS Sans
 // Serif) known to Qt; fontconfig does not scan their folder. Missing files
 // are skipped, and the windows fall back to a similar face.
-void RegisterProgramFonts();
+void RegisterProgramFonts(const QString &folder = QStringLiteral("/usr/share/wine/fonts"));
 
-// The program's face at a pixel size: Tahoma, else a similar sans-serif.
+// The program's face at a pixel size: Tahoma, else a similar sans-serif;
+// Chinese, Japanese and Korean in the CJK face the program installs.
 QFont ProgramFont(int pixelSize);
+
+// The dialogs' face, MS Sans Serif, at a pixel size; Tahoma where it would
+// not show right or is missing, and the same fallbacks.
+QFont DialogFont(int pixelSize);
 
 // The font for bold text. Qt thickens a face that has no bold of its own,
 // but not one made of bitmaps only (MS Sans Serif): bold text in such a face
@@ -38,5 +44,14 @@ bool DrawnAtScreenPixels(const QWidget &widget);
 void DrawTextAtScreenPixels(QPainter &painter, const QWidget &widget, const QRect &box, Qt::Alignment alignment,
                             const QString &text, QPalette::ColorRole role);
 
-// Keeps the label's bold text bold on such screens.
-void KeepBoldOnDenseScreens(QLabel &label);
+// A caption in bold (the version check's column headings) whose text stays
+// bold on such screens.
+class TBoldCaption : public TCaption
+{
+    Q_OBJECT
+public:
+    using TCaption::TCaption;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -129,6 +129,17 @@ QString NumericDateFormat(const QLocale &locale)
     return locale.dateFormat(QLocale::ShortFormat).replace(shortYear, QStringLiteral("yyyy"));
 }
 
+// The windows write every number in Western digits, as QString::number
+// does; the date too, where the language's locale has other digits
+// (Arabic-Indic in Arabic).
+QString WesternDigits(QString text)
+{
+    for (QChar &c : text)
+        if (c.isDigit())
+            c = QChar(u'0' + c.digitValue());
+    return text;
+}
+
 } // namespace
 
 QString ShownDate(const QString &date)
@@ -137,5 +148,5 @@ QString ShownDate(const QString &date)
     if (locale.language() == QLocale::English || locale.language() == QLocale::C)
         return date;
     const QDate parsed = EnglishDate(date);
-    return parsed.isValid() ? locale.toString(parsed, NumericDateFormat(locale)) : date;
+    return parsed.isValid() ? WesternDigits(locale.toString(parsed, NumericDateFormat(locale))) : date;
 }

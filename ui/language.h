@@ -54,7 +54,8 @@ QString ChooseLanguage(const QString &messagesLocale, const QStringList &preferr
 
 // A release date as the program and the update site's version file write
 // it ("October 6th 2007"), in the numeric date form of the default locale's
-// language ("06.10.2007", "2007/10/6"), for display only: the version check
-// compares the texts as they are. English, and a text of any other form, is
-// shown as it is.
+// language ("06.10.2007", "2007/10/6") and in Western digits, as every
+// number of the windows, for display only: the version check compares the
+// texts as they are. English, and a text of any other form, is shown as it
+// is.
 QString ShownDate(const QString &date);

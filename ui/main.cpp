@@ -16,14 +16,43 @@
 #include "ui/picturebutton.h"
 #include "ui/windowsetup.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 TfrmMain *frmMain = nullptr;
 
 namespace {
 
 constexpr QPoint PanelPlace{0, 58};
+constexpr QSize HeaderSize{790, 52};
+// The header's logo, the icon and the program's name, fills its first 150
+// columns; every column after it is the same band.
+constexpr int HeaderLogoWidth = 150;
+
+// The header with its logo at the end the window starts reading from: a
+// window read right to left has the logo at its right end, as it has the
+// buttons at its left. The logo itself is not mirrored.
+QPixmap Header(Qt::LayoutDirection direction)
+{
+    if (direction == Qt::LeftToRight)
+        return ArtworkOnWhite(QStringLiteral("header.png"), HeaderSize);
+    QImage header = ArtworkImage(QStringLiteral("header.png"));
+    const qreal density = header.devicePixelRatio();
+    header.setDevicePixelRatio(1);
+    const int logo = qRound(HeaderLogoWidth * density);
+    QImage moved(header.size(), QImage::Format_RGB32);
+    QPainter painter(&moved);
+    painter.drawImage(QRect(0, 0, header.width() - logo, header.height()), header, QRect(logo, 0, 1, header.height()));
+    painter.drawImage(QPoint(header.width() - logo, 0), header, QRect(0, 0, logo, header.height()));
+    painter.end();
+    moved.setDevicePixelRatio(density);
+    return QPixmap::fromImage(std::move(moved));
+}
 
 } // namespace
 
@@ -43,6 +72,8 @@ TfrmMain::TfrmMain(const TDesktop &desktop, std::string exePath, SeedSource seed
     ApplyFonts();
     ShowFixedArtwork();
     FormCreate(std::move(exePath), std::move(seeds));
+    // Once every control stands where the form and FormCreate put it.
+    MirrorForReadingDirection(*this);
     // After FormCreate, which fills the button groups some handlers hang on.
     ConnectHandlers();
     GuardPanelsAgainstDoubleClicks();
@@ -55,7 +86,7 @@ TfrmMain::~TfrmMain() = default;
 // when a panel first shows them (ShowPanelArtwork).
 void TfrmMain::ShowFixedArtwork()
 {
-    ui->Image1->setPixmap(ArtworkOnWhite(QStringLiteral("header.png"), {790, 52}));
+    ui->Image1->setPixmap(Header(layoutDirection()));
     ui->Image2->setPixmap(ArtworkOnWhite(QStringLiteral("footer.png"), {790, 80}));
     ui->Image3->setPixmap(ArtworkOnWhite(QStringLiteral("title.png"), {667, 227}));
     ui->SpeedButton3->setIcon(ArtworkIcon(QStringLiteral("version_glyph.png")));
@@ -106,8 +137,33 @@ void TfrmMain::ApplyFonts()
     // Labels size themselves to their text: the captions and the custom
     // count to the form's, the others as each text is set (SetLabelText);
     // lQuestion keeps its fixed box.
-    for (QLabel *label : {ui->Label1, ui->lCustomCount, ui->Label2, ui->Label3})
+    for (QLabel *label : {ui->Label1, ui->lCustomCount})
         label->adjustSize();
+    // The results' captions end before their figures.
+    for (QLabel *caption : {ui->Label2, ui->Label3})
+        FitCaptionToText(*caption);
+    FitDifficultyButtons();
+}
+
+// The difficulty buttons are as wide as their captions need in the face in
+// use, never narrower than the form has them, and stay a pair as far apart
+// as there, centred where the form centres it.
+void TfrmMain::FitDifficultyButtons()
+{
+    QRadioButton &easy = *ui->rbEasy;
+    QRadioButton &hard = *ui->rbHard;
+    const int gap = hard.x() - (easy.x() + easy.width());
+    const int centre = (easy.x() + hard.x() + hard.width()) / 2;
+    for (QRadioButton *button : {&easy, &hard}) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect caption = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+        const int needed = button->width() - caption.width() +
+                           button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+        button->resize(std::max(button->width(), needed), button->height());
+    }
+    easy.move(centre - (easy.width() + gap + hard.width()) / 2, easy.y());
+    hard.move(easy.x() + easy.width() + gap, hard.y());
 }
 
 void TfrmMain::ConnectHandlers()
@@ -190,6 +246,7 @@ void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)
             answer->setCheckable(true);
         rowStarLeft = ui->iA1->x();
         rowLabelLeft = ui->lAnswer1->x();
+        scoreBaseline = ui->lScore->y() + QFontMetrics(ui->lScore->font()).ascent();
         int tile = 0;
         for (TPictureButton *button : {ui->iQuick, ui->iMedium, ui->iHard, ui->iCustom})
             ModeTiles.addButton(button, tile++);

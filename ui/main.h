@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "lettering/lettering.h"
 #include "quiz/quiz.h"
 #include "ui/artwork.h"
 
@@ -40,6 +41,7 @@ private:
     void ShowFixedArtwork();
     void ShowPanelArtwork(const QWidget &panel);
     void ApplyFonts();
+    void FitDifficultyButtons();
     void ConnectHandlers();
     void GuardPanelsAgainstDoubleClicks();
     void DescribeControls();
@@ -72,6 +74,7 @@ private:
     void ShowQuestionView();
     void ShowQuestionPicture(const QuestionView &view);
     void ShowQuizResult();
+    void ShowScore(const QString &score);
     void SetRowLook(int slot, bool chosen);
     void PlaceAnswerRow(int slot);
     void ClearChosenRow();
@@ -87,6 +90,8 @@ private:
     // Where the form puts an answer row's star and text.
     int rowStarLeft = 0;
     int rowLabelLeft = 0;
+    // Where the form puts the score's baseline.
+    int scoreBaseline = 0;
 
     // The repeated controls by their tags. The chosen answer row is the
     // checked button of AnswerLabels; the tile crossed last has the hover
@@ -97,7 +102,7 @@ private:
     QButtonGroup Difficulties;
 
     // Tile t highlighted is ilSelection[t], its normal look ilSelection[t + 4].
-    ArtworkStrip ilSelection{QStringLiteral("selection_%1.png"), 8, {180, 156}};
+    ArtworkStrip ilSelection{QStringLiteral("selection_%1.png"), 8, {180, 156}, LetterTile};
     ArtworkStrip ilStars{QStringLiteral("star_%1.png"), 2, {19, 18}};
     ArtworkStrip ilAwards{QStringLiteral("award_%1.png"), 2, {203, 230}};
 };

@@ -14,6 +14,7 @@
 #include "ui/fonts.h"
 #include "ui/messages.h"
 #include "ui/picturebutton.h"
+#include "ui/windowsetup.h"
 #include "picture/jpegpicture.h"
 
 #include <QFontMetrics>
@@ -29,6 +30,9 @@ constexpr int PictureRight = 289;
 constexpr int PictureTop = 59;
 // The window's width where the platform reports no frame around it.
 constexpr int ClientWidth = 784;
+// The score's figures, and the room they leave beside the cup.
+constexpr int ScorePixels = 133;
+constexpr int CupGap = 4;
 
 // "88%" as a screen reader should say it.
 QString ScoreName(const QString &shown)
@@ -232,7 +236,8 @@ void TfrmMain::ShowQuestionView()
     const QuestionView &view = engine->View();
     ui->bNext->setEnabled(false);
     const QString question = FromBank(ShownPart(view.QuestionText, view.Encoding), view.Encoding);
-    const Qt::LayoutDirection questionDirection = ReadingDirection(question, Qt::LeftToRight);
+    // A question without letters of its own reads the window's way.
+    const Qt::LayoutDirection questionDirection = ReadingDirection(question, layoutDirection());
     ui->lQuestion->setLayoutDirection(questionDirection);
     ui->lQuestion->setText(question);
     for (int slot = 0; slot < 5; ++slot) {
@@ -269,8 +274,8 @@ void TfrmMain::ShowQuestionPicture(const QuestionView &view)
     const PictureSize shown = FitInto(picture.Size, QuestionPictureBox);
     ui->iQuestion->setPixmap(QuestionPixmap(picture, shown, pixelRatio));
     // Drawn from the control's top-left corner, the picture ends at x = 289.
-    ui->iQuestion->setGeometry(QRect(QPoint(PictureRight - shown.Width, PictureTop),
-                                     QSize(QuestionPictureBox.Width, QuestionPictureBox.Height)));
+    SetLogicalPlace(*ui->iQuestion, QRect(QPoint(PictureRight - shown.Width, PictureTop),
+                                          QSize(QuestionPictureBox.Width, QuestionPictureBox.Height)));
     ui->iQuestion->show();
 }
 
@@ -288,13 +293,9 @@ void TfrmMain::ShowQuizResult()
     ui->lCorrect->setAccessibleName(NameAfter(ui->Label2->text(), ui->lCorrect->text()));
     ui->lIncorrect->setAccessibleName(NameAfter(ui->Label3->text(), ui->lIncorrect->text()));
 
-    //: The score on the results panel; %1 is the percentage.
+    //: The score on the results panel; %1 is the percentage. Write the space before % where the language has one.
     const QString score = tr("%1%").arg(result.Percent);
-    // The score ends 5 pixels short of the window's outer right edge.
-    const int outerWidth = std::max(frameGeometry().width(), ClientWidth);
-    const int textWidth = QFontMetrics(ui->lScore->font()).horizontalAdvance(score);
-    ui->lScore->move(outerWidth - textWidth - 5, ui->lScore->y());
-    SetLabelText(ui->lScore, score);
+    ShowScore(score);
     ui->lScore->setAccessibleName(ScoreName(score));
 
     switch (result.award) {
@@ -313,6 +314,28 @@ void TfrmMain::ShowQuizResult()
     ui->iAward->setAccessibleName(AwardName(result.award));
 }
 
+// The score ends 5 pixels short of the window's outer right edge, in its
+// 133-pixel figures where they clear the cup, as "100%" does in Tahoma; a
+// wider one ("100 %" in French, any score in a wider face) in the largest
+// size that does, on the same baseline.
+void TfrmMain::ShowScore(const QString &score)
+{
+    const int right = std::max(frameGeometry().width(), ClientWidth) - 5;
+    const int room = right - (LogicalPlace(*ui->iAward).right() + 1 + CupGap);
+    QFont font = ProgramFont(ScorePixels);
+    int width = QFontMetrics(font).horizontalAdvance(score);
+    while (width > room && font.pixelSize() > 1) {
+        font.setPixelSize(std::min(font.pixelSize() - 1, font.pixelSize() * room / width));
+        width = QFontMetrics(font).horizontalAdvance(score);
+    }
+    ui->lScore->setFont(font);
+    ui->lScore->setText(score);
+    // As wide as the figures' advance, so that they end at its edge, or in
+    // a window read right to left start at it.
+    const int top = scoreBaseline - QFontMetrics(font).ascent();
+    SetLogicalPlace(*ui->lScore, QRect(QPoint(right - width, top), QSize(width, ui->lScore->sizeHint().height())));
+}
+
 // The chosen row's text is bold; its star follows the row by itself.
 void TfrmMain::SetRowLook(int slot, bool chosen)
 {
@@ -324,21 +347,22 @@ void TfrmMain::SetRowLook(int slot, bool chosen)
     PlaceAnswerRow(slot);
 }
 
-// A row that reads left to right has its star on the left and its text
-// after it, as laid out in the form; one that reads right to left is the
-// mirror image within the width of the question above.
+// A row that reads the window's way has its star first and its text after
+// it, where the form has them; one that reads the other way is the mirror
+// image of that row, at the far end of the question above.
 void TfrmMain::PlaceAnswerRow(int slot)
 {
     TPictureButton &star = AnswerStar(slot);
     TPictureButton &label = AnswerLabel(slot);
-    if (label.layoutDirection() == Qt::LeftToRight) {
-        star.move(rowStarLeft, star.y());
-        label.move(rowLabelLeft, label.y());
-        return;
+    int starLeft = rowStarLeft;
+    int labelLeft = rowLabelLeft;
+    if (label.layoutDirection() != layoutDirection()) {
+        const int mirror = rowStarLeft + LogicalPlace(*ui->lQuestion).right() + 1;
+        starLeft = mirror - rowStarLeft - star.width();
+        labelLeft = mirror - rowLabelLeft - label.width();
     }
-    const int mirror = rowStarLeft + ui->lQuestion->geometry().right() + 1;
-    star.move(mirror - rowStarLeft - star.width(), star.y());
-    label.move(mirror - rowLabelLeft - label.width(), label.y());
+    SetLogicalPlace(star, QRect(QPoint(starLeft, LogicalPlace(star).y()), star.size()));
+    SetLogicalPlace(label, QRect(QPoint(labelLeft, LogicalPlace(label).y()), label.size()));
 }
 
 // An exclusive group keeps its checked button checked, so it lets go of it
@@ -356,5 +380,5 @@ void TfrmMain::ClearChosenRow()
 void TfrmMain::SetLabelText(QLabel *label, const QString &text)
 {
     label->setText(text);
-    label->adjustSize();
+    FitToText(*label);
 }

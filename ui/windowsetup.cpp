@@ -4,9 +4,13 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFrame>
+#include <QGroupBox>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
 
 QString WhyWindowsCannotShow()
 {
@@ -43,4 +47,63 @@ void ShowFocusAlways(QWidget &window)
     };
     QObject::connect(qApp, &QApplication::focusChanged, &window, keepShowing);
     window.setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+namespace {
+
+// The panels and group boxes hold controls the forms place; Qt's own
+// composite controls (the history box) place their parts themselves.
+bool HoldsPlacedControls(const QWidget &widget)
+{
+    return widget.metaObject() == &QFrame::staticMetaObject || qobject_cast<const QGroupBox *>(&widget);
+}
+
+void MirrorChildren(QWidget &parent)
+{
+    for (QWidget *child : parent.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        child->setGeometry(QStyle::visualRect(Qt::RightToLeft, parent.rect(), child->geometry()));
+        if (HoldsPlacedControls(*child))
+            MirrorChildren(*child);
+    }
+}
+
+} // namespace
+
+void MirrorForReadingDirection(QWidget &window)
+{
+    if (window.layoutDirection() == Qt::RightToLeft)
+        MirrorChildren(window);
+}
+
+QRect LogicalPlace(const QWidget &control)
+{
+    const QWidget *parent = control.parentWidget();
+    return parent ? QStyle::visualRect(parent->layoutDirection(), parent->rect(), control.geometry())
+                  : control.geometry();
+}
+
+void SetLogicalPlace(QWidget &control, const QRect &place)
+{
+    const QWidget *parent = control.parentWidget();
+    control.setGeometry(parent ? QStyle::visualRect(parent->layoutDirection(), parent->rect(), place) : place);
+}
+
+void FitToText(QWidget &label)
+{
+    const QPoint start = LogicalPlace(label).topLeft();
+    label.adjustSize();
+    SetLogicalPlace(label, QRect(start, label.size()));
+}
+
+void FitToTextBefore(QWidget &label, int end)
+{
+    label.adjustSize();
+    label.move(std::min(label.x(), end - label.width()), label.y());
+}
+
+void FitCaptionToText(QWidget &caption)
+{
+    FitToTextBefore(caption, caption.x() + caption.width());
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // What every window of the program does as it is set up: where it opens,
-// and that its keyboard focus shows.
+// that its keyboard focus shows, and which way it reads.
 
+class QRect;
 class QString;
 class QWidget;
 
@@ -22,3 +23,26 @@ void CentreOnScreen(QWidget &window);
 // in a window; the program's windows show it from the start, whatever moved
 // it there.
 void ShowFocusAlways(QWidget &window);
+
+// The windows are laid out for reading left to right; in a language read
+// right to left (Qt's layout direction, which Qt's own translation of the
+// language sets) each is their mirror image. Once a window's controls stand
+// where its form puts them, this mirrors each place within its parent, down
+// through the panels and group boxes; pictures and the cube are drawn as
+// they are, unmirrored. Qt's own controls mirror their insides themselves.
+void MirrorForReadingDirection(QWidget &window);
+
+// A control's place as the left-to-right form has it, and setting it so:
+// the one a right-to-left window shows is its mirror image.
+QRect LogicalPlace(const QWidget &control);
+void SetLogicalPlace(QWidget &control, const QRect &place);
+
+// Sizes a label to its text, keeping the edge its reading starts from.
+void FitToText(QWidget &label);
+
+// While a window is made, before it mirrors: sizes a label to its text,
+// and moves one that would reach past end (a word in another language, a
+// wider face) toward its start, so that it ends there. A caption's end is
+// where its place in the form ends, before what it captions.
+void FitToTextBefore(QWidget &label, int end);
+void FitCaptionToText(QWidget &caption);

@@ -1,4 +1,6 @@
-// Draws every picture the program ships with and writes them as PNG files.
+// Draws every picture the program ships with and writes them as PNG files:
+// the tiles, the title and the About banner without their words, which the
+// program letters over them in the user's language (lettering/).
 // Everything is vector drawing or small hand-made pixel maps; no random
 // source is used, so two runs give byte-identical files.
 
@@ -32,44 +34,32 @@ constexpr double kPi = 3.14159265358979323846;
 
 // ---------------------------------------------------------------- helpers
 
-struct Fonts {
-    QString regular;
-    QString bold;
-};
-
-// Tahoma for ordinary text; the bundled Tahoma's bold cut is barely heavier
-// than its regular one, so headings use DejaVu Sans Bold, a close relative.
-
-Fonts LoadFonts()
+// The program's name and the decorative question marks are drawn in DejaVu
+// Sans Bold. The words in the user's language (the tiles' names and
+// lengths, the title's second line, the banner's line) are not drawn here:
+// the program letters them over these pictures (lettering/).
+QString BoldFamily()
 {
-    const auto load = [](const char* path) {
+    static const QString family = [] {
+        const char* path = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
         const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(path));
         if (id < 0) {
             std::fprintf(stderr, "cannot load font %s\n", path);
             std::exit(1);
         }
         return QFontDatabase::applicationFontFamilies(id).value(0);
-    };
-    return {load("/usr/share/wine/fonts/tahoma.ttf"), load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")};
+    }();
+    return family;
 }
 
-const Fonts& TheFonts()
+QFont Bold(int pixels)
 {
-    static const Fonts fonts = LoadFonts();
-    return fonts;
-}
-
-QFont Face(int pixels, bool bold)
-{
-    QFont font(bold ? TheFonts().bold : TheFonts().regular);
+    QFont font(BoldFamily());
     font.setPixelSize(pixels);
-    font.setBold(bold);
+    font.setBold(true);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
-
-QFont Tahoma(int pixels) { return Face(pixels, false); }
-QFont Bold(int pixels) { return Face(pixels, true); }
 
 // A picture of w x h logical pixels at the given density (1 or 2): painters
 // on it draw in logical pixels, so one drawing serves every density.
@@ -122,13 +112,6 @@ QPainterPath TextPath(const QString& text, const QFont& font, QPointF baseline)
     QPainterPath path;
     path.addText(baseline, font, text);
     return path;
-}
-
-// Horizontal centre of a text path placed at x = 0.
-double CentredX(const QString& text, const QFont& font, double centre)
-{
-    const QRectF box = TextPath(text, font, {0, 0}).boundingRect();
-    return centre - box.center().x();
 }
 
 // Small hand-drawn glyphs: one character per pixel, '.' transparent. They
@@ -555,11 +538,8 @@ void SceneQuestionMarks(QPainter& p)
 }
 
 struct TileStyle {
-    const char* heading;
-    const char* line;  // may be empty
     QColor band;
-    QColor headingColour;
-    QColor lineColour;
+    QColor headingColour;  // the lettering's, which the band's edge and the frame take up
     void (*scene)(QPainter&);
 };
 
@@ -587,8 +567,8 @@ QImage Greyed(const QImage& colour)
 }
 
 // Highlighted look in the tile's colours, or the normal look in greys. The grey
-// tile gets its own band and text greys rather than converted ones, so all
-// four headings read with the same weight.
+// tile gets its own band grey rather than a converted one, so all four
+// headings the program letters on it read with the same weight.
 QImage MakeTile(const TileStyle& style, bool grey, int density)
 {
     QImage scene = NewImage(kTileW, kTileH, false, density);
@@ -601,7 +581,6 @@ QImage MakeTile(const TileStyle& style, bool grey, int density)
         scene = Greyed(scene);
     const QColor bandColour = grey ? QColor(238, 238, 238) : style.band;
     const QColor headingColour = grey ? QColor(100, 100, 100) : style.headingColour;
-    const QColor lineColour = grey ? QColor(120, 120, 120) : style.lineColour;
 
     QImage image = NewImage(kTileW, kTileH, true, density);
     QPainter p(&image);
@@ -623,20 +602,6 @@ QImage MakeTile(const TileStyle& style, bool grey, int density)
     p.drawRect(QRectF(0, bandTop, kTileW, 1));
     p.restore();
 
-    const bool twoLines = style.line[0] != '\0';
-    const QFont headingFont = Bold(18);
-    const double headingBase = twoLines ? bandTop + 24 : bandTop + 33;
-    const QString heading = QString::fromUtf8(style.heading);
-    p.setPen(Qt::NoPen);
-    p.setBrush(headingColour);
-    p.drawPath(TextPath(heading, headingFont, {std::round(CentredX(heading, headingFont, 90)), headingBase}));
-    if (twoLines) {
-        p.setFont(Tahoma(13));
-        p.setPen(lineColour);
-        p.drawText(QRectF(0, bandTop + 29, kTileW, 18), Qt::AlignHCenter | Qt::AlignTop,
-                   QString::fromUtf8(style.line));
-    }
-
     // A thin frame keeps the rounded card crisp against the white panel.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(grey ? QColor(175, 175, 175) : Mix(headingColour, Qt::white, 0.25), 1));
@@ -647,14 +612,10 @@ QImage MakeTile(const TileStyle& style, bool grey, int density)
 std::array<TileStyle, 4> TileStyles()
 {
     return {{
-        {"Quick Quiz", "25 Questions", QColor(225, 248, 215), QColor(40, 135, 35), QColor(55, 90, 50),
-         SceneMeadow},
-        {"Medium Quiz", "50 Questions", QColor(255, 236, 210), QColor(225, 115, 10), QColor(110, 75, 40),
-         SceneCanyon},
-        {"Long Quiz", "75 Questions", QColor(255, 222, 228), QColor(160, 25, 40), QColor(110, 55, 65),
-         SceneSeaAtDusk},
-        {"Custom Quiz", "", QColor(220, 236, 255), QColor(30, 90, 200), QColor(40, 70, 120),
-         SceneQuestionMarks},
+        {QColor(225, 248, 215), QColor(40, 135, 35), SceneMeadow},
+        {QColor(255, 236, 210), QColor(225, 115, 10), SceneCanyon},
+        {QColor(255, 222, 228), QColor(160, 25, 40), SceneSeaAtDusk},
+        {QColor(220, 236, 255), QColor(30, 90, 200), SceneQuestionMarks},
     }};
 }
 
@@ -979,29 +940,8 @@ QImage MakeTitle(int density)
         }
     }
 
-    // Second line: large outlined pale-blue letters with a soft shadow.
-    const QFont font = Bold(86);
-    const QString text = QStringLiteral("Quiz Master");
-    QPainterPath letters = TextPath(text, font, {0, 0});
-    const QRectF lb = letters.boundingRect();
-    letters.translate(std::round(w / 2.0 - lb.center().x()), std::round(212 - lb.bottom()));
-
-    p.setPen(Qt::NoPen);
-    for (int i = 3; i >= 1; --i) {
-        p.setBrush(QColor(70, 110, 170, 22));
-        p.drawPath(letters.translated(i * 1.2, i * 1.5));
-    }
-    p.setPen(QPen(QColor(60, 120, 200), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(letters);
-    const QRectF box = letters.boundingRect();
-    QLinearGradient fill(0, box.top(), 0, box.bottom());
-    fill.setColorAt(0, QColor(240, 248, 255));
-    fill.setColorAt(0.5, QColor(200, 226, 252));
-    fill.setColorAt(1, QColor(165, 205, 248));
-    p.setPen(QPen(Qt::white, 1.5));
-    p.setBrush(fill);
-    p.drawPath(letters);
+    // The second line, the title in the user's language, is lettered by the
+    // program below these squares.
     return image;
 }
 
@@ -1392,9 +1332,8 @@ QImage MakeAboutBanner(int density)
     p.setBrush(nameFill);
     p.drawPath(name);
 
-    p.setFont(Tahoma(17));
-    p.setPen(QColor(205, 225, 250));
-    p.drawText(QPointF(108, 118), QStringLiteral("the multiple-choice quiz"));
+    // The line under the name, in the user's language, is lettered by the
+    // program.
 
     // A little answer card: three answers, the chosen one starred and ticked.
     const QRectF card(380, 24, 190, 100);

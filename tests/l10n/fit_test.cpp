@@ -1,29 +1,40 @@
 // Every translated text of the windows fits the control that shows it, in
-// every language, at the control's own font: the controls keep the places
-// and sizes the layout gives them, so a wording too long for its box must
-// be shortened, not the box moved. And the accelerator letters stay
-// unique wherever they act together.
+// every language, at the control's own font, drawn at the screen's density:
+// ctest runs this at 100 % and 200 %, with the faces of fonts-wine and
+// (VANTOR_FIT_FACES=fallback) with those a machine without fonts-wine falls
+// back to. The controls keep the places the layout gives them, mirrored in
+// a language read right to left, so a wording too long for its box must be
+// shortened, not the box moved; only the captions, the difficulty buttons
+// and the score make room, as the windows do it. The words lettered on the
+// artwork keep to their pictures. And the accelerator letters stay unique
+// wherever they act together.
 
 #include "utility/utility.h"
+#include "lettering/lettering.h"
 #include "ui/about.h"
 #include "ui/checkversion.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/main.h"
+#include "ui/windowsetup.h"
 #include "tests/support/mainwindow_driver.h"
 #include "tests/support/tsfile.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,13 +46,21 @@ namespace {
 // edge of its panel, a button's frame.
 constexpr int Gap = 4;
 
+bool WithFallbackFaces()
+{
+    return qEnvironmentVariable("VANTOR_FIT_FACES") == QLatin1String("fallback");
+}
+
 enum class Shown
 {
-    Caption,    // a button's or radio button's own caption
-    Label,      // a label that sizes itself to its text, from its left edge
-    RightFlush, // the score: ends 5 pixels short of the window's outer edge
-    Elsewhere,  // not drawn in a box of the windows (names for screen
-                // readers, hints, window titles, the report, message boxes)
+    Caption,   // a button's or radio button's own caption
+    Label,     // a label that sizes itself to its text, from its start
+    Line,      // one that moves toward its start rather than reach past its
+               // parent's far edge, as far as the control after which it stands
+    Score,     // the score: ends 5 pixels short of the window's outer edge, clear of the cup
+    Lettering, // drawn on the artwork (letteringKeepsToItsPictures)
+    Elsewhere, // not drawn in a box of the windows (names for screen
+               // readers, hints, window titles, the report, message boxes)
 };
 
 struct Rule
@@ -49,8 +68,8 @@ struct Rule
     const char *source;
     Shown shown;
     const char *control = nullptr;
-    // A label's text must end Gap short of this control's left edge; none:
-    // of its parent's right edge. The score's must start after it.
+    // A label's text must end Gap short of this control's start; none: of
+    // its parent's far edge. A line's must start Gap after this one's end.
     const char *before = nullptr;
     // What the placeholders hold at their widest.
     QStringList arguments = {};
@@ -76,7 +95,7 @@ const std::map<QString, std::vector<Rule>> &Rules()
              {"&Hard", Shown::Caption, "rbHard"},
              {"next question >>", Shown::Caption, "bNext"},
              {"Question %1 of %2", Shown::Label, "lStatus", nullptr, {"150", "150"}},
-             {"%1%", Shown::RightFlush, "lScore", "iAward", {"100"}},
+             {"%1%", Shown::Score, "lScore"},
              {"start a new quiz", Shown::Elsewhere},
              {"version information", Shown::Elsewhere},
              {"check for new version", Shown::Elsewhere},
@@ -101,8 +120,8 @@ const std::map<QString, std::vector<Rule>> &Rules()
              {"email:", Shown::Label, "Label2", "Label12"},
              {"&ok", Shown::Caption, "SpeedButton1"},
              {"Every question a step, every answer a leap.", Shown::Label, "Label11", "SpeedButton1"},
-             {"Total Questions: %1", Shown::Label, "lNumQuestions", nullptr, {"1000000"}},
-             {"Easy: %1, Hard: %2", Shown::Label, "lQuestions", nullptr, {"1000000", "1000000"}},
+             {"Total Questions: %1", Shown::Line, "lNumQuestions", "pbAbout", {"1000000"}},
+             {"Easy: %1, Hard: %2", Shown::Line, "lQuestions", "lDate", {"1000000", "1000000"}},
              {"About", Shown::Elsewhere},
          }},
         {QStringLiteral("TfrmCheckVersion"),
@@ -115,7 +134,8 @@ const std::map<QString, std::vector<Rule>> &Rules()
              {"&History >>", Shown::Caption, "bHistory"},
              {"History >>", Shown::Caption, "bHistory"},
              {"History <<", Shown::Caption, "bHistory"},
-             {"Download latest version", Shown::Caption, "bDownload"},
+             // Kept for a later release: the button is never shown.
+             {"Download latest version", Shown::Elsewhere},
              {"No new version is available!", Shown::Label, "lWhat"},
              {"A new version is available!", Shown::Label, "lWhat"},
              {"Unable to connect to %1!", Shown::Label, "lWhat", nullptr, {"vantor.example.org"}},
@@ -126,6 +146,16 @@ const std::map<QString, std::vector<Rule>> &Rules()
              {"Latest date:", Shown::Elsewhere},
              {"Latest version:", Shown::Elsewhere},
              {"Version history", Shown::Elsewhere},
+         }},
+        {QStringLiteral("Lettering"),
+         {
+             {"Quick Quiz", Shown::Lettering},
+             {"Medium Quiz", Shown::Lettering},
+             {"Long Quiz", Shown::Lettering},
+             {"Custom Quiz", Shown::Lettering},
+             {"%n Questions", Shown::Lettering},
+             {"Quiz Master", Shown::Lettering},
+             {"the multiple-choice quiz", Shown::Lettering},
          }},
     };
     return rules;
@@ -150,13 +180,30 @@ QString Drawn(QString caption)
     return caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
-// The columns a text inks when drawn from x = 0: first and one past last.
-std::pair<int, int> InkColumns(const QFont &font, const QString &text)
+int Density()
+{
+    return qRound(qApp->devicePixelRatio());
+}
+
+// The columns a text inks as the screen shows it, first and one past last,
+// in logical pixels from the start of its advance, and the advance. Where
+// the window reads right to left, the columns are mirrored within the
+// advance, as the window's places are: a right-aligned text then starts at
+// the left like a left-aligned one does in a window read left to right.
+struct InkSpan
+{
+    int first = 0;
+    int end = 0;
+    int advance = 0;
+};
+
+InkSpan InkOf(const QFont &font, const QString &text, Qt::LayoutDirection window)
 {
     const QFontMetrics metrics(font);
     const int margin = metrics.height();
-    QImage picture(metrics.horizontalAdvance(text) + 2 * margin, metrics.height() + 2 * margin,
-                   QImage::Format_RGB32);
+    const int advance = metrics.horizontalAdvance(text);
+    QImage picture(QSize(advance + 2 * margin, metrics.height() + 2 * margin) * Density(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(Density());
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setFont(font);
@@ -172,7 +219,13 @@ std::pair<int, int> InkColumns(const QFont &font, const QString &text)
                 last = std::max(last, x);
                 break;
             }
-    return last < 0 ? std::pair(0, 0) : std::pair(first - margin, last + 1 - margin);
+    if (last < 0)
+        return {0, 0, advance};
+    const InkSpan drawn{int(std::floor(double(first) / Density())) - margin,
+                        int(std::ceil(double(last + 1) / Density())) - margin, advance};
+    if (window == Qt::LeftToRight)
+        return drawn;
+    return {advance - drawn.end, advance - drawn.first, advance};
 }
 
 // Where a button or radio button draws its caption, in its own coordinates.
@@ -193,6 +246,13 @@ QRect CaptionBox(QAbstractButton &button)
     return box;
 }
 
+// A bank of one question, whose right answer is told by its text.
+class OneQuestion : public DataFolder
+{
+public:
+    OneQuestion() { WriteBank({"1~Question$Right*Wrong*"}); }
+};
+
 // The three windows in one language, their controls made.
 class Windows
 {
@@ -212,12 +272,34 @@ public:
         return &main;
     }
 
+    // The results panel of a quiz answered right: 100 %, the widest score.
+    void FinishAQuizOfOne()
+    {
+        if (finished)
+            return;
+        finished = true;
+        const auto button = [this](const QString &name) { return main.findChild<QAbstractButton *>(name); };
+        button(QStringLiteral("sbNewQuiz"))->click();
+        button(QStringLiteral("iCustom"))->click();
+        main.findChild<QSlider *>(QStringLiteral("tbCustom"))->setValue(1);
+        button(QStringLiteral("bCustomStart"))->click();
+        for (int slot = 1; slot <= 5; ++slot)
+            if (QAbstractButton *answer = button(QStringLiteral("lAnswer%1").arg(slot));
+                answer->text() == QLatin1String("Right"))
+                answer->click();
+        button(QStringLiteral("bNext"))->click();
+        QVERIFY(main.Engine().Result().Percent == 100);
+    }
+
     TLanguage translation;
-    DataFolder data;
+    OneQuestion data;
     TestDesktop desktop;
     TfrmMain main;
     std::unique_ptr<TfrmAbout> about;
     std::unique_ptr<TfrmCheckVersion> check;
+
+private:
+    bool finished = false;
 };
 
 QWidget *Control(QWidget *window, const char *name)
@@ -236,42 +318,59 @@ QString Filled(QString text, const QStringList &arguments)
     return text;
 }
 
+// The score as the results panel shows it: its figures end 5 pixels short
+// of the window's outer right edge and stay clear of the cup.
+QString ScoreMisfit(Windows &windows)
+{
+    windows.FinishAQuizOfOne();
+    auto *score = static_cast<QLabel *>(Control(&windows.main, "lScore"));
+    const QRect place = LogicalPlace(*score);
+    const InkSpan ink = InkOf(score->font(), score->text(), score->parentWidget()->layoutDirection());
+    const int right = std::max(windows.main.frameGeometry().width(), 784) - 5;
+    const int cup = LogicalPlace(*Control(&windows.main, "iAward")).right() + 1 + Gap;
+    if (place.left() + ink.advance == right && place.left() + ink.first >= cup && place.left() + ink.end <= right)
+        return {};
+    return QStringLiteral("TfrmMain \"%1\" on lScore at %2 px: from x %3 to %4, room from %5 to %6")
+        .arg(score->text())
+        .arg(score->font().pixelSize())
+        .arg(place.left() + ink.first)
+        .arg(place.left() + ink.end)
+        .arg(cup)
+        .arg(right);
+}
+
 // What does not fit, or an empty text.
 QString Misfit(Windows &windows, const QString &context, const Rule &rule, const QString &text)
 {
+    if (rule.shown == Shown::Elsewhere || rule.shown == Shown::Lettering)
+        return {};
+    if (rule.shown == Shown::Score)
+        return ScoreMisfit(windows);
     QWidget *control = Control(windows.Window(context), rule.control);
     const QString shown = Filled(Drawn(text), rule.arguments);
-    const auto [first, end] = InkColumns(control->font(), shown);
+    const InkSpan ink = InkOf(control->font(), shown, control->parentWidget()->layoutDirection());
     QString box;
     int room = 0;
     int used = 0;
-    switch (rule.shown) {
-    case Shown::Caption: {
+    if (rule.shown == Shown::Caption) {
         const QRect caption = CaptionBox(*qobject_cast<QAbstractButton *>(control));
         const bool centred = qobject_cast<QPushButton *>(control) != nullptr;
         room = caption.width();
-        used = centred ? end - first : end;
+        used = centred ? ink.end - ink.first : ink.end;
         box = QStringLiteral("%1 x %2").arg(control->width()).arg(control->height());
-        break;
-    }
-    case Shown::Label: {
-        const int right = rule.before ? Control(windows.Window(context), rule.before)->x()
-                                      : control->parentWidget()->width();
-        room = right - Gap - control->x();
-        used = end;
-        box = QStringLiteral("from x %1 to %2").arg(control->x()).arg(right - Gap);
-        break;
-    }
-    case Shown::RightFlush: {
-        QWidget *after = Control(windows.Window(context), rule.before);
-        const int right = control->parentWidget()->width() - 5;
-        room = right - (after->x() + after->width() + Gap);
-        used = end - first;
-        box = QStringLiteral("right of %1").arg(QLatin1String(rule.before));
-        break;
-    }
-    case Shown::Elsewhere:
-        return {};
+    } else if (rule.shown == Shown::Line) {
+        const int start = LogicalPlace(*Control(windows.Window(context), rule.before)).right() + 1 + Gap;
+        const int end = control->parentWidget()->width() - Gap;
+        room = end - start;
+        used = ink.end - ink.first;
+        box = QStringLiteral("from x %1 to %2 as read").arg(start).arg(end);
+    } else {
+        const QRect place = LogicalPlace(*control);
+        const int end = rule.before ? LogicalPlace(*Control(windows.Window(context), rule.before)).left()
+                                    : control->parentWidget()->width();
+        room = end - Gap - place.left();
+        used = ink.end;
+        box = QStringLiteral("from x %1 to %2 as read").arg(place.left()).arg(end - Gap);
     }
     if (used <= room)
         return {};
@@ -314,6 +413,62 @@ std::optional<QChar> Accelerator(const QString &caption)
     return std::nullopt;
 }
 
+// Each lettered picture, by name, with its lines.
+std::vector<std::pair<QString, std::vector<Lettering>>> LetteredPictures()
+{
+    std::vector<std::pair<QString, std::vector<Lettering>>> pictures;
+    for (int tile = 0; tile < 8; ++tile)
+        pictures.emplace_back(QStringLiteral("tile %1").arg(tile), TileLettering(tile));
+    pictures.emplace_back(QStringLiteral("title"), std::vector<Lettering>{TitleLettering()});
+    pictures.emplace_back(QStringLiteral("About banner"), std::vector<Lettering>{BannerLettering()});
+    return pictures;
+}
+
+// A line drawn alone, with room around its picture for ink that strays.
+constexpr int CanvasMargin = 200;
+
+QImage DrawnAlone(const Lettering &line)
+{
+    const QSize size(qCeil(line.room.right()) + 2 * CanvasMargin, qCeil(line.room.bottom()) + 2 * CanvasMargin);
+    QImage canvas(size * Density(), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(Density());
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.translate(CanvasMargin, CanvasMargin);
+    Draw(painter, line);
+    return canvas;
+}
+
+bool Inked(const QImage &canvas, int x, int y)
+{
+    return canvas.rect().contains(x, y) && qAlpha(canvas.pixel(x, y)) > 32;
+}
+
+// The box a line's ink covers, in its picture's logical pixels.
+QRectF InkBox(const QImage &canvas)
+{
+    QRect ink;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (Inked(canvas, x, y))
+                ink |= QRect(x, y, 1, 1);
+    return QRectF(QPointF(ink.topLeft()) / Density(), QSizeF(ink.size()) / Density())
+        .translated(-CanvasMargin, -CanvasMargin);
+}
+
+// Whether two lines' inks touch, a device pixel apart or closer.
+bool Touch(const QImage &a, const QImage &b)
+{
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (Inked(a, x, y))
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (Inked(b, x + dx, y + dy))
+                            return true;
+    return false;
+}
+
 } // namespace
 
 class FitTest : public QObject
@@ -321,7 +476,16 @@ class FitTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { RegisterProgramFonts(); }
+    // Without fonts-wine its folder holds no Tahoma: an empty one stands in.
+    void initTestCase()
+    {
+        if (WithFallbackFaces())
+            RegisterProgramFonts(noWineFonts.path());
+        else
+            RegisterProgramFonts();
+        QCOMPARE(QFontInfo(ProgramFont(11)).family(),
+                 WithFallbackFaces() ? QStringLiteral("DejaVu Sans") : QStringLiteral("Tahoma"));
+    }
 
     void everyTextFitsItsControl_data()
     {
@@ -356,6 +520,53 @@ private slots:
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
     }
 
+    void letteringKeepsToItsPictures_data() { everyTextFitsItsControl_data(); }
+
+    // The tiles' names and lengths, the title and the banner's line each
+    // keep to their room on their picture, a tile's two lines apart; every
+    // lettered text is one of them.
+    void letteringKeepsToItsPictures()
+    {
+        QFETCH(QString, language);
+        const TLanguage translation(language);
+        const TsFile texts = TranslationFile(language);
+        QStringList misfits;
+        QStringList drawn;
+        for (const auto &[picture, lines] : LetteredPictures()) {
+            std::vector<QImage> inks;
+            for (const Lettering &line : lines) {
+                drawn << line.text;
+                inks.push_back(DrawnAlone(line));
+                const QRectF ink = InkBox(inks.back());
+                if (ink.isEmpty() || !line.room.contains(ink))
+                    misfits << QStringLiteral("%1: \"%2\" inks x %3 to %4, y %5 to %6; room x %7 to %8, y %9 to %10")
+                                   .arg(picture, line.text)
+                                   .arg(ink.left())
+                                   .arg(ink.right())
+                                   .arg(ink.top())
+                                   .arg(ink.bottom())
+                                   .arg(line.room.left())
+                                   .arg(line.room.right())
+                                   .arg(line.room.top())
+                                   .arg(line.room.bottom());
+            }
+            for (std::size_t i = 1; i < inks.size(); ++i)
+                if (Touch(inks[i - 1], inks[i]))
+                    misfits
+                        << QStringLiteral("%1: \"%2\" touches \"%3\"").arg(picture, lines[i - 1].text, lines[i].text);
+        }
+        const QString context = QStringLiteral("Lettering");
+        for (const auto &rule : Rules().at(context)) {
+            const QString source = QLatin1String(rule.source);
+            const TsMessage *message = texts.Find(context, source);
+            const QString text = message && message->numerus ? texts.Plural(context, source, QuizTileLengths[0])
+                                                             : texts.Text(context, source);
+            if (!drawn.contains(text))
+                misfits << QStringLiteral("\"%1\" is lettered on no picture").arg(text);
+        }
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+    }
+
     void datesFitTheirPlaces_data() { everyTextFitsItsControl_data(); }
 
     // The release date, in the language's own form, where it is shown: the
@@ -375,6 +586,22 @@ private slots:
             if (const QString misfit = Misfit(windows, context, rule, date); !misfit.isEmpty())
                 misfits << misfit;
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+    }
+
+    void difficultyButtonsStayAPair_data() { everyTextFitsItsControl_data(); }
+
+    // However wide their words make them, the two buttons stand 6 pixels
+    // apart, centred where the form centres them, inside their panel.
+    void difficultyButtonsStayAPair()
+    {
+        QFETCH(QString, language);
+        Windows windows(language);
+        const QRect easy = LogicalPlace(*Control(&windows.main, "rbEasy"));
+        const QRect hard = LogicalPlace(*Control(&windows.main, "rbHard"));
+        QVERIFY(easy.width() >= 44 && hard.width() >= 46);
+        QCOMPARE(hard.left() - easy.right() - 1, 6);
+        QVERIFY(std::abs(easy.left() + hard.right() + 1 - 2 * 393) <= 1);
+        QVERIFY(easy.left() >= 0 && hard.right() < Control(&windows.main, "pNewQuiz")->width());
     }
 
     void acceleratorsAreUniqueWhereTheyActTogether_data() { everyTextFitsItsControl_data(); }
@@ -397,6 +624,9 @@ private slots:
         }
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
     }
+
+private:
+    QTemporaryDir noWineFonts;
 };
 
 QTEST_MAIN(FitTest)

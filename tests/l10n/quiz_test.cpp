@@ -6,13 +6,16 @@
 
 #include "base/error.h"
 #include "utility/utility.h"
+#include "lettering/lettering.h"
 #include "ui/about.h"
+#include "ui/artwork.h"
 #include "ui/checkversion.h"
 #include "ui/banktext.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/main.h"
 #include "ui/messages.h"
+#include "ui/windowsetup.h"
 #include "tests/support/accessible.h"
 #include "tests/support/captures.h"
 #include "tests/support/mainwindow_driver.h"
@@ -20,11 +23,14 @@
 #include "tests/ui_checkversion/httpserver.h"
 
 #include <QAction>
+#include <QFrame>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QRadioButton>
 #include <QSlider>
@@ -32,6 +38,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -111,6 +118,57 @@ bool ReportIsUtf8(const QString &language)
 
 QString ShownAppDate() { return ShownDate(QString::fromLatin1(AppDate.data(), qsizetype(AppDate.size()))); }
 
+// Where each control of a window stands as the left-to-right form has it
+// (a right-to-left window's places mirrored back), by name: in the
+// windows, the panels and the group box, where the forms place controls.
+std::map<QString, QRect> FormPlaces(const QWidget &window)
+{
+    std::map<QString, QRect> places;
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        const QWidget *parent = control->parentWidget();
+        const bool placed = parent == &window || parent->metaObject() == &QFrame::staticMetaObject ||
+                            qobject_cast<const QGroupBox *>(parent);
+        if (placed && !control->objectName().isEmpty())
+            places[control->objectName()] = LogicalPlace(*control);
+    }
+    return places;
+}
+
+// A window read right to left is the mirror image of the English one: each
+// control starts where the English one does, counted from the other side.
+// The controls whose start follows their text or picture go by their own
+// rules (excepted).
+QStringList MirrorMisfits(const std::map<QString, QRect> &english, const QWidget &window, const QStringList &excepted)
+{
+    QStringList misfits;
+    const std::map<QString, QRect> places = FormPlaces(window);
+    for (const auto &[name, place] : english) {
+        if (excepted.contains(name))
+            continue;
+        const auto mirrored = places.find(name);
+        if (mirrored == places.end() || mirrored->second.topLeft() != place.topLeft())
+            misfits << QStringLiteral("%1 starts at %2,%3 as read, in English at %4,%5")
+                           .arg(name)
+                           .arg(mirrored == places.end() ? -1 : mirrored->second.left())
+                           .arg(mirrored == places.end() ? -1 : mirrored->second.top())
+                           .arg(place.left())
+                           .arg(place.top());
+    }
+    return misfits;
+}
+
+// The controls of the main window that are placed by their text or picture.
+const QStringList PlacedByContent{QStringLiteral("rbEasy"),    QStringLiteral("rbHard"),   QStringLiteral("lScore"),
+                                  QStringLiteral("iQuestion"), QStringLiteral("lAnswer1"), QStringLiteral("lAnswer2"),
+                                  QStringLiteral("lAnswer3"),  QStringLiteral("lAnswer4"), QStringLiteral("lAnswer5"),
+                                  QStringLiteral("iA1"),       QStringLiteral("iA2"),      QStringLiteral("iA3"),
+                                  QStringLiteral("iA4"),       QStringLiteral("iA5")};
+
+bool ReadsRightToLeft(const QString &language)
+{
+    return language == QLatin1String("ar");
+}
+
 } // namespace
 
 class LocalisedQuizTest : public QObject
@@ -130,16 +188,35 @@ private slots:
     void wholeQuiz()
     {
         QFETCH(QString, language);
-        const TLanguage translation(language);
-        const TsFile texts = TranslationFile(language);
         DataFolder data;
         auto bank = Questions(4, 1);
         const auto hard = Questions(2, 2);
         bank.insert(bank.end(), hard.begin(), hard.end());
         data.WriteBank(bank);
         TestDesktop boxes;
+        const std::map<QString, QRect> english = FormPlaces(TfrmMain(boxes, data.Root()));
+        const TLanguage translation(language);
+        const TsFile texts = TranslationFile(language);
         Window w(data, texts, boxes);
         w.Show();
+        const bool mirrored = ReadsRightToLeft(language);
+        QCOMPARE(w->layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+        // The window's places, and each panel's as it comes up, are the
+        // English ones, mirrored where the language reads right to left.
+        const auto verifyPlaces = [&] {
+            const QStringList misfits = MirrorMisfits(english, *w, PlacedByContent);
+            QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+        };
+        verifyPlaces();
+        if (mirrored) {
+            // The header's buttons at its left end, its logo at the right.
+            QCOMPARE(w.Button(QStringLiteral("sbNewQuiz"))->geometry().right() + 1, 784 - 568);
+            const QImage header = w.Label(QStringLiteral("Image1"))->pixmap().toImage();
+            const QImage logo = ArtworkImage(QStringLiteral("header.png")).copy(0, 0, 150, 52);
+            QVERIFY(header.copy(790 - 150, 0, 150, 52).convertToFormat(QImage::Format_RGB32) ==
+                    logo.convertToFormat(QImage::Format_RGB32));
+            QCOMPARE(w.Label(QStringLiteral("Image3"))->x(), 784 - 32 - 667);
+        }
 
         // The header, by its captions and what a screen reader hears.
         QCOMPARE(w.Button(QStringLiteral("sbNewQuiz"))->text(), w.Tr(QStringLiteral("&New Quiz")));
@@ -161,6 +238,14 @@ private slots:
         QCOMPARE(w->Engine().Difficulty, 1);
         TypeLetter(QApplication::focusWidget(), Accelerator(w.Tr(QStringLiteral("&Hard"))));
         QCOMPARE(w->Engine().Difficulty, 2);
+        verifyPlaces();
+        // The tiles and the difficulties read from the start of the line:
+        // Quick first, Easy before Hard, the pair centred as in English.
+        const auto x = [&](const char *name) { return w.Get(QLatin1String(name))->x(); };
+        QCOMPARE(x("iQuick") > x("iCustom"), mirrored);
+        QCOMPARE(x("rbEasy") > x("rbHard"), mirrored);
+        const QRect pair = w.Get(QStringLiteral("rbEasy"))->geometry() | w.Get(QStringLiteral("rbHard"))->geometry();
+        QVERIFY(std::abs(pair.left() + pair.right() + 1 - 2 * (mirrored ? 776 - 393 : 393)) <= 1);
         const std::pair<const char *, const char *> tiles[] = {
             {"iQuick", "Quick Quiz, %n questions"}, {"iMedium", "Medium Quiz, %n questions"},
             {"iHard", "Long Quiz, %n questions"}};
@@ -185,16 +270,43 @@ private slots:
         QCOMPARE(w.Button(QStringLiteral("bCustomStart"))->text(), w.Tr(QStringLiteral("Start Quiz")));
         QCOMPARE(w.Button(QStringLiteral("bCustomBack"))->text(), w.Tr(QStringLiteral("Back >>>")));
         w.Get<QSlider>(QStringLiteral("tbCustom"))->setValue(3);
+        verifyPlaces();
+        // The count stands after the track bar, which runs the reading way.
+        QCOMPARE(w.Label(QStringLiteral("lCustomCount"))->x() < x("tbCustom"), mirrored);
         w.Click(QStringLiteral("bCustomStart"));
         for (int question = 1; question <= 3; ++question) {
             QCOMPARE(w.Text(QStringLiteral("lStatus")), w.Tr(QStringLiteral("Question %1 of %2")).arg(question).arg(3));
             QCOMPARE(w.Button(QStringLiteral("bNext"))->text(), w.Tr(QStringLiteral("next question >>")));
             QCOMPARE(AccessibleName(w.Button(QStringLiteral("bNext"))), w.Tr(QStringLiteral("Next question")));
+            verifyPlaces();
+            // The bank's rows read left to right: in a window that reads
+            // the other way they stand at the far end of the question.
+            for (int slot = 0; slot < 3; ++slot) {
+                const QRect star = w.AnswerStar(slot)->geometry();
+                const QRect label = w.AnswerLabel(slot)->geometry();
+                QCOMPARE(label.left() - star.left(), 336 - 307);
+                if (mirrored)
+                    QCOMPARE(star.left(), w.Get(QStringLiteral("lQuestion"))->x());
+            }
             w.AnswerByKeyboard(question != 2);
         }
 
-        // The results.
+        // The results: the figures after their captions, the score beyond
+        // the cup, as far from the window's start as the English one ends
+        // from it (5 pixels short of its outer width).
         QVERIFY(w.Panel(QStringLiteral("pFinished"))->isVisible());
+        verifyPlaces();
+        const QRect score = w.Label(QStringLiteral("lScore"))->geometry();
+        const QRect cup = w.Label(QStringLiteral("iAward"))->geometry();
+        const QRect caption = w.Label(QStringLiteral("Label2"))->geometry();
+        const QRect figure = w.Label(QStringLiteral("lCorrect"))->geometry();
+        if (mirrored) {
+            QCOMPARE(w.Panel(QStringLiteral("pFinished"))->mapTo(w.operator->(), score.topLeft()).x(),
+                     784 - (w->frameGeometry().width() - 5));
+            QVERIFY(score.right() < cup.left() && figure.right() < caption.left());
+        } else {
+            QVERIFY(score.left() > cup.right() && figure.left() > caption.right());
+        }
         QCOMPARE(w.Text(QStringLiteral("Label2")), w.Tr(QStringLiteral("Questions answered correctly:")));
         QCOMPARE(w.Text(QStringLiteral("Label3")), w.Tr(QStringLiteral("Questions answered incorrectly:")));
         QCOMPARE(w.Text(QStringLiteral("lCorrect")), QStringLiteral("2"));
@@ -241,20 +353,97 @@ private slots:
         QVERIFY(w.Panel(QStringLiteral("pFinished"))->isHidden());
     }
 
+    // In the Arabic window an Arabic question's rows stand where the form
+    // has them, mirrored: star at the right, text before it; so do those of
+    // an answer of digits alone, which reads its question's way, and a
+    // question of digits alone reads the window's way.
+    void arabicRowsStandAsTheFormMirrored()
+    {
+        DataFolder data;
+        // UTF-8, with its mark.
+        data.WriteBank({"\xEF\xBB\xBF"
+                        "1~ما عاصمة مصر؟$القاهرة*1969**",
+                        "1~1 + 1 =$2*3**"});
+        const TLanguage translation(QStringLiteral("ar"));
+        const TsFile texts = TranslationFile(QStringLiteral("ar"));
+        TestDesktop boxes;
+        Window w(data, texts, boxes);
+        w.Show();
+        w.StartCustomQuiz(2);
+        for (int question = 0; question < 2; ++question) {
+            QCOMPARE(w.Get(QStringLiteral("lQuestion"))->layoutDirection(), Qt::RightToLeft);
+            for (int slot = 0; slot < 2; ++slot) {
+                const QRect star = w.AnswerStar(slot)->geometry();
+                const QRect label = w.AnswerLabel(slot)->geometry();
+                QCOMPARE(star.left(), 782 - 307 - 19);
+                QCOMPARE(label.right() + 1, 782 - 336);
+            }
+            QTest::keyClick(w.operator->(), Qt::Key_1);
+            QTest::keyClick(w.operator->(), Qt::Key_Return);
+        }
+        QVERIFY(boxes.messages.empty());
+    }
+
+    // Chinese is drawn in the CJK face the program installs, in every
+    // window and on the artwork, whatever other faces the system has.
+    void chineseInTheProgramsCjkFace()
+    {
+        const TLanguage translation(QStringLiteral("zh_CN"));
+        DataFolder data;
+        TestDesktop desktop;
+        TfrmMain main(desktop, data.Root());
+        TfrmAbout about(desktop);
+        TfrmCheckVersion check(desktop);
+        std::vector<std::pair<QString, QFont>> texts;
+        for (const QWidget *window :
+             {static_cast<QWidget *>(&main), static_cast<QWidget *>(&about), static_cast<QWidget *>(&check)}) {
+            for (const QLabel *label : window->findChildren<QLabel *>())
+                texts.emplace_back(label->text(), label->font());
+            for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+                texts.emplace_back(button->text(), button->font());
+        }
+        for (int tile = 0; tile < 4; ++tile)
+            for (const Lettering &line : TileLettering(tile))
+                texts.emplace_back(line.text, line.font);
+        texts.emplace_back(TitleLettering().text, TitleLettering().font);
+        int han = 0;
+        for (const auto &[text, font] : texts) {
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (int at = 0; at < text.size(); ++at) {
+                if (text.at(at).script() != QChar::Script_Han)
+                    continue;
+                ++han;
+                for (const QGlyphRun &run : layout.glyphRuns(at, 1))
+                    QCOMPARE(run.rawFont().familyName(), QStringLiteral("WenQuanYi Micro Hei"));
+            }
+        }
+        QVERIFY(han > 20);
+    }
+
     void aboutWindow_data() { wholeQuiz_data(); }
 
     void aboutWindow()
     {
         QFETCH(QString, language);
-        const TLanguage translation(language);
-        const TsFile texts = TranslationFile(language);
         DataFolder data;
         auto bank = Questions(3, 1);
         bank.push_back(Questions(1, 2)[0]);
         data.WriteBank(bank);
         TestDesktop desktop;
+        const std::map<QString, QRect> english = FormPlaces(TfrmAbout(desktop));
+        const TLanguage translation(language);
+        const TsFile texts = TranslationFile(language);
         Window w(data, texts, desktop);
         TfrmAbout about(desktop);
+        // The links' captions end before their links, however long.
+        const QStringList misfits = MirrorMisfits(english, about, {QStringLiteral("Label1"), QStringLiteral("Label2")});
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+        for (const auto &[caption, link] : {std::pair("Label1", "Label13"), std::pair("Label2", "Label12")})
+            QVERIFY(LogicalPlace(*about.findChild<QWidget *>(QLatin1String(caption))).right() <
+                    LogicalPlace(*about.findChild<QWidget *>(QLatin1String(link))).left());
         const auto text = [&](const char *name) { return about.findChild<QLabel *>(QLatin1String(name))->text(); };
         QCOMPARE(about.windowTitle(), texts.Text(About, QStringLiteral("About")));
         QCOMPARE(text("lNumQuestions"), texts.Text(About, QStringLiteral("Total Questions: %1")).arg(4));
@@ -282,11 +471,14 @@ private slots:
     void versionCheckWithoutNetwork()
     {
         QFETCH(QString, language);
+        TestDesktop desktop;
+        const std::map<QString, QRect> english = FormPlaces(TfrmCheckVersion(desktop));
         const TLanguage translation(language);
         const TsFile texts = TranslationFile(language);
         const auto tr = [&](const char *source) { return texts.Text(Check, QLatin1String(source)); };
-        TestDesktop desktop;
         TfrmCheckVersion dialog(desktop);
+        const QStringList misfits = MirrorMisfits(english, dialog, {});
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
         UpdateSite site;
         site.mainHost = site.bareDomain = QStringLiteral("127.0.0.1");
         site.port = UnusedLoopbackPort();
@@ -320,10 +512,19 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("date");
         const std::pair<const char *, const char *> dates[] = {
-            {"en", "October 6th 2007"}, {"de", "06.10.2007"}, {"fr", "06/10/2007"}, {"es", "6/10/2007"},
-            {"pt_BR", "06/10/2007"},    {"pl", "6.10.2007"},  {"ru", "06.10.2007"}, {"it", "06/10/2007"},
-            {"nl", "06-10-2007"},       {"tr", "6.10.2007"},  {"uk", "06.10.2007"}, {"zh_CN", "2007/10/6"},
-            {"ar", "\u0666\u200F/\u0661\u0660\u200F/\u0662\u0660\u0660\u0667"},
+            {"en", "October 6th 2007"},
+            {"de", "06.10.2007"},
+            {"fr", "06/10/2007"},
+            {"es", "6/10/2007"},
+            {"pt_BR", "06/10/2007"},
+            {"pl", "6.10.2007"},
+            {"ru", "06.10.2007"},
+            {"it", "06/10/2007"},
+            {"nl", "06-10-2007"},
+            {"tr", "6.10.2007"},
+            {"uk", "06.10.2007"},
+            {"zh_CN", "2007/10/6"},
+            {"ar", "6\u200F/10\u200F/2007"},
         };
         QCOMPARE(std::size(dates), std::size_t(ProgramLanguages().size()));
         for (const auto &[language, date] : dates)

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 
 #include <chrono>
@@ -346,9 +347,13 @@ TEST(ToolRecode, PipeAsItsOwnOutputIsRefused)
     Workspace space;
     const fs::path pipe = space.System() / "bank.pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // The tool may refuse and close the pipe before the writer has written:
+    // that write then fails, and must not end the test with SIGPIPE.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
     std::thread writer([&pipe] { std::ofstream(pipe, std::ios::binary) << "1~Qu\xE9stion?$a*b**\r\n"; });
     const ToolRun run = space.Tool({"recode", "--encoding", "utf-8", "-o", "bank.pipe", "bank.pipe"});
     writer.join();
+    std::signal(SIGPIPE, previous);
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(Contains(run.err, "cannot write bank.pipe: it is the input file itself (bank.pipe" +
                                       std::string(Spoils) + "write to another file"))

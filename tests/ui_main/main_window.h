@@ -4,6 +4,7 @@
 // text, the artwork as the window shows it, and the window with what these
 // tests read of it besides its controls.
 
+#include "lettering/lettering.h"
 #include "tests/support/drawn_artwork.h"
 #include "tests/support/mainwindow_driver.h"
 
@@ -47,7 +48,16 @@ inline QImage StripImage(const QString &name, QSize size)
     return picture;
 }
 
-inline QImage Tile(int index) { return StripImage(QStringLiteral("selection_%1.png").arg(index), {180, 156}); }
+// A tile as the window shows it: its picture on white with its words
+// lettered over it (ui_artwork_test compares those with the English ones
+// drawn into the pictures before).
+inline QImage Tile(int index)
+{
+    QImage tile = StripImage(QStringLiteral("selection_%1.png").arg(index), {180, 156});
+    QPainter painter(&tile);
+    LetterTile(painter, index);
+    return tile;
+}
 inline QImage Star(int index) { return StripImage(QStringLiteral("star_%1.png").arg(index), {19, 18}); }
 inline QImage Cup(int index) { return StripImage(QStringLiteral("award_%1.png").arg(index), {203, 230}); }
 

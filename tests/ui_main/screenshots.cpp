@@ -3,7 +3,7 @@
 //   vantor_screenshots <folder holding data/> <output folder> [first seed [language]]
 // Runs on the offscreen platform; tools/screenshots.sh drives it, also with
 // QT_SCALE_FACTOR set for the pictures of denser screens. The windows speak
-// English unless a language ("de", "ru", ...) is given.
+// English unless a language ("de", "ar", ...) is given.
 
 #include "utility/utility.h"
 #include "ui/about.h"
@@ -57,7 +57,8 @@ bool Save(QWidget &window, const QString &folder, const char *name)
 {
     QApplication::processEvents();
     const QString path = QDir(folder).filePath(QString::fromLatin1(name) + ".png");
-    if (!window.grab().save(path)) {
+    // At zlib's best compression: there are some two hundred of them.
+    if (!window.grab().save(path, "PNG", 0)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
