@@ -157,8 +157,9 @@ bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out, Marke
         switch (KindOf[byte]) {
         case Plain: {
             // Copied a run at a time: most text is plain.
-            const auto end = std::find_if_not(utf8.begin() + static_cast<std::ptrdiff_t>(at), utf8.end(), IsPlain);
-            const auto next = static_cast<std::size_t>(end - utf8.begin());
+            std::size_t next = at + 1;
+            while (next < utf8.size() && IsPlain(utf8[next]))
+                ++next;
             out.append(utf8, at, next - at);
             at = next;
             break;
