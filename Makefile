@@ -12,7 +12,8 @@ PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev 
             nlohmann-json3-dev fonts-wine fonts-dejavu-core fonts-wqy-microhei \
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 # What the tests and benchmarks add.
-TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream xvfb xauth
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream xvfb xauth \
+                 libatspi2.0-dev at-spi2-core dbus-daemon
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FORMAT_PACKAGES := clang-format
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

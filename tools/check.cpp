@@ -21,6 +21,7 @@
 #include "commands.h"
 #include "picture/jpegpicture.h"
 #include "quiz/quiz.h"
+#include "textroom/textroom.h"
 
 namespace {
 
@@ -32,10 +33,10 @@ loads but would surprise (a question without answers, more than five answer
 markers, a level other than 1 or 2, an empty question or counted answer, a
 picture missing from the ../images/ folder beside the bank's folder or not a
 JPEG picture the program can show, the same question twice, a bidirectional
-control such as U+202E in a text or a picture name, a file saved as
-UTF-16), notes on
-pictures larger than their 281 x 176 box (shown scaled down), the totals,
-and which quiz lengths each difficulty can serve.
+control such as U+202E in a text or a picture name, a file saved as UTF-16,
+a question or an answer that may not fit its box even in the least size the
+window draws it in), notes on pictures larger than their 281 x 176 box (shown
+scaled down), the totals, and which quiz lengths each difficulty can serve.
 
 A bank that begins with the UTF-8 mark (bytes EF BB BF) is read as UTF-8;
 so is one without the mark whose bytes are all UTF-8 with at least one
@@ -186,6 +187,7 @@ public:
         WarnAboutPicture(record, info);
         WarnAboutQuestion(record, info);
         WarnAboutBidiControls(record, info);
+        WarnAboutRoom(record, info);
     }
 
     const Totals &Counted() const { return totals_; }
@@ -342,6 +344,22 @@ private:
         warn("the picture name", record.ImageName);
         for (int i = 0; i < record.AnswerCount; ++i)
             warn("answer " + std::to_string(i + 1), record.Answers[static_cast<std::size_t>(i)]);
+    }
+
+    // The window draws a text too long for its box smaller, down to the
+    // least size; what may not fit even then is named. The estimate counts
+    // each character as wide as the widest of the window's faces draws it,
+    // so a text that passes is shown whole; one named may still fit.
+    void WarnAboutRoom(const TQuestionObject &record, const BankRecordInfo &info)
+    {
+        const std::string least = " even at the least size (" + std::to_string(LeastTextPixels) + " pixels)";
+        if (!QuestionFitsAtLeastSize(BankTextToUtf8(record.Question, encoding_)))
+            Warn(info, "the question may not fit its box" + least + ", " + std::to_string(QuestionLinesAtLeastSize) +
+                           " lines of " + std::to_string(QuestionBoxWidth) + " pixels; shorten it");
+        for (int i = 0; i < record.AnswerCount; ++i)
+            if (!AnswerFitsAtLeastSize(BankTextToUtf8(record.Answers[static_cast<std::size_t>(i)], encoding_)))
+                Warn(info, "answer " + std::to_string(i + 1) + " may not fit its row" + least + ", " +
+                               std::to_string(AnswerRowWidth) + " pixels wide; shorten it");
     }
 
     std::string file_;

@@ -401,5 +401,30 @@
         <extracomment>The next line of the report: this label, then the right answer.</extracomment>
         <translation>Richtige Antwort: </translation>
     </message>
+    <message>
+        <source>Choose a quiz</source>
+        <extracomment>A screen reader&apos;s name for the panel with the four quiz tiles and the difficulty.</extracomment>
+        <translation>Quiz wählen</translation>
+    </message>
+    <message>
+        <source>Custom quiz</source>
+        <extracomment>A screen reader&apos;s name for the panel where the number of questions is set.</extracomment>
+        <translation>Eigenes Quiz</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <extracomment>A screen reader&apos;s name for the panel with the question and its answers.</extracomment>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>A screen reader&apos;s name for the panel with the score.</extracomment>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Where an answer stands among the question&apos;s answers, as a screen reader says it: &quot;2 of 4&quot;.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
 </context>
 </TS>

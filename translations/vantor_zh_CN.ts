@@ -394,5 +394,30 @@
         <extracomment>The next line of the report: this label, then the right answer.</extracomment>
         <translation>正确答案：</translation>
     </message>
+    <message>
+        <source>Choose a quiz</source>
+        <extracomment>A screen reader&apos;s name for the panel with the four quiz tiles and the difficulty.</extracomment>
+        <translation>选择测验</translation>
+    </message>
+    <message>
+        <source>Custom quiz</source>
+        <extracomment>A screen reader&apos;s name for the panel where the number of questions is set.</extracomment>
+        <translation>自定义测验</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <extracomment>A screen reader&apos;s name for the panel with the question and its answers.</extracomment>
+        <translation>测验</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>A screen reader&apos;s name for the panel with the score.</extracomment>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Where an answer stands among the question&apos;s answers, as a screen reader says it: &quot;2 of 4&quot;.</extracomment>
+        <translation>第 %1 个，共 %2 个</translation>
+    </message>
 </context>
 </TS>

@@ -68,6 +68,8 @@ void TfrmAbout::DescribeControls()
 {
     ui->Label12->setAccessibleName(NameAfter(ui->Label2->text(), ui->Label12->text()));
     ui->Label13->setAccessibleName(NameAfter(ui->Label1->text(), ui->Label13->text()));
+    ui->Label2->Captions(*ui->Label12);
+    ui->Label1->Captions(*ui->Label13);
 }
 
 void TfrmAbout::FormCreate()
@@ -90,6 +92,11 @@ void TfrmAbout::FormCreate()
         SizeLabelsToText();
         PlaceLinkIcon(*ui->Image3, *ui->Label12);
         PlaceLinkIcon(*ui->Image4, *ui->Label13);
+        // Every text shows the marks of its letters, above and below its line.
+        for (QWidget *text :
+             std::initializer_list<QWidget *>{ui->Label1, ui->Label2, ui->Label3, ui->lDate, ui->lVersion, ui->Label11,
+                                              ui->Label12, ui->Label13, ui->lNumQuestions, ui->lQuestions})
+            GiveMarksRoom(*text);
     });
 }
 

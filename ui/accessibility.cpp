@@ -1,6 +1,7 @@
 #include "ui/accessibility.h"
 
 #include "ui/picturebutton.h"
+#include "ui/questionlabel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -100,10 +101,12 @@ private:
     bool Pressable() const { return !Button().Whole() && Button().isVisible() && Button().isEnabled(); }
 };
 
-class TCaptionAccessible : public QAccessibleWidget
+// A label that is there for the eye alone: a caption whose words another
+// control's name carries, or a decoration.
+class TUnpresentedAccessible : public QAccessibleWidget
 {
 public:
-    explicit TCaptionAccessible(TCaption *caption) : QAccessibleWidget(caption, QAccessible::StaticText) {}
+    TUnpresentedAccessible(QLabel *label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
 
     QString text(QAccessible::Text which) const override
     {
@@ -120,6 +123,45 @@ public:
     }
 
     QRect rect() const override { return {}; }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (const auto *caption = qobject_cast<const TCaption *>(widget()); caption && (match & QAccessible::Labelled))
+            for (const QPointer<QWidget> &control : caption->Captioned())
+                if (control)
+                    found.append({QAccessible::queryAccessibleInterface(control), QAccessible::Labelled});
+        return found;
+    }
+};
+
+// The question: its text, read after the words of its caption, the status
+// line. The relation also keeps a screen reader from reading the question a
+// second time among the panel's loose texts as the focus enters the panel.
+class TQuestionLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit TQuestionLabelAccessible(TQuestionLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Name)
+            return Label().text();
+        return QAccessibleWidget::text(which);
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Label) && Label().Caption())
+            found.append({QAccessible::queryAccessibleInterface(Label().Caption()), QAccessible::Label});
+        return found;
+    }
+
+private:
+    const TQuestionLabel &Label() const { return *static_cast<const TQuestionLabel *>(widget()); }
 };
 
 QAccessibleInterface *ProgramInterface(const QString &className, QObject *object)
@@ -128,7 +170,21 @@ QAccessibleInterface *ProgramInterface(const QString &className, QObject *object
     if (className == QLatin1String("TPictureButton"))
         return new TPictureButtonAccessible(static_cast<TPictureButton *>(object));
     if (className == QLatin1String("TCaption"))
-        return new TCaptionAccessible(static_cast<TCaption *>(object));
+        return new TUnpresentedAccessible(static_cast<TCaption *>(object), QAccessible::StaticText);
+    if (className == QLatin1String("TDecoration"))
+        return new TUnpresentedAccessible(static_cast<TDecoration *>(object), QAccessible::Graphic);
+    if (className == QLatin1String("TQuestionLabel"))
+        return new TQuestionLabelAccessible(static_cast<TQuestionLabel *>(object));
+    if (className == QLatin1String("TPanel"))
+        return new QAccessibleWidget(static_cast<TPanel *>(object), QAccessible::Grouping);
+    // A window made of a plain widget (the main window) is a window to a
+    // screen reader too, named by its caption; Qt would present it as a
+    // filler. Asked for the window's own class, which Qt's factory does not
+    // know, before Qt's is asked for QWidget.
+    const QMetaObject *own = object->metaObject();
+    if (className == QLatin1String(own->className()) && own->superClass() == &QWidget::staticMetaObject &&
+        static_cast<QWidget *>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }
 
@@ -148,11 +204,11 @@ QString NameAfter(const QString &leadIn, const QString &text)
     return leadIn + QLatin1Char(' ') + text;
 }
 
-void DescribeHints(QWidget &window)
+void ShowHints(QWidget &window)
 {
     for (QWidget *control : window.findChildren<QWidget *>()) {
         const QString hint = control->property("hint").toString();
-        if (!hint.isEmpty() && control->accessibleDescription().isEmpty())
-            control->setAccessibleDescription(hint);
+        if (!hint.isEmpty())
+            control->setToolTip(hint);
     }
 }

@@ -16,6 +16,7 @@
 #include <QShowEvent>
 
 #include <malloc.h>
+#include <tuple>
 
 TfrmCheckVersion *frmCheckVersion = nullptr;
 std::string VersionFile;
@@ -129,8 +130,11 @@ TfrmCheckVersion::TfrmCheckVersion(const TDesktop &desktop, QWidget *parent)
     // The headings and the rows' captions end before their columns.
     for (QLabel *caption : std::initializer_list<QLabel *>{ui->Label1, ui->Label2, ui->Label3, ui->Label4})
         FitCaptionToText(*caption);
-    for (QLabel *label : ui->GroupBox1->findChildren<QLabel *>())
+    // Each text sized to itself, with room for the marks of its letters.
+    for (QLabel *label : ui->GroupBox1->findChildren<QLabel *>()) {
         label->adjustSize();
+        GiveMarksRoom(*label);
+    }
     // Kept for a later release; a new version enables it but never shows it.
     ui->bDownload->hide();
     // The history box lies below the folded dialog: hidden there, so neither
@@ -147,6 +151,14 @@ TfrmCheckVersion::TfrmCheckVersion(const TDesktop &desktop, QWidget *parent)
 void TfrmCheckVersion::DescribeControls()
 {
     NameFigures();
+    // The headings caption their column, the row captions their row.
+    using Captioned = std::tuple<TCaption *, QLabel *, QLabel *>;
+    for (auto [caption, first, second] :
+         {Captioned{ui->Label1, ui->lIVDate, ui->lIVVersion}, Captioned{ui->Label2, ui->lLADate, ui->lLAVersion},
+          Captioned{ui->Label3, ui->lIVDate, ui->lLADate}, Captioned{ui->Label4, ui->lIVVersion, ui->lLAVersion}}) {
+        caption->Captions(*first);
+        caption->Captions(*second);
+    }
     ui->mHistory->setAccessibleName(tr("Version history"));
 }
 

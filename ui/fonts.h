@@ -6,6 +6,7 @@
 #include "ui/accessibility.h"
 
 #include <QFont>
+#include <QMargins>
 #include <QPalette>
 #include <QString>
 
@@ -55,3 +56,16 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+// How far the marks of letters reach beyond the box a face gives a line of
+// text, its ascent above the baseline and its descent below: a diaeresis
+// over a capital (the Tahoma of fonts-wine rises 15 of its 19 pixels above
+// the baseline, "\u00DC" 18), stacked Vietnamese marks, a hamza over or
+// under an Arabic letter. Measured once a font, as the screen draws it.
+QMargins MarksRoom(const QFont &font);
+
+// Gives a text control that room around its text box, in its own font: the
+// box and its text stay where they are, the control reaches further up and
+// down, and a control sized to its text keeps the room. Clicks on the room
+// are not the control's.
+void GiveMarksRoom(QWidget &control);

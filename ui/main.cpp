@@ -28,7 +28,12 @@ TfrmMain *frmMain = nullptr;
 
 namespace {
 
-constexpr QPoint PanelPlace{0, 58};
+// The panels stand at the window's left edge, 58 rows down; the quiz panel
+// reaches 6 rows higher, over the white gap under the header, so that the
+// marks above the question's first line have room (its controls lie 6 rows
+// lower within it, where the others' lie in theirs).
+constexpr int PanelLeft = 0;
+
 constexpr QSize HeaderSize{790, 52};
 // The header's logo, the icon and the program's name, fills its first 150
 // columns; every column after it is the same band.
@@ -127,8 +132,9 @@ void TfrmMain::ApplyFonts()
     ui->lQuestion->setFixedHeight(ui->lQuestion->HeightFor(3));
     ui->lCustomCount->setFont(ProgramFont(16));
     ui->lScore->setFont(ProgramFont(133));
+    AnswerFont = ProgramFont(16);
     for (QWidget *answer : {ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5})
-        answer->setFont(ProgramFont(16));
+        answer->setFont(AnswerFont);
 
     QPalette onFooter = ui->lStatus->palette();
     onFooter.setColor(QPalette::WindowText, Qt::white);
@@ -143,6 +149,12 @@ void TfrmMain::ApplyFonts()
     for (QLabel *caption : {ui->Label2, ui->Label3})
         FitCaptionToText(*caption);
     FitDifficultyButtons();
+    // Every text shows the marks of its letters, above and below its line;
+    // the score shows digits and a percent sign only.
+    for (QWidget *text : std::initializer_list<QWidget *>{
+             ui->lQuestion, ui->lStatus, ui->Label1, ui->lCustomCount, ui->Label2, ui->Label3, ui->lCorrect,
+             ui->lIncorrect, ui->lAnswer1, ui->lAnswer2, ui->lAnswer3, ui->lAnswer4, ui->lAnswer5})
+        GiveMarksRoom(*text);
 }
 
 // The difficulty buttons are as wide as their captions need in the face in
@@ -207,12 +219,28 @@ void TfrmMain::DescribeControls()
     // A row is its text with its star; the digit key of the slot chooses it.
     for (int slot = 0; slot < 5; ++slot)
         AnswerLabel(slot).SetKeyName(QString::number(slot + 1));
+    // The status line captions the question: "Question 3 of 25", then the
+    // question.
+    ui->lQuestion->SetCaption(*ui->lStatus);
     // The slider is named by its caption and tells its own position.
     ui->tbCustom->setAccessibleName(ui->Label1->text());
+    ui->Label1->Captions(*ui->tbCustom);
+    ui->lCustomCount->Captions(*ui->tbCustom);
+    // The counts are read with their captions (ShowQuizResult).
+    ui->Label2->Captions(*ui->lCorrect);
+    ui->Label3->Captions(*ui->lIncorrect);
     ui->SpeedButton3->setAccessibleName(tr("Check for new version"));
     ui->bNext->setAccessibleName(tr("Next question"));
     ui->bCustomBack->setAccessibleName(tr("Back"));
-    DescribeHints(*this);
+    //: A screen reader's name for the panel with the four quiz tiles and the difficulty.
+    ui->pNewQuiz->setAccessibleName(tr("Choose a quiz"));
+    //: A screen reader's name for the panel where the number of questions is set.
+    ui->pCustom->setAccessibleName(tr("Custom quiz"));
+    //: A screen reader's name for the panel with the question and its answers.
+    ui->pQuiz->setAccessibleName(tr("Quiz"));
+    //: A screen reader's name for the panel with the score.
+    ui->pFinished->setAccessibleName(tr("Results"));
+    ShowHints(*this);
 }
 
 void TfrmMain::GuardPanelsAgainstDoubleClicks()
@@ -242,8 +270,12 @@ void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)
             AnswerStars.addButton(star, slot);
             star->DrawAsPartOf(AnswerLabel(slot++));
         }
-        for (QAbstractButton *answer : AnswerLabels.buttons())
+        // Radio buttons: the arrow keys move the focus from row to row, and
+        // from a chosen row choose the next.
+        for (QAbstractButton *answer : AnswerLabels.buttons()) {
             answer->setCheckable(true);
+            answer->setAutoExclusive(true);
+        }
         rowStarLeft = ui->iA1->x();
         rowLabelLeft = ui->lAnswer1->x();
         scoreBaseline = ui->lScore->y() + QFontMetrics(ui->lScore->font()).ascent();
@@ -256,7 +288,7 @@ void TfrmMain::FormCreate(std::string exePath, SeedSource seeds)
         // Placed before the bank is read, so that a bad bank, which ends
         // this handler, cannot leave the window's layout unfinished.
         for (QWidget *panel : {ui->pQuiz, ui->pFinished, ui->pNewQuiz, ui->pCustom})
-            panel->move(PanelPlace);
+            panel->move(PanelLeft, panel->y());
 
         LoadQuestions(BankFilePath(ExePath), QuestionList);
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 
@@ -49,7 +50,8 @@ private:
 
     // maininput.cpp: the keys the window takes itself.
     void FormKeyPress(QKeyEvent &event);
-    bool WindowHasFocus() const;
+    bool AnswersTakeKeys() const;
+    bool IsAnswerRow(const QWidget *widget) const;
 
     // mainquiz.cpp: the handlers, the panels and the quiz on them.
     void sbNewQuizClick();
@@ -76,8 +78,13 @@ private:
     void ShowQuizResult();
     void ShowScore(const QString &score);
     void SetRowLook(int slot, bool chosen);
+    void FitAnswerRow(int slot);
+    void SizeAnswerRow(int slot);
+    int AnswerRoom() const;
     void PlaceAnswerRow(int slot);
     void ClearChosenRow();
+    void FocusDifficulty();
+    void FocusAnswers();
     void SetLabelText(QLabel *label, const QString &text);
     TPictureButton &AnswerLabel(int slot) const;
     TPictureButton &AnswerStar(int slot) const;
@@ -90,6 +97,9 @@ private:
     // Where the form puts an answer row's star and text.
     int rowStarLeft = 0;
     int rowLabelLeft = 0;
+    // The answers' own font, which a text too wide for its row is drawn
+    // smaller than.
+    QFont AnswerFont;
     // Where the form puts the score's baseline.
     int scoreBaseline = 0;
 

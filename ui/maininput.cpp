@@ -23,10 +23,31 @@ void TfrmMain::keyPressEvent(QKeyEvent *event)
     desktop.Run([&] { FormKeyPress(*event); });
 }
 
-bool TfrmMain::WindowHasFocus() const
+// During a quiz the focus lies on the question or an answer row (or, before
+// any quiz, nowhere); a button the user tabbed to keeps the digits.
+bool TfrmMain::AnswersTakeKeys() const
 {
     const QWidget *focus = QApplication::focusWidget();
-    return focus == nullptr || focus == this;
+    return focus == nullptr || focus == this || focus == ui->lQuestion || IsAnswerRow(focus);
+}
+
+bool TfrmMain::IsAnswerRow(const QWidget *widget) const
+{
+    for (int slot = 0; slot < 5; ++slot)
+        if (widget == &AnswerLabel(slot))
+            return true;
+    return false;
+}
+
+// The chosen row, or the first one shown.
+void TfrmMain::FocusAnswers()
+{
+    QAbstractButton *row = AnswerLabels.checkedButton();
+    for (int slot = 0; !row && slot < 5; ++slot)
+        if (!AnswerLabel(slot).isHidden())
+            row = &AnswerLabel(slot);
+    if (row)
+        row->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::FormKeyPress(QKeyEvent &event)
@@ -34,12 +55,14 @@ void TfrmMain::FormKeyPress(QKeyEvent &event)
     const Qt::KeyboardModifiers chord =
         event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const int key = event.key();
+    const bool quizShown = ui->pQuiz->isVisible();
 
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         // Enter presses the button the user tabbed to ("Start Quiz",
-        // "Close", ...); Qt's buttons outside dialogs only take Space.
-        if (auto *focused = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
-            focused && isAncestorOf(focused) && focused->isEnabled())
+        // "Close", a tile, ...); Qt's buttons outside dialogs only take
+        // Space. On an answer row it goes on, as everywhere in the quiz.
+        auto *focused = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+        if (focused && isAncestorOf(focused) && focused->isEnabled() && !IsAnswerRow(focused))
             focused->click();
         else if (!ui->pQuiz->isHidden() && ui->bNext->isEnabled())
             bNextClick();
@@ -47,13 +70,25 @@ void TfrmMain::FormKeyPress(QKeyEvent &event)
     }
     if (chord == Qt::NoModifier && PressMnemonic(event, {ui->sbNewQuiz, ui->SpeedButton2, ui->rbEasy, ui->rbHard}))
         return;
-    // Digits are for the window alone: a control holding the focus keeps
-    // them. The row's own shown flag decides, as rows of a question with
-    // fewer answers are hidden.
-    if (key >= Qt::Key_1 && key <= Qt::Key_5 && chord == Qt::NoModifier && WindowHasFocus()) {
+    // Digits are for the answers: a button holding the focus keeps them. The
+    // row's own shown flag decides, as rows of a question with fewer answers
+    // are hidden. The chosen row takes the focus, so that a screen reader
+    // says it.
+    if (key >= Qt::Key_1 && key <= Qt::Key_5 && chord == Qt::NoModifier && AnswersTakeKeys()) {
         TPictureButton &answer = AnswerLabel(key - Qt::Key_1);
-        if (!answer.isHidden())
+        if (!answer.isHidden()) {
             answer.click();
+            if (quizShown)
+                answer.setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    // From the question the arrow keys lead to the answers; among the rows
+    // they move as among radio buttons.
+    const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+    if (arrow && chord == Qt::NoModifier && quizShown && AnswersTakeKeys() &&
+        !IsAnswerRow(QApplication::focusWidget())) {
+        FocusAnswers();
         return;
     }
     event.ignore();

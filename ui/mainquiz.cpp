@@ -16,6 +16,7 @@
 #include "ui/picturebutton.h"
 #include "ui/windowsetup.h"
 #include "picture/jpegpicture.h"
+#include "textroom/textroom.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -25,9 +26,10 @@
 
 namespace {
 
-// A question's picture ends at x = 289; its box is QuestionPictureBox.
+// A question's picture ends at x = 289; its box is QuestionPictureBox, 59
+// rows below the panels' top (pQuiz reaches 6 rows higher than the others).
 constexpr int PictureRight = 289;
-constexpr int PictureTop = 59;
+constexpr int PictureTop = 65;
 // The window's width where the platform reports no frame around it.
 constexpr int ClientWidth = 784;
 // The score's figures, and the room they leave beside the cup.
@@ -89,6 +91,20 @@ Qt::LayoutDirection ReadingDirection(const QString &text, Qt::LayoutDirection ot
     return otherwise;
 }
 
+// The largest pixel size, from the font's own down to LeastTextPixels, at
+// which the text fits the room in one line, bold as a chosen answer is
+// drawn, so that choosing it never pushes it out of its row.
+int FittedPixelSize(QFont font, const QString &text, int room)
+{
+    font.setBold(false);
+    for (int size = font.pixelSize(); size > LeastTextPixels; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(VisiblyBold(font)).horizontalAdvance(text) <= room)
+            return size;
+    }
+    return std::min(font.pixelSize(), LeastTextPixels);
+}
+
 // A picture that fits its box is shown as it is. A larger one is scaled
 // down into the box, smoothly from the pixels decoded for it, to as many
 // device pixels as the screen has for it.
@@ -115,6 +131,7 @@ void TfrmMain::sbNewQuizClick()
     // without being shown anew, so it goes.
     ui->pCustom->hide();
     ui->pNewQuiz->show();
+    FocusDifficulty();
 }
 
 void TfrmMain::SpeedButton2Click()
@@ -147,6 +164,7 @@ void TfrmMain::iCustomClick()
 {
     ui->pNewQuiz->hide();
     ui->pCustom->show();
+    ui->tbCustom->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::rbEasyClick(int difficulty)
@@ -168,6 +186,7 @@ void TfrmMain::bCustomBackClick()
 {
     ui->pCustom->hide();
     ui->pNewQuiz->show();
+    FocusDifficulty();
 }
 
 // The row's text is checked by its click already, which shows it chosen.
@@ -184,14 +203,10 @@ void TfrmMain::iA1Click(int slot)
 
 void TfrmMain::bNextClick()
 {
-    if (engine->AdvanceQuiz()) {
+    if (engine->AdvanceQuiz())
         ShowQuizResult();
-    } else {
-        // First, so that the window takes the digits and Enter also after
-        // a picture that failed to show.
-        setFocus(Qt::OtherFocusReason);
+    else
         ShowQuestionView();
-    }
 }
 
 void TfrmMain::bShowResultsClick()
@@ -203,6 +218,7 @@ void TfrmMain::bCloseClick()
 {
     ui->pFinished->hide();
     ui->iAward->hide();
+    setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::StartQuiz(int count)
@@ -220,8 +236,6 @@ void TfrmMain::StartQuiz(int count)
     ui->pQuiz->show();
     ui->lStatus->show();
     ClearChosenRow();
-    // The window takes the digits and Enter; no control on pQuiz can.
-    setFocus(Qt::OtherFocusReason);
     ShowQuestionView();
 }
 
@@ -234,12 +248,12 @@ void TfrmMain::ChooseAnswer(int slot)
 void TfrmMain::ShowQuestionView()
 {
     const QuestionView &view = engine->View();
-    ui->bNext->setEnabled(false);
     const QString question = FromBank(ShownPart(view.QuestionText, view.Encoding), view.Encoding);
     // A question without letters of its own reads the window's way.
     const Qt::LayoutDirection questionDirection = ReadingDirection(question, layoutDirection());
     ui->lQuestion->setLayoutDirection(questionDirection);
     ui->lQuestion->setText(question);
+    const int shownAnswers = static_cast<int>(std::count(view.SlotVisible.begin(), view.SlotVisible.end(), true));
     for (int slot = 0; slot < 5; ++slot) {
         const auto at = static_cast<std::size_t>(slot);
         const QString answer = FromBank(ShownPart(view.SlotTexts[at], view.Encoding), view.Encoding);
@@ -247,12 +261,18 @@ void TfrmMain::ShowQuestionView()
         // question does.
         AnswerLabel(slot).setLayoutDirection(ReadingDirection(answer, questionDirection));
         AnswerLabel(slot).SetPlainText(answer);
-        AnswerLabel(slot).adjustSize();
-        PlaceAnswerRow(slot);
+        FitAnswerRow(slot);
         AnswerLabel(slot).setVisible(view.SlotVisible[at]);
         AnswerStar(slot).setVisible(view.SlotVisible[at]);
+        //: Where an answer stands among the question's answers, as a screen reader says it: "2 of 4".
+        AnswerLabel(slot).setAccessibleDescription(tr("%1 of %2").arg(slot + 1).arg(shownAnswers));
     }
     SetLabelText(ui->lStatus, tr("Question %1 of %2").arg(view.QuestionNumber).arg(view.QuizLength));
+    // A screen reader says the question, with the status line as its
+    // caption, as the focus comes to it with its new text; then "next
+    // question >>" is disabled, when it no longer holds the focus.
+    ui->lQuestion->setFocus(Qt::OtherFocusReason);
+    ui->bNext->setEnabled(false);
     // A picture that fails to load ends the display here: the box is empty
     // and the chosen row stays as it was.
     ShowQuestionPicture(view);
@@ -312,6 +332,12 @@ void TfrmMain::ShowQuizResult()
         break;
     }
     ui->iAward->setAccessibleName(AwardName(result.award));
+    // Into the panel, so that a screen reader reads its texts, the score
+    // and the counts, and then the award or the first button.
+    if (result.award != Award::None)
+        ui->iAward->setFocus(Qt::OtherFocusReason);
+    else
+        ui->bClose->setFocus(Qt::OtherFocusReason);
 }
 
 // The score ends 5 pixels short of the window's outer right edge, in its
@@ -343,8 +369,32 @@ void TfrmMain::SetRowLook(int slot, bool chosen)
     QFont font = label.font();
     font.setBold(false);
     label.setFont(chosen ? VisiblyBold(font) : font);
+    SizeAnswerRow(slot);
+}
+
+// An answer wider than its row is drawn smaller; one too wide even then is
+// cut at the row's end.
+void TfrmMain::FitAnswerRow(int slot)
+{
+    TPictureButton &label = AnswerLabel(slot);
+    QFont font = label.font();
+    font.setPixelSize(FittedPixelSize(AnswerFont, label.text(), AnswerRoom()));
+    label.setFont(font);
+    SizeAnswerRow(slot);
+}
+
+void TfrmMain::SizeAnswerRow(int slot)
+{
+    TPictureButton &label = AnswerLabel(slot);
     label.adjustSize();
+    label.resize(std::min(label.width(), AnswerRoom()), label.height());
     PlaceAnswerRow(slot);
+}
+
+// From where a row's text starts to the far edge of the question above.
+int TfrmMain::AnswerRoom() const
+{
+    return LogicalPlace(*ui->lQuestion).right() + 1 - rowLabelLeft;
 }
 
 // A row that reads the window's way has its star first and its text after
@@ -375,6 +425,12 @@ void TfrmMain::ClearChosenRow()
     AnswerLabels.setExclusive(false);
     chosen->setChecked(false);
     AnswerLabels.setExclusive(true);
+}
+
+// The chosen difficulty, the first stop of the mode choice.
+void TfrmMain::FocusDifficulty()
+{
+    Difficulties.checkedButton()->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::SetLabelText(QLabel *label, const QString &text)

@@ -99,9 +99,22 @@ Qt::Alignment TPictureButton::TextAlignment() const
 QSize TPictureButton::sizeHint() const
 {
     if (text().isEmpty())
-        return pixmap().deviceIndependentSize().toSize();
+        return pixmap().deviceIndependentSize().toSize().grownBy(contentsMargins());
     const Qt::Alignment flags = TextAlignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    return fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), int(flags), text()).size();
+    return fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), int(flags), text()).size().grownBy(contentsMargins());
+}
+
+bool TPictureButton::hitButton(const QPoint &pos) const
+{
+    return contentsRect().contains(pos);
+}
+
+// A tile the keyboard comes to lights up as under the mouse, more plainly
+// than its focus frame alone shows on the picture.
+void TPictureButton::focusInEvent(QFocusEvent *event)
+{
+    QAbstractButton::focusInEvent(event);
+    TakeHover();
 }
 
 void TPictureButton::paintEvent(QPaintEvent *)
@@ -109,19 +122,31 @@ void TPictureButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QStyleOption option;
     option.initFrom(this);
+    const QRect box = contentsRect();
     if (const QPixmap picture = pixmap(); !picture.isNull())
-        style()->drawItemPixmap(&painter, rect(),
+        style()->drawItemPixmap(&painter, box,
                                 int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop)),
                                 AtScreenDensity(picture));
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        // Around the text, reaching into the room for marks where it has one.
+        focus.rect = box.marginsAdded(QMargins(1, 1, 1, 1)) & rect();
+        focus.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     // In the window's text colour, as on a label: a button's own is for text
     // on a button face. The chosen answer's bold stays bold on dense screens.
     if (DrawnAtScreenPixels(*this)) {
-        DrawTextAtScreenPixels(painter, *this, rect(), Qt::AlignLeft | Qt::AlignVCenter, text(), QPalette::WindowText);
+        DrawTextAtScreenPixels(painter, *this, box, Qt::AlignLeft | Qt::AlignVCenter, text(), QPalette::WindowText);
         return;
     }
-    const int flags = int(TextAlignment()) |
+    // Not cut at the box: the marks of letters reach into the room around it.
+    const int flags = int(TextAlignment()) | Qt::TextDontClip |
                       (TextDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-    style()->drawItemText(&painter, rect(), flags, option.palette, isEnabled(), text(), QPalette::WindowText);
+    // A text wider than the button ends in an ellipsis.
+    style()->drawItemText(&painter, box, flags, option.palette, isEnabled(),
+                          fontMetrics().elidedText(text(), Qt::ElideRight, box.width()), QPalette::WindowText);
 }
 
 // On a screen whose density lies between the artwork's, the picture is

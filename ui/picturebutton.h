@@ -2,8 +2,12 @@
 
 // A picture or a line of text that acts as a button: the mode tiles, the
 // answer rows and their stars, the About window's addresses. It draws only
-// its look and its text, as a label would, with no frame of a button's own;
-// it takes no keyboard focus, and a double click on it is one click.
+// its look and its text, as a label would, with no frame of a button's own,
+// and a frame around them while it has the keyboard focus; it takes the
+// focus only where its window gives it a focus policy, and a double click on
+// it is one click. Its text lies within its contents rectangle, the room
+// around it is for the marks of letters (GiveMarksRoom), and only a click on
+// the text or the picture is a click.
 //
 // A screen reader finds it as a radio button while it is checkable and
 // exclusive (an answer row), as a link when it shows text alone (an
@@ -41,9 +45,10 @@ public:
     // bank's texts are plain.
     void SetPlainText(const QString &text);
 
-    // The hover look comes when the mouse moves over the button and stays
-    // after it has left, until it moves over another button of the same
-    // group, which takes the hover: the tile crossed last stays highlighted.
+    // The hover look comes when the mouse moves over the button, or the
+    // keyboard focus comes to it, and stays after it has left, until another
+    // button of the same group takes the hover: the tile crossed last stays
+    // highlighted.
     void TakeHover();
     bool HasHover() const { return hover; }
 
@@ -62,6 +67,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool hitButton(const QPoint &pos) const override;
+    void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

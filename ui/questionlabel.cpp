@@ -1,5 +1,7 @@
 #include "ui/questionlabel.h"
 
+#include "textroom/textroom.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -7,19 +9,24 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
 
 constexpr double LeastPitchInEms = 1.15;
 
+int PitchOf(const QFont &font)
+{
+    const int least = static_cast<int>(std::ceil(QFontInfo(font).pixelSize() * LeastPitchInEms));
+    return std::max(QFontMetrics(font).lineSpacing(), least);
+}
+
 } // namespace
 
 int TQuestionLabel::LinePitch() const
 {
-    const QFontMetrics metrics(font());
-    const int least = static_cast<int>(std::ceil(QFontInfo(font()).pixelSize() * LeastPitchInEms));
-    return std::max(metrics.lineSpacing(), least);
+    return PitchOf(font());
 }
 
 int TQuestionLabel::HeightFor(int lineCount) const
@@ -27,8 +34,9 @@ int TQuestionLabel::HeightFor(int lineCount) const
     return (lineCount - 1) * LinePitch() + QFontMetrics(font()).height();
 }
 
-// Lines below the box are cut off, so they are not laid out at all.
-void TQuestionLabel::LayOut(QTextLayout &layout) const
+// Lays out the lines whose tops lie within boxHeight; those below the box
+// would be cut off, so they are not laid out at all.
+void TQuestionLabel::LayOut(QTextLayout &layout, const QFont &font, int boxHeight) const
 {
     // Lines start on the side the text reads from.
     QTextOption wrapping(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop));
@@ -38,26 +46,48 @@ void TQuestionLabel::LayOut(QTextLayout &layout) const
     // may break between any two characters.
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setText(text());
-    layout.setFont(font());
+    layout.setFont(font);
     layout.setTextOption(wrapping);
     layout.setCacheEnabled(true);
 
-    const int pitch = LinePitch();
+    const int pitch = PitchOf(font);
+    const int width = contentsRect().width();
     layout.beginLayout();
-    for (int top = 0; top < height(); top += pitch) {
+    for (int top = 0; top < boxHeight; top += pitch) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
-        line.setLineWidth(width());
+        line.setLineWidth(width);
         line.setPosition(QPointF(0, top));
     }
     layout.endLayout();
 }
 
+// Every line of the text, the last one whole, within the box.
+bool TQuestionLabel::Fits(const QFont &font) const
+{
+    QTextLayout layout;
+    LayOut(layout, font, INT_MAX);
+    const int lines = layout.lineCount();
+    return (lines - 1) * PitchOf(font) + QFontMetrics(font).height() <= contentsRect().height();
+}
+
+QFont TQuestionLabel::ShownFont() const
+{
+    QFont shown = font();
+    for (int size = QFontInfo(font()).pixelSize(); size > LeastTextPixels; --size) {
+        shown.setPixelSize(size);
+        if (Fits(shown))
+            return shown;
+    }
+    shown.setPixelSize(std::min(LeastTextPixels, QFontInfo(font()).pixelSize()));
+    return shown;
+}
+
 QStringList TQuestionLabel::ShownLines() const
 {
     QTextLayout layout;
-    LayOut(layout);
+    LayOut(layout, ShownFont(), contentsRect().height());
     QStringList lines;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
@@ -69,9 +99,8 @@ QStringList TQuestionLabel::ShownLines() const
 void TQuestionLabel::paintEvent(QPaintEvent *)
 {
     QTextLayout layout;
-    LayOut(layout);
+    LayOut(layout, ShownFont(), contentsRect().height());
     QPainter painter(this);
-    painter.setClipRect(rect());
     painter.setPen(palette().color(foregroundRole()));
-    layout.draw(&painter, QPointF(0, 0));
+    layout.draw(&painter, contentsRect().topLeft());
 }

@@ -1,5 +1,6 @@
 #include "ui/windowsetup.h"
 
+#include "ui/accessibility.h"
 #include "ui/language.h"
 
 #include <QApplication>
@@ -51,11 +52,13 @@ void ShowFocusAlways(QWidget &window)
 
 namespace {
 
-// The panels and group boxes hold controls the forms place; Qt's own
-// composite controls (the history box) place their parts themselves.
+// The panels, plain frames and group boxes hold controls the forms place;
+// Qt's own composite controls (the history box) place their parts
+// themselves.
 bool HoldsPlacedControls(const QWidget &widget)
 {
-    return widget.metaObject() == &QFrame::staticMetaObject || qobject_cast<const QGroupBox *>(&widget);
+    return widget.metaObject() == &QFrame::staticMetaObject || qobject_cast<const TPanel *>(&widget) ||
+           qobject_cast<const QGroupBox *>(&widget);
 }
 
 void MirrorChildren(QWidget &parent)

@@ -492,7 +492,7 @@ void WindowFaultsTest::badPictureQuizGoesOn()
             if (message.isEmpty()) {
                 QVERIFY(boxes.messages.empty());
                 QVERIFY(shownPicture->isVisible());
-                QCOMPARE(shownPicture->geometry(), QRect(left, 59, 281, 176));
+                QCOMPARE(w.Place(shownPicture), QRect(left, 59, 281, 176));
                 const QImage image = Shown(shownPicture);
                 QVERIFY(image.width() <= 281 && image.height() <= 176);
                 QVERIFY(Near(image.pixel(1, 1), topLeft, 16));

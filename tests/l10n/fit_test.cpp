@@ -60,7 +60,8 @@ enum class Shown
     Score,     // the score: ends 5 pixels short of the window's outer edge, clear of the cup
     Lettering, // drawn on the artwork (letteringKeepsToItsPictures)
     Elsewhere, // not drawn in a box of the windows (names for screen
-               // readers, hints, window titles, the report, message boxes)
+               // readers, hints shown as tooltips, window titles, the
+               // report, message boxes)
 };
 
 struct Rule
@@ -113,6 +114,11 @@ const std::map<QString, std::vector<Rule>> &Rules()
              {"Gold cup", Shown::Elsewhere},
              {"Your Answer: ", Shown::Elsewhere},
              {"Correct Answer: ", Shown::Elsewhere},
+             {"Choose a quiz", Shown::Elsewhere},
+             {"Custom quiz", Shown::Elsewhere},
+             {"Quiz", Shown::Elsewhere},
+             {"Results", Shown::Elsewhere},
+             {"%1 of %2", Shown::Elsewhere},
          }},
         {QStringLiteral("TfrmAbout"),
          {

@@ -7,11 +7,14 @@
 #include "ui/picturebutton.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <QtGlobal>
+
+#include <utility>
 
 inline QAccessibleInterface *AccessibleOf(QObject *object)
 {
@@ -38,6 +41,8 @@ inline QString RoleName(QAccessible::Role role)
     case QAccessible::Graphic: return QStringLiteral("picture");
     case QAccessible::EditableText: return QStringLiteral("edit");
     case QAccessible::ScrollBar: return QStringLiteral("scroll bar");
+    case QAccessible::Window: return QStringLiteral("window");
+    case QAccessible::Grouping: return QStringLiteral("grouping");
     default: return QStringLiteral("role 0x%1").arg(int(role), 0, 16);
     }
 }
@@ -129,4 +134,48 @@ public:
 
 private:
     QObject context;
+};
+
+// The texts of the items that label an item (its caption), joined.
+inline QString LabelledBy(QAccessibleInterface *item)
+{
+    QStringList labels;
+    for (const auto &[label, relation] : item->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    return labels.join(QLatin1Char(' '));
+}
+
+// What a screen reader is told each time the keyboard focus moves: Qt sends
+// it the focused item's interface (on this platform, where no screen reader
+// listens, the focus changes are watched instead): "role: name", after the
+// label it is read with, before its description, and whether it is chosen.
+class FocusCapture
+{
+public:
+    FocusCapture()
+    {
+        QObject::connect(qApp, &QApplication::focusChanged, &context, [this](QWidget *, QWidget *now) {
+            if (now)
+                heard << Told(AccessibleOf(now));
+        });
+    }
+
+    // "radio: Brask, 2 of 3, chosen", ... in order; taken out.
+    QStringList Heard() { return std::exchange(heard, {}); }
+
+    static QString Told(QAccessibleInterface *item)
+    {
+        QString told = RoleName(item->role()) + QStringLiteral(": ") + item->text(QAccessible::Name);
+        if (const QString label = LabelledBy(item); !label.isEmpty())
+            told.prepend(label + QStringLiteral(" | "));
+        if (const QString description = item->text(QAccessible::Description); !description.isEmpty())
+            told += QStringLiteral(", ") + description;
+        if (item->state().checked)
+            told += QStringLiteral(", chosen");
+        return told;
+    }
+
+private:
+    QObject context;
+    QStringList heard;
 };

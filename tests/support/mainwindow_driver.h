@@ -8,6 +8,7 @@
 #include "ui/main.h"
 #include "ui/picturebutton.h"
 #include "tests/support/captures.h"
+#include "tests/support/textbox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -135,7 +136,19 @@ public:
     TPictureButton *AnswerLabel(int slot) { return PictureButton(QStringLiteral("lAnswer%1").arg(slot + 1)); }
     TPictureButton *AnswerStar(int slot) { return PictureButton(QStringLiteral("iA%1").arg(slot + 1)); }
 
-    void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }
+    // Where a control lies as the layout places it: its text box, without
+    // the room around it for the marks of letters, and for a control on a
+    // panel relative to the panels' place (0, 58) in the window. The quiz
+    // panel reaches 6 rows higher and holds its controls 6 rows lower.
+    QRect Place(QWidget *control)
+    {
+        const QRect box = TextBox(control);
+        QWidget *parent = control->parentWidget();
+        return parent == window.get() ? box : box.translated(parent->pos() - QPoint(0, 58));
+    }
+
+    // A click lands on the control's text or picture, not on the room around it.
+    void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->contentsRect().center()); }
     void Click(const QString &name) { Click(Get(name)); }
 
     // Keys go where the keyboard focus is, as on a desktop.

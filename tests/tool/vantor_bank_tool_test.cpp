@@ -206,6 +206,15 @@ TEST(ToolCheck, CleanBankHasNoFindingsAndExitsZero)
     EXPECT_TRUE(Contains(run.out, "\n0 errors, 0 warnings\n")) << run.out;
 }
 
+// A question of 400 words, too long for the box at any size.
+std::string LongQuestion()
+{
+    std::string question;
+    for (int word = 0; word < 400; ++word)
+        question += "Word" + std::to_string(word) + " ";
+    return question;
+}
+
 struct WarningCase
 {
     std::string line;
@@ -248,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"1~No answers?$*", "the question has no answers, so it is never drawn"},
         WarningCase{"1~Six?$a*b*c*d*e*f*", "6 answer markers: only the first 5 answers are kept"},
         WarningCase{"7~Level?$a**", "level 7 is neither 1 (easy) nor 2 (hard): the question is never drawn"},
-        WarningCase{"0~Level?$a**", "level 0 is neither 1 (easy) nor 2 (hard): the question is drawn at both difficulties"},
+        WarningCase{"0~Level?$a**",
+                    "level 0 is neither 1 (easy) nor 2 (hard): the question is drawn at both difficulties"},
         WarningCase{"1~   $a**", "the question text is empty"},
         WarningCase{"1~Open?$a*b*",
                     "empty answers 3, 4, 5 are shown as choices (end the answers with an empty field, \"**\", "
@@ -259,7 +269,30 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"1~absent^Pic?$a**", "picture 'absent' not found (./../images/absent.jpg)"},
         // Only UTF-8 is printed, the name in its Unicode form.
         WarningCase{"1~na\xEFve^Pic?$a**", "picture 'na\u00EFve' not found (./../images/na\u00EFve.jpg)"},
-        WarningCase{"1~Clean?$yes*no**", "the same question as line 1"}));
+        WarningCase{"1~Clean?$yes*no**", "the same question as line 1"},
+        WarningCase{"1~" + LongQuestion() + "$a*b**",
+                    "the question may not fit its box even at the least size (11 pixels), 5 lines of 745 pixels; "
+                    "shorten it"},
+        WarningCase{"1~Wide?$a*" + std::string(60, 'W') + "**",
+                    "answer 2 may not fit its row even at the least size (11 pixels), 417 pixels wide; shorten it"},
+        // Counted in the bank's encoding's characters: 0xC9 is one "\u00C9".
+        WarningCase{"1~Wide?$a*" + std::string(60, '\xC9') + "**",
+                    "answer 2 may not fit its row even at the least size (11 pixels), 417 pixels wide; "
+                    "shorten it"}));
+
+// Texts that fill their boxes, as long as the estimate lets pass, draw no
+// warning; the window's own test shows them whole (textroom_faces_test).
+TEST(ToolCheck, TextsThatFitTheirBoxesAtTheLeastSizePass)
+{
+    Workspace space;
+    std::string question;
+    for (int word = 0; word < 40; ++word)
+        question += "Question ";
+    space.Bank("1~" + question + "$" + std::string(30, 'W') + "*" + std::string(100, 'i') + "**\r\n");
+    const ToolRun run = space.Tool({"check", "questions.dat"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_FALSE(Contains(run.out, ": warning:")) << run.out;
+}
 
 // Bidirectional controls turn text around on the screen: "erawtfos" behind
 // a right-to-left override reads "software", and "photo" U+202E "gpj.exe"

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,6 +67,18 @@ private slots:
                               QStringLiteral("text: Easy: 2, Hard: 1"),
                               QStringLiteral("text: Every question a step, every answer a leap."),
                               QStringLiteral("text: October 6th 2007"), QStringLiteral("text: Total Questions: 4")}));
+        // Neither a picture that only decorates nor a caption is presented
+        // on its own; a caption says what it captions.
+        for (const char *decoration : {"Image1", "Image3", "Image4"})
+            QVERIFY2(AccessibleOf(window.findChild<QWidget *>(QLatin1String(decoration)))->state().invisible,
+                     decoration);
+        for (const auto &[caption, link] : {std::pair{"Label2", "Label12"}, std::pair{"Label1", "Label13"}}) {
+            QAccessibleInterface *captionItem = AccessibleOf(window.findChild<QWidget *>(QLatin1String(caption)));
+            QVERIFY(captionItem->state().invisible);
+            const auto labelled = captionItem->relations(QAccessible::Labelled);
+            QCOMPARE(labelled.size(), 1);
+            QCOMPARE(labelled.front().first, AccessibleOf(Link(window, link)));
+        }
     }
 
     void linksAreLinks_data()

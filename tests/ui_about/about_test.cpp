@@ -4,6 +4,7 @@
 #include "ui/picturebutton.h"
 #include "tests/support/captures.h"
 #include "tests/support/drawn_artwork.h"
+#include "tests/support/textbox.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -167,7 +168,7 @@ private slots:
         };
         for (const auto &expected : labels) {
             auto *label = Child<QWidget>(window, expected.name);
-            QVERIFY2(label->pos() == expected.place, expected.name);
+            QVERIFY2(TextBox(label).topLeft() == expected.place, expected.name);
             // Shown as written; a link is a button whose "&" marks no mnemonic.
             QString text;
             if (expected.link) {
@@ -189,7 +190,7 @@ private slots:
         const struct { const char *icon, *link; } icons[] = {{"Image3", "Label12"}, {"Image4", "Label13"}};
         for (const auto &pair : icons) {
             const QRect icon = Child<QLabel>(window, pair.icon)->geometry();
-            const QRect link = Child<QWidget>(window, pair.link)->geometry();
+            const QRect link = TextBox(Child<QWidget>(window, pair.link));
             QCOMPARE(icon.left(), link.right() + 1 + 4);
             QCOMPARE(icon.top(), link.top());
             QVERIFY(icon.right() < 600);
@@ -197,8 +198,8 @@ private slots:
         // In the designed face the fixed texts have their designed sizes and
         // the maker's texts keep to the room the layout gives them.
         if (QFontInfo(window.font()).family() == QStringLiteral("MS Sans Serif")) {
-            QCOMPARE(Child<QLabel>(window, "Label1")->size(), QSize(23, 13));
-            QCOMPARE(Child<QLabel>(window, "Label2")->size(), QSize(27, 13));
+            QCOMPARE(TextBox(Child<QLabel>(window, "Label1")).size(), QSize(23, 13));
+            QCOMPARE(TextBox(Child<QLabel>(window, "Label2")).size(), QSize(27, 13));
             QVERIFY(Child<QLabel>(window, "Label3")->width() <= 166);
             QVERIFY(Child<QLabel>(window, "Label11")->width() <= 206);
         }

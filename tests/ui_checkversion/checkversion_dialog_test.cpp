@@ -5,6 +5,7 @@
 #include "checkversion_support.h"
 #include "httpserver.h"
 #include "tests/support/ink.h"
+#include "tests/support/textbox.h"
 
 #include <QApplication>
 #include <QColor>
@@ -115,9 +116,10 @@ private slots:
         auto *widget = dialog.findChild<QWidget *>(name);
         QVERIFY(widget);
         if (geometry.isEmpty()) {
-            QCOMPARE(widget->pos(), geometry.topLeft());
+            const QRect box = TextBox(widget);
+            QCOMPARE(box.topLeft(), geometry.topLeft());
             // Laid out side by side, the texts must not run into each other.
-            QVERIFY2(widget->height() >= 12 && widget->height() <= 16, QByteArray::number(widget->height()));
+            QVERIFY2(box.height() >= 12 && box.height() <= 16, QByteArray::number(box.height()));
         } else {
             QCOMPARE(widget->geometry(), geometry);
         }

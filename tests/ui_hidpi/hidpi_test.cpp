@@ -216,11 +216,11 @@ private slots:
         for (int question = 0; question < 2; ++question) {
             const QPixmap shown = picture->pixmap();
             if (w.Label(QStringLiteral("lQuestion"))->text() == QLatin1String("Photo")) {
-                QCOMPARE(picture->pos(), QPoint(289 - 235, 59));
+                QCOMPARE(w.Place(picture).topLeft(), QPoint(289 - 235, 59));
                 QCOMPARE(shown.devicePixelRatio(), factor);
                 QCOMPARE(shown.size(), (QSizeF(235, 176) * factor).toSize());
             } else {
-                QCOMPARE(picture->pos(), QPoint(289 - 200, 59));
+                QCOMPARE(w.Place(picture).topLeft(), QPoint(289 - 200, 59));
                 QCOMPARE(shown.devicePixelRatio(), 1.0);
                 QCOMPARE(shown.size(), QSize(200, 100));
             }

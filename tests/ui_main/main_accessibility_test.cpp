@@ -107,6 +107,8 @@ private slots:
     void tilesPressLikeClicks();
     void namesAreTheShownTexts();
     void changesAreAnnounced();
+    void windowPanelsAndPicturesAsAScreenReaderFindsThem();
+    void focusLeadsAScreenReaderThroughTheQuiz();
 };
 
 // Walks the window from start to results and back; in each state the
@@ -398,6 +400,124 @@ void MainWindowAccessibilityTest::changesAreAnnounced()
     w.AnswerAndGoOn(false);
     QCOMPARE(AccessibleName(w.Label(QStringLiteral("iAward"))), QString());
     QVERIFY(AccessibleOf(w.Label(QStringLiteral("iAward")))->state().invisible);
+}
+
+// The window is a window named by its caption, each panel a named grouping;
+// the decorative pictures are not presented; the captions say what they
+// caption, the status line captions the question; the hints show as
+// tooltips, which a screen reader reads as descriptions.
+void MainWindowAccessibilityTest::windowPanelsAndPicturesAsAScreenReaderFindsThem()
+{
+    DataFolder data;
+    data.WriteBank(Questions(3));
+    TestDesktop desktop;
+    Window w(data, desktop);
+    w.Show();
+
+    QAccessibleInterface *window = AccessibleOf(&*w);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Vantor 1.0 beta / October 6th 2007"));
+    const std::pair<const char *, const char *> panels[] = {
+        {"pNewQuiz", "Choose a quiz"}, {"pCustom", "Custom quiz"}, {"pQuiz", "Quiz"}, {"pFinished", "Results"}};
+    for (const auto &[panel, name] : panels) {
+        QCOMPARE(w.Accessible(QLatin1String(panel))->role(), QAccessible::Grouping);
+        QCOMPARE(w.Accessible(QLatin1String(panel))->text(QAccessible::Name), QLatin1String(name));
+    }
+    for (const char *decoration : {"Image1", "Image2", "Image3"}) {
+        QAccessibleInterface *picture = w.Accessible(QLatin1String(decoration));
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QVERIFY2(picture->state().invisible, decoration);
+    }
+
+    const std::pair<const char *, const char *> captions[] = {
+        {"Label1", "tbCustom"}, {"lCustomCount", "tbCustom"}, {"Label2", "lCorrect"}, {"Label3", "lIncorrect"}};
+    for (const auto &[caption, control] : captions) {
+        const auto labelled = w.Accessible(QLatin1String(caption))->relations(QAccessible::Labelled);
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled.front().first, w.Accessible(QLatin1String(control)));
+    }
+    w.StartCustomQuiz(1);
+    QCOMPARE(LabelledBy(w.Accessible(QStringLiteral("lQuestion"))), QStringLiteral("Question 1 of 1"));
+
+    const std::pair<const char *, const char *> hints[] = {{"sbNewQuiz", "start a new quiz"},
+                                                           {"SpeedButton2", "version information"},
+                                                           {"SpeedButton3", "check for new version"},
+                                                           {"rbEasy", "answer only \"easy\" questions"},
+                                                           {"rbHard", "answer \"easy\" and \"hard\" questions"}};
+    for (const auto &[control, hint] : hints) {
+        QCOMPARE(w.Get(QLatin1String(control))->toolTip(), QLatin1String(hint));
+        QCOMPARE(w.Accessible(QLatin1String(control))->text(QAccessible::Description), QLatin1String(hint));
+    }
+}
+
+// A quiz by the keyboard alone, as a screen reader hears it: each panel puts
+// the focus on what to read first, each question on its text (its caption
+// the status line), each digit and arrow on an answer row that says where
+// it stands and whether it is chosen, the results on their first button.
+void MainWindowAccessibilityTest::focusLeadsAScreenReaderThroughTheQuiz()
+{
+    DataFolder data;
+    data.WriteBank({"1~Capital of Arvenia?$Tolm*Brask*Oddery**", "1~Second$Yes*No**"});
+    TestDesktop desktop;
+    Window w(data, desktop);
+    FocusCapture focus;
+    w.Show();
+    focus.Heard();
+    const auto row = [&](int slot, int shown, bool chosen) {
+        return QStringLiteral("radio: %1, %2 of %3%4")
+            .arg(w.AnswerLabel(slot)->text())
+            .arg(slot + 1)
+            .arg(shown)
+            .arg(chosen ? QStringLiteral(", chosen") : QString());
+    };
+
+    w.Type(Qt::Key_N);
+    QCOMPARE(focus.Heard(), QStringList{QStringLiteral("radio: Easy, answer only \"easy\" questions, chosen")});
+    w.Type(Qt::Key_Tab);
+    w.Type(Qt::Key_Right);
+    w.Type(Qt::Key_Right);
+    w.Type(Qt::Key_Right);
+    QCOMPARE(focus.Heard(),
+             QStringList({QStringLiteral("button: Quick Quiz, 25 questions"),
+                          QStringLiteral("button: Medium Quiz, 50 questions"),
+                          QStringLiteral("button: Long Quiz, 75 questions"), QStringLiteral("button: Custom Quiz")}));
+    w.Type(Qt::Key_Return);
+    QCOMPARE(focus.Heard(), QStringList{QStringLiteral("slider: Number of questions")});
+    for (int step = 0; step < 8; ++step)
+        w.Type(Qt::Key_Left);
+    w.Type(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focus.Heard(), QStringList{QStringLiteral("button: Start Quiz")});
+    w.Type(Qt::Key_Space);
+
+    // One question: its text, then its answers.
+    const QString first = w.Label(QStringLiteral("lQuestion"))->text();
+    const int answers = first == QLatin1String("Second") ? 2 : 3;
+    QCOMPARE(focus.Heard(), QStringList{QStringLiteral("Question 1 of 2 | text: ") + first});
+    w.Type(Qt::Key_2);
+    QCOMPARE(focus.Heard(), QStringList{row(1, answers, true)});
+    w.Type(Qt::Key_Up); // from a chosen row the arrows choose
+    QCOMPARE(focus.Heard(), QStringList{row(0, answers, true)});
+    QCOMPARE(w->Engine().SelectedSlot(), 0);
+    w.Type(Qt::Key_Return);
+
+    const QString second = w.Label(QStringLiteral("lQuestion"))->text();
+    const int secondAnswers = second == QLatin1String("Second") ? 2 : 3;
+    QCOMPARE(focus.Heard(), QStringList{QStringLiteral("Question 2 of 2 | text: ") + second});
+    w.Type(Qt::Key_Down); // from the question to the answers
+    QCOMPARE(focus.Heard(), QStringList{row(0, secondAnswers, false)});
+    w.Type(Qt::Key_Space); // chooses, the focus stays
+    QVERIFY(focus.Heard().isEmpty());
+    QVERIFY(w.Row(0)->state().checked);
+    w.Type(Qt::Key_Return);
+
+    // The results: their texts are there to be read as the focus enters the
+    // panel, on the award when there is one, else on the first button.
+    QVERIFY(w.Panel(QStringLiteral("pFinished"))->isVisible());
+    const int correct = w.Label(QStringLiteral("lCorrect"))->text().toInt();
+    QCOMPARE(focus.Heard(),
+             QStringList{correct == 2 ? QStringLiteral("picture: Gold cup") : QStringLiteral("button: Close")});
+    QVERIFY(
+        Presented(w.Get(QStringLiteral("pFinished"))).contains(QStringLiteral("text: Score: %1 %").arg(correct * 50)));
 }
 
 QTEST_MAIN(MainWindowAccessibilityTest)

@@ -1,8 +1,10 @@
 // The main window's keys, keyboard focus and look: real keys and mouse moves
 // on the offscreen platform, what the controls show read from their pixels.
 
+#include "textroom/textroom.h"
 #include "ui/about.h"
 #include "ui/fonts.h"
+#include "ui/questionlabel.h"
 #include "tests/support/captures.h"
 #include "tests/support/ink.h"
 #include "main_window.h"
@@ -61,6 +63,9 @@ private slots:
     void initTestCase() { RegisterProgramFonts(); }
 
     void wholeQuizByKeyboard();
+    void tilesStartTheirQuizByEnterAndSpace_data();
+    void tilesStartTheirQuizByEnterAndSpace();
+    void arrowKeysMoveAmongTheAnswers();
     void threeAnswerQuestionIgnoresKeysFourAndFive();
     void enterPressesTheFocusedButton();
     void aboutDuringQuizLeavesTheQuestion();
@@ -70,8 +75,13 @@ private slots:
     void chosenAnswerIsVisiblyBold();
     void captionsFitTheirTextsOnEveryPanel();
     void questionLinesStandApart();
+    void longQuestionIsDrawnSmallerToFit_data();
+    void longQuestionIsDrawnSmallerToFit();
+    void wideAnswerIsDrawnSmallerToFit();
 };
 
+// From the start panel to the results with the keyboard alone: no click,
+// no focus set by the test.
 void MainWindowKeysAndLookTest::wholeQuizByKeyboard()
 {
     DataFolder data;
@@ -83,12 +93,14 @@ void MainWindowKeysAndLookTest::wholeQuizByKeyboard()
     auto *hard = w.Get<QRadioButton>(QStringLiteral("rbHard"));
     QLabel *status = w.Label(QStringLiteral("lStatus"));
     auto *trackBar = w.Get<QSlider>(QStringLiteral("tbCustom"));
+    const auto focused = [] { return QApplication::focusWidget(); };
 
     // Letters act only while their control is shown and enabled.
     w.Type(Qt::Key_H);
     QVERIFY(easy->isChecked());
     w.Type(Qt::Key_N); // bare letter of "&New Quiz"
     QVERIFY(w.Panel(QStringLiteral("pNewQuiz"))->isVisible());
+    QCOMPARE(focused(), easy); // the mode choice starts at the difficulty
     w.Type(Qt::Key_H);
     QVERIFY(hard->isChecked());
     QCOMPARE(w->Engine().Difficulty, 2);
@@ -99,20 +111,35 @@ void MainWindowKeysAndLookTest::wholeQuizByKeyboard()
     QTRY_VERIFY(hard->isChecked());
     QCOMPARE(w->Engine().Difficulty, 2);
 
-    // The tiles are pictures; the custom length is set from the keyboard.
-    w.Click(QStringLiteral("iCustom"));
-    trackBar->setFocus();
+    // Tab goes from the difficulty to the tiles, the arrow keys from tile
+    // to tile, and Enter takes the tile.
+    // The tile with the focus shows its highlighted look, as under the mouse.
+    w.Type(Qt::Key_Tab);
+    QCOMPARE(focused(), w.Get(QStringLiteral("iQuick")));
+    QVERIFY(Shown(w.PictureButton(QStringLiteral("iQuick"))) == Tile(0));
+    int tile = 1;
+    for (const char *name : {"iMedium", "iHard", "iCustom"}) {
+        w.Type(Qt::Key_Right);
+        QCOMPARE(focused(), w.Get(QLatin1String(name)));
+        QVERIFY(Shown(w.PictureButton(QLatin1String(name))) == Tile(tile));
+        QVERIFY(Shown(w.PictureButton(QStringLiteral("iQuick"))) == Tile(4));
+        ++tile;
+    }
+    w.Type(Qt::Key_Return);
+    QVERIFY(w.Panel(QStringLiteral("pCustom"))->isVisible());
+    QCOMPARE(focused(), trackBar); // the custom length is set first
     for (int i = 0; i < 5; ++i)
         w.Type(Qt::Key_Left);
     QCOMPARE(trackBar->value(), 5);
     QCOMPARE(w.Label(QStringLiteral("lCustomCount"))->text(), QStringLiteral("5"));
     w.Type(Qt::Key_Tab, Qt::ShiftModifier); // "Start Quiz" comes before the track bar
-    QCOMPARE(QApplication::focusWidget(), w.Get(QStringLiteral("bCustomStart")));
+    QCOMPARE(focused(), w.Get(QStringLiteral("bCustomStart")));
     w.Type(Qt::Key_Space);
 
     bool sawHard = false;
     for (int question = 1; question <= 5; ++question) {
         QCOMPARE(status->text(), QStringLiteral("Question %1 of 5").arg(question));
+        QCOMPARE(focused(), w.Get(QStringLiteral("lQuestion")));
         w.Type(Qt::Key_Return); // nothing chosen yet: Enter does nothing
         QCOMPARE(status->text(), QStringLiteral("Question %1 of 5").arg(question));
         w.Type(Qt::Key_E); // pNewQuiz is away: no effect
@@ -124,15 +151,17 @@ void MainWindowKeysAndLookTest::wholeQuizByKeyboard()
         const int wrong = w.WrongSlot();
         w.Type(Qt::Key(Qt::Key_1 + wrong));
         QCOMPARE(w.HighlightedRows(), std::vector<int>{wrong});
+        QCOMPARE(focused(), w.AnswerLabel(wrong)); // where a screen reader reads it
         const int right = w.RightSlot();
         w.Type(Qt::Key(Qt::Key_1 + right));
         QCOMPARE(w.HighlightedRows(), std::vector<int>{right});
+        QCOMPARE(focused(), w.AnswerLabel(right));
         QVERIFY(w.Button(QStringLiteral("bNext"))->isEnabled());
         if (question == 3) {
             // With the focus moved onto the button, digits stay there and
             // Enter presses the button.
             w.Type(Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), w.Get(QStringLiteral("bNext")));
+            QCOMPARE(focused(), w.Get(QStringLiteral("bNext")));
             w.Type(Qt::Key(Qt::Key_1 + wrong));
             QCOMPARE(w.HighlightedRows(), std::vector<int>{right});
         }
@@ -145,11 +174,89 @@ void MainWindowKeysAndLookTest::wholeQuizByKeyboard()
     QVERIFY(Shown(w.Label(QStringLiteral("iAward"))) == Cup(1));
     QCOMPARE(w.Label(QStringLiteral("lCorrect"))->text(), QStringLiteral("5"));
     QCOMPARE(w.Label(QStringLiteral("lIncorrect"))->text(), QStringLiteral("0"));
+    // The focus is on the results panel, Tab reaches its buttons.
+    QCOMPARE(focused(), w.Get(QStringLiteral("iAward")));
+    w.Type(Qt::Key_Tab);
+    QCOMPARE(focused(), w.Get(QStringLiteral("bClose")));
 
     // After the quiz "&New Quiz" works again, by Alt and its letter.
     w.Type(Qt::Key_N, Qt::AltModifier);
     QTRY_VERIFY(w.Panel(QStringLiteral("pNewQuiz"))->isVisible());
     QVERIFY(w.Panel(QStringLiteral("pFinished"))->isHidden());
+    QCOMPARE(focused(), hard);
+    QVERIFY(boxes.messages.empty());
+}
+
+void MainWindowKeysAndLookTest::tilesStartTheirQuizByEnterAndSpace_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("Quick, Enter") << 1 << Qt::Key_Return << "Question 1 of 25";
+    QTest::newRow("Medium, Space") << 2 << Qt::Key_Space << "Question 1 of 50";
+    QTest::newRow("Long, Enter on the keypad") << 3 << Qt::Key_Enter << "Question 1 of 75";
+}
+
+void MainWindowKeysAndLookTest::tilesStartTheirQuizByEnterAndSpace()
+{
+    QFETCH(int, tabs);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, status);
+    DataFolder data;
+    data.WriteBank(Questions(80));
+    TestDesktop boxes;
+    Window w(data, boxes);
+    w.Show();
+    w.Type(Qt::Key_N);
+    for (int tab = 0; tab < tabs; ++tab)
+        w.Type(Qt::Key_Tab);
+    w.Type(key);
+    QVERIFY(w.Panel(QStringLiteral("pQuiz"))->isVisible());
+    QCOMPARE(w.Label(QStringLiteral("lStatus"))->text(), status);
+    QVERIFY(boxes.messages.empty());
+}
+
+// From the question the arrow keys lead to the answers and move among
+// them; on a chosen row they choose the next one, Space chooses the row
+// the focus is on, Tab leaves the rows for "next question >>".
+void MainWindowKeysAndLookTest::arrowKeysMoveAmongTheAnswers()
+{
+    DataFolder data;
+    data.WriteBank({"1~Three$Right*Wrong 1*Wrong 2**", "1~Again$Right*Wrong 1*Wrong 2**"});
+    TestDesktop boxes;
+    Window w(data, boxes);
+    w.Show();
+    w.StartCustomQuiz(2);
+    const auto focused = [] { return QApplication::focusWidget(); };
+    QCOMPARE(focused(), w.Get(QStringLiteral("lQuestion")));
+
+    w.Type(Qt::Key_Down);
+    QCOMPARE(focused(), w.AnswerLabel(0));
+    QVERIFY(w.HighlightedRows().empty()); // moved to, not chosen
+    w.Type(Qt::Key_Down);
+    QCOMPARE(focused(), w.AnswerLabel(1));
+    w.Type(Qt::Key_Down);
+    w.Type(Qt::Key_Down); // the last of three rows: stays
+    QCOMPARE(focused(), w.AnswerLabel(2));
+    QVERIFY(w.HighlightedRows().empty());
+    QVERIFY(!w.Button(QStringLiteral("bNext"))->isEnabled());
+    w.Type(Qt::Key_Space);
+    QCOMPARE(w.HighlightedRows(), std::vector<int>{2});
+    QCOMPARE(w->Engine().SelectedSlot(), 2);
+    w.Type(Qt::Key_Up); // from a chosen row the arrows choose
+    QCOMPARE(focused(), w.AnswerLabel(1));
+    QCOMPARE(w.HighlightedRows(), std::vector<int>{1});
+    QCOMPARE(w->Engine().SelectedSlot(), 1);
+    w.Type(Qt::Key_Tab);
+    QCOMPARE(focused(), w.Get(QStringLiteral("bNext")));
+    w.Type(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), w.AnswerLabel(1)); // back to the chosen row
+
+    // Enter on a row goes on, as anywhere in the quiz.
+    w.Type(Qt::Key_Return);
+    QCOMPARE(w.Label(QStringLiteral("lStatus"))->text(), QStringLiteral("Question 2 of 2"));
+    QCOMPARE(focused(), w.Get(QStringLiteral("lQuestion")));
+    QVERIFY(w.HighlightedRows().empty());
     QVERIFY(boxes.messages.empty());
 }
 
@@ -251,15 +358,19 @@ void MainWindowKeysAndLookTest::coveredPanelTakesNoFocusOrKeys()
     w.Click(QStringLiteral("iCustom"));
     // "&New Quiz" on the custom panel puts the mode choice over it.
     w.Click(QStringLiteral("sbNewQuiz"));
-    QWidget *custom = w.Panel(QStringLiteral("pCustom"));
+    QWidget *choice = w.Panel(QStringLiteral("pNewQuiz"));
     for (int press = 0; press < 12; ++press) {
         w.Type(Qt::Key_Tab);
         QWidget *focus = QApplication::focusWidget();
-        QVERIFY2(!focus || !custom->isAncestorOf(focus), qPrintable(focus->objectName()));
-        w.Type(Qt::Key_Return);
-        QVERIFY(w.Panel(QStringLiteral("pQuiz"))->isHidden());
+        QVERIFY2(focus && choice->isAncestorOf(focus), focus ? qPrintable(focus->objectName()) : "no focus");
+        // Enter on a difficulty starts nothing; on the custom panel's
+        // "Start Quiz" beneath it would.
+        if (qobject_cast<QRadioButton *>(focus)) {
+            w.Type(Qt::Key_Return);
+            QVERIFY(w.Panel(QStringLiteral("pQuiz"))->isHidden());
+        }
     }
-    QVERIFY(w.Panel(QStringLiteral("pNewQuiz"))->isVisible());
+    QVERIFY(choice->isVisible());
     QVERIFY(boxes.messages.empty());
 }
 
@@ -364,23 +475,24 @@ void MainWindowKeysAndLookTest::captionsFitTheirTextsOnEveryPanel()
     verifyFitted({"Label2", "Label3", "lCorrect", "lIncorrect", "lScore"});
 }
 
-// Descenders of one line must not touch the next, and the box still holds
-// three whole lines of a question that runs on.
+// Descenders of one line must not touch the next, and the box holds three
+// whole lines of a question that fills it, at its own size.
 void MainWindowKeysAndLookTest::questionLinesStandApart()
 {
     DataFolder data;
     std::string longQuestion;
-    for (int word = 0; word < 80; ++word)
+    for (int word = 0; word < 40; ++word)
         longQuestion += "Xyjg ";
     data.WriteBank({"1~" + longQuestion + "$Right*Wrong**"});
     TestDesktop desktop;
     Window w(data, desktop);
     w.Show();
     w.StartCustomQuiz(1);
-    QLabel *question = w.Label(QStringLiteral("lQuestion"));
-    QCOMPARE(question->pos(), QPoint(8, 2));
+    auto *question = w.Get<TQuestionLabel>(QStringLiteral("lQuestion"));
+    QCOMPARE(w.Place(question).topLeft(), QPoint(8, 2));
     QCOMPARE(question->width(), 745);
     QCOMPARE(question->textFormat(), Qt::PlainText);
+    QCOMPARE(question->ShownFont().pixelSize(), 19);
 
     const auto bands = InkedBands(question->grab().toImage());
     QCOMPARE(bands.size(), std::size_t(3));
@@ -390,6 +502,94 @@ void MainWindowKeysAndLookTest::questionLinesStandApart()
     }
     // The third line is whole: as tall in ink as the first.
     QCOMPARE(bands.back().second - bands.back().first, bands.front().second - bands.front().first);
+}
+
+// A question that needs more than the box's three lines is drawn in the
+// largest smaller size at which it fits whole; one too long even at the
+// least size is drawn at that size and cut at the box's bottom.
+void MainWindowKeysAndLookTest::longQuestionIsDrawnSmallerToFit_data()
+{
+    QTest::addColumn<int>("words");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("four lines' worth") << 60 << true;
+    QTest::newRow("six lines' worth") << 90 << true;
+    QTest::newRow("too long for any size") << 400 << false;
+}
+
+void MainWindowKeysAndLookTest::longQuestionIsDrawnSmallerToFit()
+{
+    QFETCH(int, words);
+    QFETCH(bool, whole);
+    DataFolder data;
+    std::string text;
+    for (int word = 0; word < words; ++word)
+        text += "Xyjg" + std::to_string(word) + " ";
+    text.pop_back();
+    data.WriteBank({"1~" + text + "$Right*Wrong**"});
+    TestDesktop desktop;
+    Window w(data, desktop);
+    w.Show();
+    w.StartCustomQuiz(1);
+    auto *question = w.Get<TQuestionLabel>(QStringLiteral("lQuestion"));
+    const QFont shown = question->ShownFont();
+    QCOMPARE(shown.family(), question->font().family());
+    QVERIFY(shown.pixelSize() < 19);
+    QVERIFY(shown.pixelSize() >= LeastTextPixels);
+    const QString joined = question->ShownLines().join(QString());
+    if (whole) {
+        QCOMPARE(joined, QString::fromStdString(text));
+        // The next size up would not have held it.
+        QFont larger = shown;
+        larger.setPixelSize(shown.pixelSize() + 1);
+        const int linesAtLarger = (QFontMetrics(larger).horizontalAdvance(joined) + 744) / 745;
+        QVERIFY(linesAtLarger > 1);
+    } else {
+        QCOMPARE(shown.pixelSize(), LeastTextPixels);
+        QVERIFY(QString::fromStdString(text).startsWith(joined));
+        QVERIFY(joined.size() < int(text.size()));
+    }
+    // Every line's ink lies within the box.
+    const QImage drawn = question->grab().toImage();
+    const auto bands = InkedBands(drawn);
+    QCOMPARE(bands.size(), std::size_t(question->ShownLines().size()));
+    QVERIFY(bands.back().second < question->contentsRect().bottom() + MarksRoom(question->font()).bottom());
+}
+
+// An answer wider than its row is drawn smaller, within the row also when
+// chosen (bold), the row ending where the question does; one too wide even
+// at the least size ends at the row's end; one that fits keeps its size.
+void MainWindowKeysAndLookTest::wideAnswerIsDrawnSmallerToFit()
+{
+    DataFolder data;
+    const std::string wide = "Wrong: a long answer that runs on and on, further than its row";
+    const std::string tooWide = "Wrong too: " + std::string(30, 'W') + " and far, far more than a row can ever hold";
+    data.WriteBank({"1~Wide$Right*" + wide + "*" + tooWide + "**"});
+    TestDesktop desktop;
+    Window w(data, desktop);
+    w.Show();
+    w.StartCustomQuiz(1);
+    const int rowEnd = w.Place(w.Label(QStringLiteral("lQuestion"))).right();
+    QCOMPARE(w.AnswerLabel(w.RightSlot())->font().pixelSize(), 16);
+    for (const std::string &text : {wide, tooWide}) {
+        const int slot = w.SlotStartingWith(QString::fromStdString(text.substr(0, 9)));
+        TPictureButton *row = w.AnswerLabel(slot);
+        QCOMPARE(row->text(), QString::fromStdString(text)); // a screen reader reads it whole
+        const int width = QFontMetrics(row->font()).horizontalAdvance(row->text());
+        if (text == wide) {
+            QVERIFY(row->font().pixelSize() < 16);
+            QVERIFY(row->font().pixelSize() > LeastTextPixels);
+            QVERIFY(w.Place(row).width() >= width); // whole
+        } else {
+            QCOMPARE(row->font().pixelSize(), LeastTextPixels);
+            QVERIFY(width > w.Place(row).width());
+        }
+        QVERIFY(w.Place(row).right() <= rowEnd);
+        w.Type(Qt::Key(Qt::Key_1 + slot));
+        QVERIFY(row->font().bold());
+        QVERIFY(w.Place(row).right() <= rowEnd);
+        if (text == wide)
+            QVERIFY(w.Place(row).width() >= QFontMetrics(row->font()).horizontalAdvance(row->text()));
+    }
 }
 
 QTEST_MAIN(MainWindowKeysAndLookTest)

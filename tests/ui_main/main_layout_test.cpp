@@ -71,7 +71,7 @@ void MainWindowLayoutTest::startUpState()
     QCOMPARE(QuestionList.size(), std::size_t(3));
     for (const QString &name : PanelNames) {
         QVERIFY2(w.Panel(name)->isHidden(), qPrintable(name));
-        QCOMPARE(w.Panel(name)->pos(), QPoint(0, 58));
+        QCOMPARE(w.Panel(name)->pos(), PanelPlace(name));
     }
     QVERIFY(w.Label(QStringLiteral("Image3"))->isVisible());
     QVERIFY(w.Label(QStringLiteral("lStatus"))->isHidden());
@@ -127,10 +127,10 @@ void MainWindowLayoutTest::layoutAndStacking()
     };
     for (const Place &place : places) {
         QWidget *control = w.Get(QString::fromLatin1(place.name));
-        QCOMPARE(control->geometry(), place.geometry);
+        QCOMPARE(w.Place(control), place.geometry);
         QCOMPARE(Tag(control), place.tag);
     }
-    QCOMPARE(w.AnswerLabel(3)->pos(), QPoint(336, 149));
+    QCOMPARE(w.Place(w.AnswerLabel(3)).topLeft(), QPoint(336, 149));
     QCOMPARE(Tag(w.AnswerLabel(4)), 4);
     for (const char *name : {"sbNewQuiz", "SpeedButton2", "SpeedButton3"})
         QCOMPARE(w.Button(QString::fromLatin1(name))->focusPolicy(), Qt::NoFocus);
@@ -147,14 +147,17 @@ void MainWindowLayoutTest::layoutAndStacking()
     QVERIFY(depth("Image1") < depth("sbNewQuiz"));
     QVERIFY(depth("Image2") < depth("lStatus"));
 
-    // Tab order: panel by panel, each panel's own order.
+    // Tab order: panel by panel, each panel's own order; the tiles after
+    // the difficulty in their own order, the answer rows before "next
+    // question >>".
     QStringList chain;
     QWidget *start = w.Get(QStringLiteral("rbEasy"));
-    for (QWidget *at = start; chain.size() < 8; at = at->nextInFocusChain())
+    for (QWidget *at = start; chain.size() < 17; at = at->nextInFocusChain())
         if ((at->focusPolicy() & Qt::TabFocus) && at != w.operator->())
             chain << at->objectName();
-    QCOMPARE(chain, QStringList({"rbEasy", "rbHard", "bNext", "bCustomStart", "tbCustom",
-                                 "bCustomBack", "bClose", "bShowResults"}));
+    QCOMPARE(chain, QStringList({"rbEasy", "rbHard", "iQuick", "iMedium", "iHard", "iCustom", "lAnswer1", "lAnswer2",
+                                 "lAnswer3", "lAnswer4", "lAnswer5", "bNext", "bCustomStart", "tbCustom", "bCustomBack",
+                                 "bClose", "bShowResults"}));
 
     QCOMPARE(w->font().pixelSize(), 11);
     QCOMPARE(w.Label(QStringLiteral("lQuestion"))->font().pixelSize(), 19);
@@ -185,7 +188,7 @@ void MainWindowLayoutTest::badBankLevelAtStartUp()
     // The layout does not depend on the bank: the panels are in their
     // working places although loading stopped.
     for (const QString &name : PanelNames)
-        QCOMPARE(w.Panel(name)->pos(), QPoint(0, 58));
+        QCOMPARE(w.Panel(name)->pos(), PanelPlace(name));
 
     // The records loaded before the bad line still make a quiz.
     w.Show();
@@ -300,7 +303,7 @@ void MainWindowLayoutTest::picturePlacementAndVisibility()
                 const Expected place = expected.value(text);
                 QVERIFY(picture->isVisible());
                 shownAfterHidden = shownAfterHidden || !wasShown;
-                QCOMPARE(picture->geometry(), QRect(place.x, 59, 281, 176));
+                QCOMPARE(w.Place(picture), QRect(place.x, 59, 281, 176));
                 // Drawn from the box's top-left corner.
                 const QImage shown = Shown(picture);
                 QCOMPARE(shown.size(), place.size);
@@ -339,12 +342,13 @@ void MainWindowLayoutTest::photoIsScaledIntoTheBox()
     QVERIFY(boxes.messages.empty());
     QLabel *picture = w.Label(QStringLiteral("iQuestion"));
     QVERIFY(picture->isVisible());
-    QCOMPARE(picture->geometry(), QRect(289 - 235, 59, 281, 176));
+    QCOMPARE(w.Place(picture), QRect(289 - 235, 59, 281, 176));
     QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), QSize(235, 176));
 
     // As the panel shows it: the quarters' colours right up to the
     // picture's corners and their meeting at its middle, white beyond.
-    const QImage panel = w.Panel(QStringLiteral("pQuiz"))->grab().toImage();
+    // The panels' coordinates: the window's from the panels' place down.
+    const QImage panel = w->grab(QRect(0, 58, 782, 241)).toImage();
     const auto near = [&](QPoint at, QColor colour) {
         const QRgb pixel = panel.pixel(at);
         return std::abs(qRed(pixel) - colour.red()) < 40 && std::abs(qGreen(pixel) - colour.green()) < 40 &&
@@ -430,8 +434,7 @@ void MainWindowLayoutTest::pictureFailureLeavesTheBoxEmpty()
     QVERIFY(!w.Button(QStringLiteral("bNext"))->isEnabled());
     QVERIFY(picture->isHidden());
     QVERIFY(picture->pixmap().isNull());
-    const QImage box =
-        w.Panel(QStringLiteral("pQuiz"))->grab(QRect(8, 59, 281, 176)).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage box = w->grab(QRect(8, 58 + 59, 281, 176)).toImage().convertToFormat(QImage::Format_RGB32);
     QImage white(box.size(), QImage::Format_RGB32);
     white.fill(Qt::white);
     QVERIFY(box == white);

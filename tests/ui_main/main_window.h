@@ -100,5 +100,13 @@ public:
     }
 };
 
+// Where a panel stands in the window: at (0, 58), the quiz panel 6 rows
+// higher, reaching over the white gap under the header so that the marks
+// above its question have room.
+inline QPoint PanelPlace(const QString &name)
+{
+    return {0, name == QLatin1String("pQuiz") ? 52 : 58};
+}
+
 inline const QStringList PanelNames{QStringLiteral("pNewQuiz"), QStringLiteral("pQuiz"),
                                     QStringLiteral("pCustom"), QStringLiteral("pFinished")};

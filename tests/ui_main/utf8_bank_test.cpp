@@ -246,11 +246,13 @@ void Utf8BankTest::chineseBreaksBetweenCharacters()
     OneQuestion one(question);
     auto *label = one.w.Get<TQuestionLabel>(QStringLiteral("lQuestion"));
     const QStringList lines = label->ShownLines();
-    QCOMPARE(lines.size(), 3); // the box holds three lines; the rest is cut
-    const QFontMetrics metrics(label->font());
+    // More than the three lines its own size gives it, in a smaller size.
+    QVERIFY(lines.size() > 3);
+    const QFontMetrics metrics(label->ShownFont());
+    QVERIFY(metrics.height() < QFontMetrics(label->font()).height());
     QString joined;
     for (const QString &line : lines) {
-        QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= label->width(), qPrintable(line));
+        QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= label->contentsRect().width(), qPrintable(line));
         QVERIFY2(!line.startsWith(QStringLiteral("，")) && !line.startsWith(QStringLiteral("。")), qPrintable(line));
         const auto latinLetters =
             std::count_if(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); });
