@@ -44,22 +44,27 @@ std::optional<std::string> Utf8ToCp1252(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
+    if (!AppendCp1252(text, out))
+        return std::nullopt;
+    return out;
+}
+
+bool AppendCp1252(std::string_view text, std::string &out)
+{
     for (std::size_t at = 0; at < text.size();) {
         // Runs of ASCII, most of any text, are the same bytes in both.
-        std::size_t end = at;
-        while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80)
-            ++end;
+        const std::size_t end = SkipAscii(text, at);
         out.append(text, at, end - at);
         at = end;
         if (at == text.size())
             break;
         // Each character beyond ASCII is checked where it stands.
         if (Utf8SequenceLength(text, at) == 0)
-            return std::nullopt;
+            return false;
         const auto byte = Cp1252Byte(DecodeUtf8(text, at));
         if (!byte)
-            return std::nullopt;
+            return false;
         out += static_cast<char>(*byte);
     }
-    return out;
+    return true;
 }

@@ -43,6 +43,14 @@ bool WriteAll(int fd, std::string_view bytes)
 
 bool ReadInBlocks(int fd, const std::function<void(std::string_view)> &take)
 {
+    return ReadInBlocksWhile(fd, [&take](std::string_view block) {
+        take(block);
+        return true;
+    });
+}
+
+bool ReadInBlocksWhile(int fd, const std::function<bool(std::string_view)> &take)
+{
     const auto block = std::make_unique_for_overwrite<char[]>(FileBlockSize);
     for (;;) {
         const ssize_t got = ::read(fd, block.get(), FileBlockSize);
@@ -51,8 +59,7 @@ bool ReadInBlocks(int fd, const std::function<void(std::string_view)> &take)
                 continue;
             return false;
         }
-        if (got == 0)
+        if (got == 0 || !take({block.get(), static_cast<std::size_t>(got)}))
             return true;
-        take({block.get(), static_cast<std::size_t>(got)});
     }
 }

@@ -30,3 +30,5 @@ bool WriteAll(int fd, std::string_view bytes);
 // take, past interrupted reads. False, with errno set, when a read fails;
 // what take throws goes through.
 bool ReadInBlocks(int fd, const std::function<void(std::string_view)> &take);
+// The same, stopping once take returns false.
+bool ReadInBlocksWhile(int fd, const std::function<bool(std::string_view)> &take);

@@ -1,5 +1,6 @@
 #include "base/utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -24,6 +25,13 @@ bool BeginsSequence(std::string_view bytes)
 }
 
 } // namespace
+
+std::size_t SkipAscii(std::string_view text, std::size_t from)
+{
+    const auto beyond = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())),
+                                     text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return static_cast<std::size_t>(beyond - text.begin());
+}
 
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t at)
 {
@@ -59,11 +67,12 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at)
 
 std::size_t FirstInvalidUtf8(std::string_view text)
 {
-    for (std::size_t at = 0; at < text.size();) {
+    // Runs of ASCII, most of any text, are passed over at once.
+    for (std::size_t at = SkipAscii(text); at < text.size();) {
         const std::size_t length = Utf8SequenceLength(text, at);
         if (length == 0)
             return at;
-        at += length;
+        at = SkipAscii(text, at + length);
     }
     return std::string_view::npos;
 }
@@ -91,20 +100,10 @@ char32_t DecodeUtf8(std::string_view text, std::size_t &at)
 
 std::size_t Utf8Length(std::string_view text)
 {
-    // Characters are bytes less continuation bytes (10xxxxxx), counted
-    // eight at a time: bit 7 set and bit 6, shifted up to it, clear.
-    std::size_t continuations = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= text.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        // One in the low bit of each continuation byte, summed by a multiply.
-        const std::uint64_t flags = (word & ~(word << 1) & 0x8080808080808080ull) >> 7;
-        continuations += static_cast<std::size_t>((flags * 0x0101010101010101ull) >> 56);
-    }
-    for (; at < text.size(); ++at)
-        continuations += IsContinuation(static_cast<unsigned char>(text[at])) ? 1 : 0;
-    return text.size() - continuations;
+    // Characters are bytes less continuation bytes.
+    return text.size() - static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+               return IsContinuation(static_cast<unsigned char>(c));
+           }));
 }
 
 void AppendUtf8(std::string &out, char32_t cp)
@@ -162,12 +161,8 @@ void Utf8Evidence::Check(std::string_view text)
     const std::size_t bad = FirstInvalidUtf8(text);
     if (firstBeyondAscii_.empty()) {
         const std::string_view good = text.substr(0, bad);
-        for (std::size_t at = 0; at < good.size(); at += Utf8SequenceLength(good, at)) {
-            if (static_cast<unsigned char>(good[at]) >= 0x80) {
-                firstBeyondAscii_ = good.substr(at, Utf8SequenceLength(good, at));
-                break;
-            }
-        }
+        if (const std::size_t at = SkipAscii(good); at < good.size())
+            firstBeyondAscii_ = good.substr(at, Utf8SequenceLength(good, at));
     }
     if (bad == std::string_view::npos)
         return;

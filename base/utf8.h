@@ -10,6 +10,10 @@
 // The bytes that mark a UTF-8 file (U+FEFF in UTF-8).
 inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
+// The offset of the first byte from `from` on that is not ASCII, or the
+// text's size.
+std::size_t SkipAscii(std::string_view text, std::size_t from = 0);
+
 // The length of the well-formed UTF-8 sequence at text[at] (1 to 4), or 0
 // when the bytes there are not one (a stray continuation byte, an overlong
 // form, a surrogate, a value past U+10FFFF, a cut-off sequence).

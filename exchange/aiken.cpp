@@ -136,7 +136,7 @@ private:
         SourceText &answer = question_.AddAnswer();
         const std::string_view option = TrimBlanks(text.substr(2));
         const int column = option.empty() ? at.Column : at.Column + static_cast<int>(option.data() - text.data());
-        answer.AppendCopied(option, {at.Line, column});
+        answer.AppendCopied(option, SourcePosition{at.Line, column});
         nextLetter_ = static_cast<char>(text[0] + 1);
     }
 

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <system_error>
 
-#include "exchange/scan.h"
 #include "exchange/text.h"
 #include "base/cp1252.h"
 #include "base/encoding.h"
@@ -36,15 +35,9 @@ constexpr std::array<ByteKind, 256> ByteKinds()
 
 constexpr std::array<ByteKind, 256> KindOf = ByteKinds();
 
-// Whether eight bytes are all plain: none at or above 0x7F, none below
-// 0x20, no marker. May say no for plain bytes; the byte loop then decides.
-bool AllPlain(std::uint64_t word)
+bool IsPlain(char c)
 {
-    using scan::BytesEqual;
-    const std::uint64_t high = (word | (word + scan::Ones)) & scan::Highs; // >= 0x7F
-    const std::uint64_t low = (word - scan::Ones * 0x20) & ~word & scan::Highs; // < 0x20
-    return (high | low | BytesEqual(word, '~') | BytesEqual(word, '^') | BytesEqual(word, '$') |
-            BytesEqual(word, '*') | BytesEqual(word, '#')) == 0;
+    return KindOf[static_cast<unsigned char>(c)] == Plain;
 }
 
 std::string Quoted(std::string_view text)
@@ -164,13 +157,11 @@ bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out, Marke
         switch (KindOf[byte]) {
         case Plain: {
             // Copied a run at a time: most text is plain.
-            std::size_t end = at + 1;
-            while (end + 8 <= utf8.size() && AllPlain(scan::Load(utf8.data() + end)))
-                end += 8;
-            while (end < utf8.size() && KindOf[static_cast<unsigned char>(utf8[end])] == Plain)
-                ++end;
-            out.append(utf8, at, end - at);
-            at = end;
+            std::size_t next = at + 1;
+            while (next < utf8.size() && IsPlain(utf8[next]))
+                ++next;
+            out.append(utf8, at, next - at);
+            at = next;
             break;
         }
         case Marker: {
@@ -183,9 +174,10 @@ bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out, Marke
                 });
             } else if (encoding_ == TextEncoding::Utf8) {
                 AppendUtf8(out, lookAlike);
-                allFitWindows1252_ = allFitWindows1252_ && inWindows1252.has_value();
+                Widen(inWindows1252 ? TextRange::Windows1252 : TextRange::Unicode);
             } else if (inWindows1252) {
                 out += static_cast<char>(*inWindows1252);
+                Widen(TextRange::Windows1252);
             } else {
                 fault(at, [&] {
                     std::string shown;
@@ -220,9 +212,10 @@ bool BankLineEncoder::EncodeText(const SourceText &text, std::string &out, Marke
                 fault(start, [&] { return ControlMessage(cp); });
             } else if (encoding_ == TextEncoding::Utf8) {
                 out.append(utf8, start, at - start);
-                allFitWindows1252_ = allFitWindows1252_ && encoded.has_value();
+                Widen(encoded ? TextRange::Windows1252 : TextRange::Unicode);
             } else if (encoded) {
                 out += static_cast<char>(*encoded);
+                Widen(TextRange::Windows1252);
             } else {
                 fault(start, [&] { return UnstorableMessage(cp); });
             }
@@ -328,7 +321,7 @@ BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &questio
     question_ = question.At;
     lookAlikes_.clear();
     // A question left out does not choose the bank's encoding.
-    const bool fitBefore = allFitWindows1252_;
+    const TextRange rangeBefore = range_;
     bool good = true;
     encoded.Level = question.Level.value_or(defaultLevel_);
     if (encoded.Level != 1 && encoded.Level != 2)
@@ -343,7 +336,7 @@ BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &questio
             good = false;
         } else if (question.PictureMustBeThere) {
             if (!PictureIsThere(question, encoded.Picture)) {
-                allFitWindows1252_ = fitBefore;
+                range_ = rangeBefore;
                 return Outcome::Skipped;
             }
         } else {
@@ -361,7 +354,7 @@ BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &questio
     if (!EncodeAnswers(question, encoded))
         good = false;
     if (!good) {
-        allFitWindows1252_ = fitBefore;
+        range_ = rangeBefore;
         return Outcome::Faulty;
     }
     WarnAboutLookAlikes();
@@ -370,12 +363,13 @@ BankLineEncoder::Outcome BankLineEncoder::Encode(const ImportedQuestion &questio
 
 void BankLineEncoder::EncodePictureName(std::string_view utf8, std::string &out)
 {
-    if (encoding_ == TextEncoding::Utf8) {
+    const std::optional<std::string> inWindows1252 = Utf8ToCp1252(utf8);
+    if (SkipAscii(utf8) < utf8.size())
+        Widen(inWindows1252 ? TextRange::Windows1252 : TextRange::Unicode);
+    if (encoding_ == TextEncoding::Utf8)
         out = utf8;
-        allFitWindows1252_ = allFitWindows1252_ && Utf8ToCp1252(utf8).has_value();
-    } else {
-        out = Utf8ToCp1252(utf8).value_or(std::string());
-    }
+    else
+        out = inWindows1252.value_or(std::string());
 }
 
 // One warning a question, naming each marker once with what shows it.

@@ -5,6 +5,7 @@
 // UTF-8. What cannot be stored is an error at its place in the input, never
 // a silent change.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -105,8 +106,9 @@ public:
     // every character can be stored.
     void SetEncoding(TextEncoding encoding) { encoding_ = encoding; }
     TextEncoding Encoding() const { return encoding_; }
-    // Whether every text encoded so far would go into Windows-1252 too.
-    bool AllFitWindows1252() const { return allFitWindows1252_; }
+    // What the texts encoded so far hold, whatever the encoding they were
+    // encoded in.
+    TextRange Range() const { return range_; }
 
 private:
     enum class Markers
@@ -117,6 +119,7 @@ private:
     bool EncodeText(const SourceText &text, std::string &out, Markers markers = Markers::LookAlike);
     void Fault(SourcePosition at, std::string message);
     void WarnAboutLookAlikes();
+    void Widen(TextRange range) { range_ = std::max(range_, range); }
     bool CheckPicture(const SourceText &picture, std::string_view encoded);
     bool PictureIsThere(const ImportedQuestion &question, std::string_view encoded);
     bool EncodeAnswers(const ImportedQuestion &question, EncodedQuestion &encoded);
@@ -132,7 +135,7 @@ private:
     std::string lookAlikes_;
     bool sawPicture_ = false;
     TextEncoding encoding_ = TextEncoding::Windows1252;
-    bool allFitWindows1252_ = true;
+    TextRange range_ = TextRange::Ascii;
 };
 
 // The bank line of a question: level, picture, question, answers, and the

@@ -8,6 +8,7 @@
 // The texts come one at a time, so until the last has been seen the lines
 // wait, in UTF-8, in a temporary file (memory stays that of one question).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +28,9 @@ public:
     TextEncoding LinesIn() const { return asked_.value_or(TextEncoding::Utf8); }
     // Bank lines, whole, in LinesIn(). Throws OutputError.
     void Write(std::string_view lines);
-    // After the last line; allFitWindows1252 tells whether every text would
-    // go into Windows-1252. Returns the bank's encoding.
-    TextEncoding Finish(bool allFitWindows1252);
+    // After the last line; range tells what the texts hold. Returns the
+    // bank's encoding.
+    TextEncoding Finish(TextRange range);
     // Of a bank asked to be Windows-1252, given the last lines still to be
     // written: when its bytes would all be valid UTF-8 with a character
     // beyond ASCII, so that the program would read it as UTF-8
@@ -39,7 +40,7 @@ public:
 private:
     void MarkOnce();
     bool Windows1252ReadsAsUtf8();
-    void ReadWaiting(bool toWindows1252, const ByteSink &take);
+    void ReadWaiting(bool toWindows1252, const std::function<bool(std::string_view)> &take);
 
     std::optional<TextEncoding> asked_;
     ByteSink sink_;

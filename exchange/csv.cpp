@@ -19,7 +19,6 @@
 #include "base/utf8.h"
 #include "exchange/csvlayout.h"
 #include "exchange/reader.h"
-#include "exchange/scan.h"
 #include "exchange/text.h"
 #include "exchange/writer.h"
 
@@ -224,14 +223,9 @@ private:
 
     std::size_t FindSeparatorOrQuote(std::string_view line, std::size_t at) const
     {
-        switch (separator_) {
-        case ';':
-            return scan::FindAny<';', '"'>(line, at, line.size());
-        case '\t':
-            return scan::FindAny<'\t', '"'>(line, at, line.size());
-        default:
-            return scan::FindAny<',', '"'>(line, at, line.size());
-        }
+        const auto stop = std::find_if(line.begin() + static_cast<std::ptrdiff_t>(at), line.end(),
+                                       [separator = separator_](char c) { return c == separator || c == '"'; });
+        return stop == line.end() ? std::string_view::npos : static_cast<std::size_t>(stop - line.begin());
     }
 
     std::string SeparatorName() const
@@ -495,7 +489,7 @@ private:
         if (SourceText *text = Cell(layout_.Question))
             swap(question_.Question, *text);
         else
-            question_.Question.SetStart({recordLine_, 0});
+            question_.Question.SetStart(SourcePosition{recordLine_, 0});
         // Spreadsheet cells are taken trimmed; the bank's own layout takes
         // them exactly, and says so of spaces the program would drop.
         if (layout_.Form != RightAnswerForm::FirstOption)
@@ -583,7 +577,7 @@ private:
             else if (column < count_)
                 option = fields_[column];
             else
-                option.SetStart({recordLine_, 0});
+                option.SetStart(SourcePosition{recordLine_, 0});
             if (layout_.Form != RightAnswerForm::FirstOption)
                 TrimAnswer(option);
         }

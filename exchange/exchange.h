@@ -29,6 +29,15 @@ std::optional<ExchangeFormat> ExchangeFormatNamed(std::string_view name);
 // "Aiken", "GIFT", "CSV" or "Moodle XML", for messages.
 std::string_view ExchangeFormatTitle(ExchangeFormat format);
 
+// What the texts of a bank hold, narrowest first: only ASCII (the same
+// bytes in either encoding), characters that Windows-1252 has, or any.
+enum class TextRange
+{
+    Ascii,
+    Windows1252,
+    Unicode,
+};
+
 // "utf-8" or "windows-1252", as typed on the command line (in any case).
 std::optional<TextEncoding> EncodingNamed(std::string_view name);
 

@@ -5,19 +5,19 @@
 // special characters that no backslash escapes, and texts with their
 // escapes resolved and their lines joined.
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "exchange/exchange.h"
-#include "exchange/scan.h"
 #include "exchange/sourcetext.h"
 
 // Characters a backslash turns into themselves.
 inline constexpr std::string_view GiftEscapable = "~=#{}:\\";
 
-class GiftBlock
+class GiftBlock : public InputPositions
 {
 public:
     void Clear();
@@ -33,7 +33,7 @@ public:
 
     // The input position of an offset. Queries mostly move forwards, so the
     // column is counted on from the last one.
-    SourcePosition At(std::size_t offset);
+    SourcePosition At(std::size_t offset) const override;
 
     // The first offset from at on that is neither a blank nor a line break.
     std::size_t SkipSpace(std::size_t at, std::size_t end) const;
@@ -42,10 +42,9 @@ public:
     template <char A, char B>
     std::size_t FindUnescaped(std::size_t from, std::size_t to) const
     {
-        for (std::size_t i = from; i < to; i += 2) {
-            i = scan::FindAny<'\\', A, B>(text_, i, to);
-            if (i == std::string_view::npos || text_[i] != '\\')
-                return i;
+        for (auto mark = FirstMarkFrom(from); mark != marks_.end() && *mark < to; ++mark) {
+            if (text_[*mark] == A || text_[*mark] == B)
+                return *mark;
         }
         return std::string_view::npos;
     }
@@ -65,7 +64,7 @@ public:
 
     // The text of [from, to): escapes resolved, lines (also those broken by
     // "\n") joined with one space, blanks trimmed at both ends.
-    void ExtractText(std::size_t from, std::size_t to, SourceText &out);
+    void ExtractText(std::size_t from, std::size_t to, SourceText &out) const;
 
 private:
     struct LineStart
@@ -74,10 +73,16 @@ private:
         int Number;
     };
 
+    std::vector<std::size_t>::const_iterator FirstMarkFrom(std::size_t offset) const;
+
     std::string text_;
     std::vector<LineStart> lines_;
+    // The offsets of what the reader looks for, found as the lines come:
+    // line breaks, backslashes that escape, and the characters of GIFT's
+    // syntax that none escapes.
+    std::vector<std::size_t> marks_;
     int firstLine_ = 0;
-    std::size_t cacheLine_ = std::string_view::npos;
-    std::size_t cacheOffset_ = 0;
-    int cacheColumn_ = 1;
+    mutable std::size_t cacheLine_ = std::string_view::npos;
+    mutable std::size_t cacheOffset_ = 0;
+    mutable int cacheColumn_ = 1;
 };

@@ -7,10 +7,14 @@
 #include "base/ascii.h"
 #include "base/utf8.h"
 #include "exchange/htmlmarkup.h"
-#include "exchange/scan.h"
 #include "exchange/shiftedtext.h"
+#include "exchange/text.h"
 
 namespace {
+
+// What ends a run of visible text: a tag, a character reference, white space.
+constexpr std::array<bool, 256> RunEnds = ByteTable("<& \t\n\r\f");
+constexpr auto EndsVisibleRun = [](char c) { return RunEnds[static_cast<unsigned char>(c)]; };
 
 // Collects the plain text, holding back white space until the next visible
 // character, so that none is left at either end.
@@ -23,11 +27,11 @@ public:
     void Visible(const SourceText &html, std::size_t from, std::size_t to)
     {
         if (space_ && !plain_.Empty())
-            plain_.AppendStandIn(" ", html.PositionOf(from));
+            plain_.AppendStandIn(" ", html.PlaceOf(from));
         space_ = false;
         plain_.AppendFrom(html, from, to);
     }
-    void Character(char32_t cp, SourcePosition at)
+    void Character(char32_t cp, InputPlace at)
     {
         Flush(at);
         std::string text;
@@ -36,7 +40,7 @@ public:
     }
 
 private:
-    void Flush(SourcePosition at)
+    void Flush(InputPlace at)
     {
         if (space_ && !plain_.Empty())
             plain_.AppendStandIn(" ", at);
@@ -82,7 +86,7 @@ HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnosti
         const ShiftedText::Ending ending = shifted.End();
         lose(at, ending.Lost);
         for (const char32_t cp : ending.Characters)
-            out.Character(cp, html.PositionOf(at));
+            out.Character(cp, html.PlaceOf(at));
     };
     for (std::size_t at = 0; at < text.size();) {
         const char c = text[at];
@@ -178,7 +182,7 @@ HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnosti
                 else if (shifted.Active())
                     shifted.Add(reference.Value);
                 else
-                    out.Character(reference.Value, html.PositionOf(at));
+                    out.Character(reference.Value, html.PlaceOf(at));
                 at += reference.Length;
                 continue;
             }
@@ -189,11 +193,10 @@ HtmlOutcome HtmlToPlainText(const SourceText &html, SourceText &plain, Diagnosti
         visible();
         std::size_t end = at + 1;
         for (;;) {
-            end = std::min(scan::FindAny<'<', '&', ' ', '\t', '\n', '\r', '\f'>(text, end, text.size()), text.size());
-            if (shifted.Active() || end + 1 >= text.size() || text[end] != ' ')
-                break;
-            const char next = text[end + 1];
-            if (IsHtmlSpace(next) || next == '<' || next == '&')
+            end = static_cast<std::size_t>(
+                std::find_if(text.begin() + static_cast<std::ptrdiff_t>(end), text.end(), EndsVisibleRun) -
+                text.begin());
+            if (shifted.Active() || end + 1 >= text.size() || text[end] != ' ' || EndsVisibleRun(text[end + 1]))
                 break;
             end += 2;
         }

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <memory>
 
-#include "exchange/scan.h"
 #include "exchange/text.h"
 #include "base/cp1252.h"
 #include "base/encoding.h"
@@ -42,17 +41,10 @@ bool ReadsAsWindows1252(std::string_view line)
     return beyond * 2 <= ascii;
 }
 
-// Eight bytes at a time: until a file shows its encoding, every line is
-// looked at.
+// Until a file shows its encoding, every line is looked at.
 bool HasByteBeyondAscii(std::string_view line)
 {
-    std::size_t at = 0;
-    for (; at + 8 <= line.size(); at += 8) {
-        if (scan::Load(line.data() + at) & scan::Highs)
-            return true;
-    }
-    return std::any_of(line.begin() + static_cast<std::ptrdiff_t>(at), line.end(),
-                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return SkipAscii(line) < line.size();
 }
 
 constexpr QuestionKind PictureOnlyLeftOut{"picture-only question whose picture is left out",
@@ -217,7 +209,7 @@ ImportTotals BankImport::Finish()
     }
     Flush();
     const bool written = diagnostics_.Errors() == 0;
-    const TextEncoding encoding = written ? output_.Finish(encoder_.AllFitWindows1252()) : output_.LinesIn();
+    const TextEncoding encoding = written ? output_.Finish(encoder_.Range()) : output_.LinesIn();
     return {written ? questions_ : 0,
             diagnostics_.SkippedQuestions(),
             diagnostics_.Errors(),

@@ -14,24 +14,24 @@ void SourceText::Clear()
     started_ = false;
 }
 
-void SourceText::SetStart(SourcePosition at)
+void SourceText::SetStart(InputPlace at)
 {
     start_ = at;
     started_ = true;
 }
 
-void SourceText::Anchored(SourcePosition at, bool copied)
+void SourceText::Anchored(InputPlace at, bool copied)
 {
     cursorOffset_ = std::string::npos;
     if (!started_)
         SetStart(at);
     if (!anchors_.empty() && anchors_.back().Offset == text_.size())
-        anchors_.back() = {text_.size(), at, copied};
+        anchors_.back() = Anchor(text_.size(), at, copied);
     else
-        anchors_.push_back({text_.size(), at, copied});
+        anchors_.emplace_back(text_.size(), at, copied);
 }
 
-void SourceText::AppendCopied(std::string_view utf8, SourcePosition at)
+void SourceText::AppendCopied(std::string_view utf8, InputPlace at)
 {
     if (utf8.empty()) {
         if (!started_)
@@ -42,7 +42,7 @@ void SourceText::AppendCopied(std::string_view utf8, SourcePosition at)
     text_.append(utf8);
 }
 
-void SourceText::AppendStandIn(std::string_view utf8, SourcePosition at)
+void SourceText::AppendStandIn(std::string_view utf8, InputPlace at)
 {
     if (utf8.empty()) {
         if (!started_)
@@ -61,13 +61,13 @@ void SourceText::AppendFrom(const SourceText &other, std::size_t from, std::size
     auto anchor = std::upper_bound(other.anchors_.begin(), other.anchors_.end(), from,
                                    [](std::size_t o, const Anchor &a) { return o < a.Offset; });
     const bool copied = anchor == other.anchors_.begin() || (anchor - 1)->Copied;
-    Anchored(other.PositionOf(from), copied);
+    Anchored(other.PlaceOf(from), copied);
     for (; anchor != other.anchors_.end() && anchor->Offset < to; ++anchor)
-        anchors_.push_back({text_.size() + (anchor->Offset - from), anchor->At, anchor->Copied});
+        anchors_.emplace_back(text_.size() + (anchor->Offset - from), anchor->At, anchor->Copied);
     text_.append(other.text_, from, to - from);
 }
 
-SourcePosition SourceText::PositionOf(std::size_t offset) const
+InputPlace SourceText::PlaceOf(std::size_t offset) const
 {
     const auto after = std::upper_bound(anchors_.begin(), anchors_.end(), offset,
                                         [](std::size_t o, const Anchor &a) { return o < a.Offset; });
@@ -77,15 +77,17 @@ SourcePosition SourceText::PositionOf(std::size_t offset) const
     const Anchor &anchor = anchors_[index];
     if (!anchor.Copied)
         return anchor.At;
+    if (anchor.At.IsOffset())
+        return anchor.At.MovedOn(offset - anchor.Offset);
     std::size_t from = anchor.Offset;
-    std::size_t column = static_cast<std::size_t>(anchor.At.Column);
+    SourcePosition at = anchor.At.Position();
+    std::size_t column = static_cast<std::size_t>(at.Column);
     if (cursorAnchor_ == index && cursorOffset_ != std::string::npos && cursorOffset_ >= from &&
         cursorOffset_ <= offset) {
         from = cursorOffset_;
         column = static_cast<std::size_t>(cursorColumn_);
     }
     column += Utf8Length(std::string_view(text_).substr(from, offset - from));
-    SourcePosition at = anchor.At;
     at.Column = static_cast<int>(std::min<std::size_t>(column, std::numeric_limits<int>::max()));
     cursorAnchor_ = index;
     cursorOffset_ = offset;
@@ -102,7 +104,7 @@ void SourceText::RemovePrefix(std::size_t count)
     const auto after = std::upper_bound(anchors_.begin(), anchors_.end(), count,
                                         [](std::size_t o, const Anchor &a) { return o < a.Offset; });
     const bool copied = after != anchors_.begin() && (after - 1)->Copied;
-    const SourcePosition at = PositionOf(count);
+    const InputPlace at = PlaceOf(count);
     anchors_.erase(anchors_.begin(), after);
     for (Anchor &anchor : anchors_)
         anchor.Offset -= count;

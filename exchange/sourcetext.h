@@ -14,6 +14,41 @@
 
 #include "exchange/exchange.h"
 
+// What a reader that holds its input (a GIFT question's lines) gives its
+// texts instead of positions: an offset into that input, which tells the
+// line and column only when a message asks for them. Positions so given
+// must be asked for while the reader still holds that input.
+class InputPositions
+{
+public:
+    virtual SourcePosition At(std::size_t offset) const = 0;
+
+protected:
+    ~InputPositions() = default;
+};
+
+// A place in the input: a position, or an offset into a reader's input.
+// Small enough to be handed on in registers.
+class InputPlace
+{
+public:
+    InputPlace(SourcePosition at = {}) : at_(at) {}
+    InputPlace(const InputPositions &input, std::size_t offset) : input_(&input), offset_(offset) {}
+
+    SourcePosition Position() const { return input_ ? input_->At(offset_) : at_; }
+    // Whether the place is an offset, which can be moved on by bytes.
+    bool IsOffset() const { return input_ != nullptr; }
+    InputPlace MovedOn(std::size_t bytes) const { return {*input_, offset_ + bytes}; }
+
+private:
+    const InputPositions *input_ = nullptr; // null: the place is at_
+    union
+    {
+        SourcePosition at_;
+        std::size_t offset_;
+    };
+};
+
 class SourceText
 {
 public:
@@ -22,17 +57,19 @@ public:
     std::string_view Text() const { return text_; }
 
     // Where the text begins in the input, also when it is empty.
-    SourcePosition Start() const { return start_; }
-    void SetStart(SourcePosition at);
+    SourcePosition Start() const { return start_.Position(); }
+    void SetStart(InputPlace at);
 
     // Characters copied one for one from the input, the first at `at`.
-    void AppendCopied(std::string_view utf8, SourcePosition at);
+    void AppendCopied(std::string_view utf8, InputPlace at);
     // Text standing for the input at `at`, such as an escape or an entity:
     // each of its characters is reported there.
-    void AppendStandIn(std::string_view utf8, SourcePosition at);
+    void AppendStandIn(std::string_view utf8, InputPlace at);
 
     // The input position of the character at a byte offset of Text().
-    SourcePosition PositionOf(std::size_t offset) const;
+    SourcePosition PositionOf(std::size_t offset) const { return PlaceOf(offset).Position(); }
+    // The same as a place, whose position is worked out when asked.
+    InputPlace PlaceOf(std::size_t offset) const;
 
     // Appends other's bytes [from, to) with their positions.
     void AppendFrom(const SourceText &other, std::size_t from, std::size_t to);
@@ -57,18 +94,19 @@ public:
 private:
     struct Anchor
     {
+        Anchor(std::size_t offset, InputPlace at, bool copied) : Offset(offset), At(at), Copied(copied) {}
         std::size_t Offset;
-        SourcePosition At;
+        InputPlace At;
         bool Copied;
     };
-    void Anchored(SourcePosition at, bool copied);
+    void Anchored(InputPlace at, bool copied);
 
     std::string text_;
     std::vector<Anchor> anchors_;
-    SourcePosition start_;
+    InputPlace start_;
     bool started_ = false;
-    // The last position asked for: texts are mostly walked forwards, so the
-    // next column is counted on from it.
+    // The last position counted in copied text: texts are mostly walked
+    // forwards, so the next column is counted on from it.
     mutable std::size_t cursorAnchor_ = 0;
     mutable std::size_t cursorOffset_ = std::string::npos;
     mutable int cursorColumn_ = 0;

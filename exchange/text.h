@@ -3,6 +3,7 @@
 // Character-level rules shared by the readers and writers, beside the
 // conversions of base/utf8.h and base/cp1252.h.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -19,6 +20,15 @@ bool IsInvisible(char32_t cp);
 constexpr bool IsControl(char32_t cp)
 {
     return cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
+}
+
+// A table of the bytes among chars, to look a byte up in while searching.
+constexpr std::array<bool, 256> ByteTable(std::string_view chars)
+{
+    std::array<bool, 256> table{};
+    for (const char c : chars)
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
 }
 
 constexpr bool IsBlank(char c)

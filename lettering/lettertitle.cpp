@@ -5,6 +5,7 @@
 // reads title.png and title@2x.png and writes them lettered; without a
 // translation, in English.
 
+#include "lettering/artworkfile.h"
 #include "lettering/lettering.h"
 
 #include <QDir>
@@ -46,7 +47,7 @@ int main(int argc, char *argv[])
         QPainter painter(&title);
         Draw(painter, TitleLettering());
         painter.end();
-        if (!title.save(output.filePath(QLatin1String(name)))) {
+        if (!SaveArtworkPng(title, output.filePath(QLatin1String(name)))) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(output.filePath(QLatin1String(name))));
             return 1;
         }

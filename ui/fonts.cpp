@@ -6,8 +6,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QHash>
-#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QStringList>
@@ -123,81 +121,21 @@ void TBoldCaption::paintEvent(QPaintEvent *event)
     DrawTextAtScreenPixels(painter, *this, contentsRect(), alignment(), text(), foregroundRole());
 }
 
-namespace {
-
-// The letters whose marks reach furthest in the faces the windows draw
-// with (Tahoma, MS Sans Serif, DejaVu Sans): stacked Vietnamese marks, a
-// ring and an acute over a capital, hamza and kasra under an alef. Thai and
-// Devanagari marks stay within their reach in the faces that draw those
-// scripts (Noto's keep within 1.07 em above the baseline and 0.29 em below;
-// these reach 1.1 em and 0.4 em).
-const QStringList MarkedLetters{QStringLiteral(u"\u00C5"), QStringLiteral(u"\u00C9"), QStringLiteral(u"\u00D1"),
-                                QStringLiteral(u"\u00D6"), QStringLiteral(u"\u00DC"), QStringLiteral(u"\u0401"),
-                                QStringLiteral(u"\u0419"), QStringLiteral(u"\u1EA4"), QStringLiteral(u"\u1ED6"),
-                                QStringLiteral(u"\u01FA"), QStringLiteral(u"\u0623"), QStringLiteral(u"\u0625\u0650"),
-                                QStringLiteral(u"\u1EAC"), QStringLiteral(u"\u1EF4")};
-
-// The first and last rows of the picture that hold any ink, or -1 and -1.
-std::pair<int, int> InkedRows(const QImage &picture)
-{
-    int first = -1;
-    int last = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        const uchar *row = picture.constScanLine(y);
-        if (std::any_of(row, row + picture.width(), [](uchar grey) { return grey < 255; })) {
-            first = first < 0 ? y : first;
-            last = y;
-        }
-    }
-    return {first, last};
-}
-
-// Each letter drawn as the controls draw a line of text, in a box of the
-// face's height and in one of the line's own height (where Qt draws a
-// letter from a face with a greater ascent, the line is taller and stands
-// lower), at its top and in its middle; how far the ink reaches beyond the
-// box at most.
-QMargins MeasuredMarksRoom(const QFont &font, qreal density)
-{
-    const QFontMetrics metrics(font);
-    const int em = QFontInfo(font).pixelSize();
-    QMargins room;
-    for (const QString &text : MarkedLetters) {
-        const int lineHeight = metrics.boundingRect(text).height();
-        for (const int boxHeight : {metrics.height(), lineHeight}) {
-            for (const Qt::Alignment alignment : {Qt::AlignTop, Qt::AlignVCenter}) {
-                const QRect box(em, 2 * em, 2 * em, boxHeight);
-                QImage picture((QSizeF(4 * em, boxHeight + 4 * em) * density).toSize(), QImage::Format_Grayscale8);
-                picture.setDevicePixelRatio(density);
-                picture.fill(Qt::white);
-                QPainter painter(&picture);
-                painter.setFont(font);
-                painter.setPen(Qt::black);
-                painter.drawText(box, int(Qt::AlignLeft | alignment) | Qt::TextDontClip, text);
-                painter.end();
-                const auto [first, last] = InkedRows(picture);
-                if (first < 0)
-                    continue;
-                room.setTop(std::max(room.top(), static_cast<int>(std::ceil(box.top() - first / density))));
-                room.setBottom(
-                    std::max(room.bottom(), static_cast<int>(std::ceil((last + 1) / density - box.top() - boxHeight))));
-            }
-        }
-    }
-    return room;
-}
-
-} // namespace
+// How far the marks of letters reach from the baseline in the faces the
+// windows draw with (Tahoma, MS Sans Serif, DejaVu Sans), in ems: stacked
+// Vietnamese marks and a ring and an acute over a capital reach 1.1 em up,
+// hamza and kasra under an alef 0.46 em down. Thai and Devanagari marks
+// keep within that in the faces that draw those scripts (Noto's reach
+// 1.07 em up and 0.29 em down).
+constexpr qreal MarksReachUp = 1.1;
+constexpr qreal MarksReachDown = 0.46;
 
 QMargins MarksRoom(const QFont &font)
 {
-    static QHash<QString, QMargins> measured;
-    const qreal density = qGuiApp->devicePixelRatio();
-    const QString key = font.key() + QLatin1Char('@') + QString::number(density);
-    auto known = measured.constFind(key);
-    if (known == measured.cend())
-        known = measured.insert(key, MeasuredMarksRoom(font, density));
-    return *known;
+    const QFontMetricsF metrics(font);
+    const qreal em = QFontInfo(font).pixelSize();
+    const auto beyond = [](qreal reach, qreal edge) { return std::max(0, int(std::ceil(reach - edge))); };
+    return QMargins(0, beyond(MarksReachUp * em, metrics.ascent()), 0, beyond(MarksReachDown * em, metrics.descent()));
 }
 
 void GiveMarksRoom(QWidget &control)

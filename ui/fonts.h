@@ -61,7 +61,7 @@ protected:
 // text, its ascent above the baseline and its descent below: a diaeresis
 // over a capital (the Tahoma of fonts-wine rises 15 of its 19 pixels above
 // the baseline, "\u00DC" 18), stacked Vietnamese marks, a hamza over or
-// under an Arabic letter. Measured once a font, as the screen draws it.
+// under an Arabic letter.
 QMargins MarksRoom(const QFont &font);
 
 // Gives a text control that room around its text box, in its own font: the

@@ -4,6 +4,8 @@
 // Everything is vector drawing or small hand-made pixel maps; no random
 // source is used, so two runs give byte-identical files.
 
+#include "lettering/artworkfile.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -75,7 +77,7 @@ void Save(const QImage& image, const QString& folder, const char* name, bool alp
 {
     const QImage out = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const QString path = QDir(folder).filePath(QString::fromUtf8(name));
-    if (!out.save(path, "PNG")) {
+    if (!SaveArtworkPng(out, path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::exit(1);
     }

@@ -31,25 +31,29 @@ ImportRun ImportAs(std::string_view input, std::optional<TextEncoding> encoding,
 }
 
 // Enough rows that the bank is copied out of waiting in several blocks,
-// with two-byte letters on either side of every block's end.
-std::string ManyRows(int count)
+// with two-byte letters on either side of every block's end (unless the
+// texts given have none).
+std::string ManyRows(int count, std::string_view question = "Caf\u00E9 num\u00E9ro ",
+                     std::string_view answer = "\u00E9t\u00E9 \u00B0")
 {
     std::string csv = "level,picture,question,answer1,answer2\n";
     for (int i = 0; i < count; ++i)
-        csv += "1,,Caf\u00E9 num\u00E9ro " + std::to_string(i) + "?,\u00E9t\u00E9 \u00B0,no\n";
+        csv += "1,," + std::string(question) + std::to_string(i) + "?," + std::string(answer) + ",no\n";
     return csv;
 }
 
 TEST(ImportEncoding, ChosenWindows1252IsTheSameBankAsAsked)
 {
-    const std::string csv = ManyRows(20000);
-    const ImportRun asked = ImportAs(csv, TextEncoding::Windows1252);
-    ASSERT_EQ(asked.totals.Errors, 0);
-    ASSERT_GT(asked.bank.size(), std::size_t{2} << 18);
-    const ImportRun chosen = ImportAs(csv, std::nullopt);
-    EXPECT_EQ(chosen.totals.Encoding, TextEncoding::Windows1252);
-    EXPECT_EQ(chosen.findings, asked.findings);
-    EXPECT_EQ(chosen.bank, asked.bank);
+    // Letters beyond ASCII, converted; ASCII alone, the same in both.
+    for (const std::string &csv : {ManyRows(20000), ManyRows(30000, "Number ", "one")}) {
+        const ImportRun asked = ImportAs(csv, TextEncoding::Windows1252);
+        ASSERT_EQ(asked.totals.Errors, 0);
+        ASSERT_GT(asked.bank.size(), std::size_t{2} << 18);
+        const ImportRun chosen = ImportAs(csv, std::nullopt);
+        EXPECT_EQ(chosen.totals.Encoding, TextEncoding::Windows1252);
+        EXPECT_EQ(chosen.findings, asked.findings);
+        EXPECT_EQ(chosen.bank, asked.bank);
+    }
 }
 
 TEST(ImportEncoding, OneTextBeyondWindows1252MakesTheWholeBankUtf8)
@@ -194,6 +198,24 @@ TEST(Windows1252ThatReadsAsUtf8, IsNeverWritten)
     EXPECT_EQ(plain.bank, "1~\xC3\xA9t\xC3\xA9?$oui*non**\r\n1~Caf\xE9?$oui*non**\r\n");
     EXPECT_EQ(ImportAs(mixed, TextEncoding::Windows1252).bank, plain.bank);
     EXPECT_EQ(RecodeInBlocks(ImportAs(mixed, TextEncoding::Utf8).bank, TextEncoding::Windows1252, 7).bank, plain.bank);
+}
+
+// Over a bank of many blocks: the bytes are read as far as it takes to
+// tell, here to the last text.
+TEST(Windows1252ThatReadsAsUtf8, IsToldFromTheWholeBank)
+{
+    const std::string csv = ManyRows(20000, "\u00C3\u00A9t\u00C3\u00A9 ", "oui");
+    const ImportRun chosen = ImportAs(csv, std::nullopt);
+    ASSERT_GT(chosen.bank.size(), std::size_t{2} << 18);
+    EXPECT_EQ(chosen.totals.Encoding, TextEncoding::Utf8);
+    EXPECT_TRUE(chosen.bank.starts_with(Mark + "1~\u00C3\u00A9t\u00C3\u00A9 0?$oui*no**\r\n"));
+
+    const std::string mixed = csv + "1,,Caf\u00E9?,oui,non\n";
+    const ImportRun plain = ImportAs(mixed, std::nullopt);
+    EXPECT_EQ(plain.totals.Encoding, TextEncoding::Windows1252);
+    EXPECT_TRUE(plain.bank.starts_with("1~\xC3\xA9t\xC3\xA9 0?$oui*no**\r\n"));
+    EXPECT_TRUE(plain.bank.ends_with("1~Caf\xE9?$oui*non**\r\n"));
+    EXPECT_EQ(ImportAs(mixed, TextEncoding::Windows1252).bank, plain.bank);
 }
 
 } // namespace

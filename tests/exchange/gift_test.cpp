@@ -160,6 +160,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  {"1:9: unknown HTML character reference \"&bogus;\" (write &amp; for an \"&\")"}},
         GiftCase{"EscapedNewlineIsOneSpace", "Line\\nbreak {=a ~b}", "1~Line break$a*b**\r\n", {}},
+        // A backslash that ends a line escapes the line break: the next
+        // line's "{" opens the block, and the backslash stays text.
+        GiftCase{"BackslashAtTheEndOfALine", "Q \\\n{=a ~b}", "1~Q \\$a*b**\r\n", {}},
+        // Columns count characters, on the question's later lines and past
+        // escapes, as a message names them.
+        GiftCase{"ColumnsOnALaterLine",
+                 "Gr\u00F6\u00DFe\n  n\u00E4chste Zeile {=\u00E4 10$ ~\u00F6}",
+                 "",
+                 {"2:23: \"$\" cannot be part of a text: the question bank uses it to end a field"}},
+        GiftCase{"ColumnsPastEscapes",
+                 "::T\u00EFtle::Gr\u00F6\u00DFe \\{x\\}\n  n\u00E4chste Zeile {=\u00E4 ~\u00F6 \\= x ~}",
+                 "",
+                 {"2:29: answer 3 is empty: the question bank ends the answers at an empty one; give it a text or leave "
+                  "it out"}},
         GiftCase{"NoRightAnswer",
                  "Q {~a ~b}",
                  "",

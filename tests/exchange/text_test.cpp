@@ -67,9 +67,9 @@ TEST(Cp1252, EveryByteRoundTripsThroughTheProgramsConversion)
 TEST(SourceTextPositions, CountCharactersThroughStandInsAndTrimming)
 {
     SourceText text;
-    text.AppendCopied("  \xC3\xA9t\xC3\xA9 ", {3, 5}); // columns 5..10
-    text.AppendStandIn("~", {3, 12});                   // an escape "\~" at 12
-    text.AppendCopied("ab", {3, 14});
+    text.AppendCopied("  \xC3\xA9t\xC3\xA9 ", SourcePosition{3, 5}); // columns 5..10
+    text.AppendStandIn("~", SourcePosition{3, 12});                  // an escape "\~" at 12
+    text.AppendCopied("ab", SourcePosition{3, 14});
     text.TrimBlanks();
     EXPECT_EQ(text.Text(), "\xC3\xA9t\xC3\xA9 ~ab");
     EXPECT_EQ(text.Start().Column, 7);

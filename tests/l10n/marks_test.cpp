@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -157,7 +158,17 @@ class MarksTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { RegisterProgramFonts(); }
+    // With fonts-wine's faces, and (VANTOR_MARKS_FACES=fallback) with those a
+    // machine without it falls back to: an empty folder stands in for it.
+    void initTestCase()
+    {
+        if (qEnvironmentVariable("VANTOR_MARKS_FACES") == QLatin1String("fallback")) {
+            RegisterProgramFonts(noWineFonts.path());
+            QCOMPARE(QFontInfo(ProgramFont(11)).family(), QStringLiteral("DejaVu Sans"));
+        } else {
+            RegisterProgramFonts();
+        }
+    }
 
     void everyMarkIsDrawn_data();
     void everyMarkIsDrawn();
@@ -166,6 +177,7 @@ private:
     // The control of that name, in a window shown as it shows it.
     QWidget *Shown(const QString &window, const QString &name);
 
+    QTemporaryDir noWineFonts;
     DataFolder data;
     TestDesktop desktop;
     std::unique_ptr<TfrmMain> main;
