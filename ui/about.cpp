@@ -44,6 +44,7 @@ TfrmAbout::TfrmAbout(const TDesktop &desktop, QWidget *parent)
     ui->setupUi(this);
     // 11 pixels, which .ui files cannot express (they hold point sizes only).
     setFont(DialogFont(11));
+    ShowFocusAlways(*this);
     // Widgets compose off-screen before reaching the screen already, so the
     // window needs no switch for double-buffered painting.
     FormCreate();
@@ -146,8 +147,12 @@ void TfrmAbout::ShowArtwork()
 void TfrmAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         CentreOnScreen(*this);
+        // Each showing opens with the focus on the window itself, so that
+        // no link shows it before the user tabs to one.
+        setFocus(Qt::OtherFocusReason);
+    }
     desktop.Run([this] { FormShow(); });
 }
 
@@ -176,11 +181,16 @@ void TfrmAbout::FormClose()
 
 // The ok button's accelerator (O in English) works as a bare key too, as
 // in a classic dialog with no text field; Qt's shortcut takes Alt with it.
+// Enter opens the link the user tabbed to.
 void TfrmAbout::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::NoModifier && PressMnemonic(*event, {ui->SpeedButton1}))
         return;
+    if (QAbstractButton *link = FocusedButton(*this); link && IsEnter(*event)) {
+        link->click();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

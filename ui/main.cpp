@@ -71,8 +71,11 @@ TfrmMain::TfrmMain(const TDesktop &desktop, std::string exePath, SeedSource seed
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setWindowIcon(ArtworkIcon(QStringLiteral("icon.png")));
-    // Keys reach the window itself when no control holds the focus.
+    // Keys reach the window itself when no control holds the focus. It
+    // holds the focus itself as it opens, so that no control shows it:
+    // Qt would give it to the first one Tab reaches, the version button.
     setFocusPolicy(Qt::NoFocus);
+    setFocus(Qt::OtherFocusReason);
     ShowFocusAlways(*this);
     ApplyFonts();
     ShowFixedArtwork();

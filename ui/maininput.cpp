@@ -18,6 +18,21 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Qt passes the focus of a control being hidden on to the next one Tab
+// reaches. The panel shown next gives it to a control of its own (the
+// difficulty, the question, the award), so the version button is no stop
+// on the way, where a screen reader would say it in passing.
+bool TfrmMain::focusNextPrevChild(bool next)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->isVisible())
+        return QWidget::focusNextPrevChild(next);
+    ui->SpeedButton3->setFocusPolicy(Qt::NoFocus);
+    const bool passed = QWidget::focusNextPrevChild(next);
+    ui->SpeedButton3->setFocusPolicy(Qt::TabFocus);
+    return passed;
+}
+
 void TfrmMain::keyPressEvent(QKeyEvent *event)
 {
     desktop.Run([&] { FormKeyPress(*event); });
@@ -57,12 +72,12 @@ void TfrmMain::FormKeyPress(QKeyEvent &event)
     const int key = event.key();
     const bool quizShown = ui->pQuiz->isVisible();
 
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (IsEnter(event)) {
         // Enter presses the button the user tabbed to ("Start Quiz",
-        // "Close", a tile, ...); Qt's buttons outside dialogs only take
-        // Space. On an answer row it goes on, as everywhere in the quiz.
-        auto *focused = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
-        if (focused && isAncestorOf(focused) && focused->isEnabled() && !IsAnswerRow(focused))
+        // "Close", a tile, ...). On an answer row it goes on, as everywhere
+        // in the quiz.
+        QAbstractButton *focused = FocusedButton(*this);
+        if (focused && !IsAnswerRow(focused))
             focused->click();
         else if (!ui->pQuiz->isHidden() && ui->bNext->isEnabled())
             bNextClick();

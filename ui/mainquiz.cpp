@@ -72,25 +72,6 @@ ReportLabels TranslatedReportLabels()
     return {label(yourAnswer), label(correctAnswer)};
 }
 
-// The direction of the text's first letter that has one: Hebrew and Arabic
-// read right to left, Latin, Greek, Cyrillic and CJK left to right. A text
-// of digits and punctuation only reads as `otherwise`.
-Qt::LayoutDirection ReadingDirection(const QString &text, Qt::LayoutDirection otherwise)
-{
-    for (const char32_t cp : text.toUcs4()) {
-        switch (QChar::direction(cp)) {
-        case QChar::DirL:
-            return Qt::LeftToRight;
-        case QChar::DirR:
-        case QChar::DirAL:
-            return Qt::RightToLeft;
-        default:
-            break;
-        }
-    }
-    return otherwise;
-}
-
 // The largest pixel size, from the font's own down to LeastTextPixels, at
 // which the text fits the room in one line, bold as a chosen answer is
 // drawn, so that choosing it never pushes it out of its row.
@@ -250,7 +231,7 @@ void TfrmMain::ShowQuestionView()
     const QuestionView &view = engine->View();
     const QString question = FromBank(ShownPart(view.QuestionText, view.Encoding), view.Encoding);
     // A question without letters of its own reads the window's way.
-    const Qt::LayoutDirection questionDirection = ReadingDirection(question, layoutDirection());
+    const Qt::LayoutDirection questionDirection = BoxDirection(layoutDirection(), question, layoutDirection());
     ui->lQuestion->setLayoutDirection(questionDirection);
     ui->lQuestion->setText(question);
     const int shownAnswers = static_cast<int>(std::count(view.SlotVisible.begin(), view.SlotVisible.end(), true));
@@ -259,7 +240,7 @@ void TfrmMain::ShowQuestionView()
         const QString answer = FromBank(ShownPart(view.SlotTexts[at], view.Encoding), view.Encoding);
         // An answer without letters of its own (a number) reads the way its
         // question does.
-        AnswerLabel(slot).setLayoutDirection(ReadingDirection(answer, questionDirection));
+        AnswerLabel(slot).setLayoutDirection(BoxDirection(layoutDirection(), answer, questionDirection));
         AnswerLabel(slot).SetPlainText(answer);
         FitAnswerRow(slot);
         AnswerLabel(slot).setVisible(view.SlotVisible[at]);
@@ -398,8 +379,10 @@ int TfrmMain::AnswerRoom() const
 }
 
 // A row that reads the window's way has its star first and its text after
-// it, where the form has them; one that reads the other way is the mirror
-// image of that row, at the far end of the question above.
+// it, where the form has them, as every row of a window read right to left
+// has; one that reads the other way (a Hebrew answer in a window read left
+// to right) is the mirror image of that row, at the far end of the question
+// above.
 void TfrmMain::PlaceAnswerRow(int slot)
 {
     TPictureButton &star = AnswerStar(slot);

@@ -1,6 +1,7 @@
 #include "ui/mnemonics.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -34,4 +35,15 @@ bool PressMnemonic(const QKeyEvent &event, std::initializer_list<QAbstractButton
         return true;
     }
     return false;
+}
+
+bool IsEnter(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+QAbstractButton *FocusedButton(const QWidget &window)
+{
+    auto *focused = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    return focused && window.isAncestorOf(focused) && focused->isEnabled() ? focused : nullptr;
 }

@@ -84,8 +84,9 @@ QList<const TPictureButton *> TPictureButton::Parts() const
     return shown;
 }
 
-// Plain text is laid out as a label lays it out: at the start of its line
-// in the text's own direction.
+// Plain text runs in its own direction, as a label's does, from the side
+// the button reads from: its layout direction, which a window read right to
+// left gives every button (an English answer there ends at the right).
 Qt::LayoutDirection TPictureButton::TextDirection() const
 {
     return text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
@@ -93,7 +94,7 @@ Qt::LayoutDirection TPictureButton::TextDirection() const
 
 Qt::Alignment TPictureButton::TextAlignment() const
 {
-    return QStyle::visualAlignment(TextDirection(), Qt::AlignLeft | Qt::AlignVCenter);
+    return QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QSize TPictureButton::sizeHint() const

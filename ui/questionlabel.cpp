@@ -1,6 +1,7 @@
 #include "ui/questionlabel.h"
 
 #include "textroom/textroom.h"
+#include "ui/windowsetup.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -38,9 +39,11 @@ int TQuestionLabel::HeightFor(int lineCount) const
 // would be cut off, so they are not laid out at all.
 void TQuestionLabel::LayOut(QTextLayout &layout, const QFont &font, int boxHeight) const
 {
-    // Lines start on the side the text reads from.
+    // Lines start on the side the box reads from; within them the text
+    // runs its own way (an English question in a window read right to left
+    // ends at the right, as it reads left to right).
     QTextOption wrapping(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop));
-    wrapping.setTextDirection(layoutDirection());
+    wrapping.setTextDirection(ReadingDirection(text(), layoutDirection()));
     // A word longer than the line (an address) breaks rather than vanishing
     // past the right edge. Chinese and Japanese, written without spaces,
     // may break between any two characters.

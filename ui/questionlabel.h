@@ -8,9 +8,10 @@ class QTextLayout;
 
 // The question's label: plain text, wrapped, with a line pitch of its own.
 // The Tahoma of fonts-wine spaces its lines one em apart, so descenders
-// touched the next line; Tahoma's own pitch is about 1.2 em. The text reads
-// in the label's layout direction: a Hebrew or Arabic question starts at the
-// right. A text that needs more lines than the box holds is drawn in a
+// touched the next line; Tahoma's own pitch is about 1.2 em. Its lines
+// start on the side of the label's layout direction (a Hebrew or Arabic
+// question, any question in a window read right to left, at the right), and
+// the text runs its own way within them. A text that needs more lines than the box holds is drawn in a
 // smaller size of the face, the largest at which it fits, down to
 // LeastTextPixels; at that size what still does not fit is cut at the
 // bottom of the box. The box is the label's contents rectangle; the room

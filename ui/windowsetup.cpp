@@ -80,6 +80,27 @@ void MirrorForReadingDirection(QWidget &window)
         MirrorChildren(window);
 }
 
+Qt::LayoutDirection ReadingDirection(const QString &text, Qt::LayoutDirection otherwise)
+{
+    for (const char32_t cp : text.toUcs4()) {
+        switch (QChar::direction(cp)) {
+        case QChar::DirL:
+            return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return Qt::RightToLeft;
+        default:
+            break;
+        }
+    }
+    return otherwise;
+}
+
+Qt::LayoutDirection BoxDirection(Qt::LayoutDirection window, const QString &text, Qt::LayoutDirection otherwise)
+{
+    return window == Qt::RightToLeft ? Qt::RightToLeft : ReadingDirection(text, otherwise);
+}
+
 QRect LogicalPlace(const QWidget &control)
 {
     const QWidget *parent = control.parentWidget();

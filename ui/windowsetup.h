@@ -3,8 +3,9 @@
 // What every window of the program does as it is set up: where it opens,
 // that its keyboard focus shows, and which way it reads.
 
+#include <QString>
+
 class QRect;
-class QString;
 class QWidget;
 
 // Why no window of the program can show on the screen it starts on, in the
@@ -31,6 +32,19 @@ void ShowFocusAlways(QWidget &window);
 // through the panels and group boxes; pictures and the cube are drawn as
 // they are, unmirrored. Qt's own controls mirror their insides themselves.
 void MirrorForReadingDirection(QWidget &window);
+
+// The direction of a text's first letter that has one: Hebrew and Arabic
+// read right to left, Latin, Greek, Cyrillic and CJK left to right. A text
+// of digits and punctuation only reads as `otherwise`.
+Qt::LayoutDirection ReadingDirection(const QString &text, Qt::LayoutDirection otherwise);
+
+// The side a box of a bank's text (the question, an answer) reads from in a
+// window that reads `window`'s way. A window read right to left reads every
+// box from the right, whatever its text's script: an English answer still
+// runs left to right, from the box's right end. In one read left to right a
+// box reads its text's way (a Hebrew question from the right), a text
+// without letters as `otherwise`.
+Qt::LayoutDirection BoxDirection(Qt::LayoutDirection window, const QString &text, Qt::LayoutDirection otherwise);
 
 // A control's place as the left-to-right form has it, and setting it so:
 // the one a right-to-left window shows is its mirror image.

@@ -15,6 +15,8 @@
 #include "ui/language.h"
 #include "ui/main.h"
 #include "ui/messages.h"
+#include "ui/picturebutton.h"
+#include "ui/questionlabel.h"
 #include "ui/windowsetup.h"
 #include "tests/support/accessible.h"
 #include "tests/support/captures.h"
@@ -29,6 +31,7 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextLayout>
 #include <QTranslator>
@@ -164,6 +167,34 @@ const QStringList PlacedByContent{QStringLiteral("rbEasy"),    QStringLiteral("r
                                   QStringLiteral("iA1"),       QStringLiteral("iA2"),      QStringLiteral("iA3"),
                                   QStringLiteral("iA4"),       QStringLiteral("iA5")};
 
+// The first and last columns of a picture on white that hold ink.
+std::pair<int, int> InkedColumns(const QImage &picture)
+{
+    int first = picture.width();
+    int last = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+// An answer's text as Qt draws it (in its own direction), ending at its
+// box's right end, on the row's background.
+QImage TextEndingRight(const TPictureButton &label, QRgb background)
+{
+    QImage drawn(label.size(), QImage::Format_RGB32);
+    drawn.fill(background);
+    QPainter painter(&drawn);
+    painter.setFont(label.font());
+    painter.setPen(label.palette().color(QPalette::WindowText));
+    painter.drawText(label.contentsRect(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextDontClip,
+                     label.text());
+    return drawn;
+}
+
 bool ReadsRightToLeft(const QString &language)
 {
     return language == QLatin1String("ar");
@@ -279,14 +310,14 @@ private slots:
             QCOMPARE(w.Button(QStringLiteral("bNext"))->text(), w.Tr(QStringLiteral("next question >>")));
             QCOMPARE(AccessibleName(w.Button(QStringLiteral("bNext"))), w.Tr(QStringLiteral("Next question")));
             verifyPlaces();
-            // The bank's rows read left to right: in a window that reads
-            // the other way they stand at the far end of the question.
+            // Every row stands where the form has it, its star first and its
+            // text after it, as does the question's first line: in a window
+            // read right to left, from the right, though the bank's texts
+            // are Latin.
+            QCOMPARE(w.Get(QStringLiteral("lQuestion"))->layoutDirection(), w->layoutDirection());
             for (int slot = 0; slot < 3; ++slot) {
-                const QRect star = w.AnswerStar(slot)->geometry();
-                const QRect label = w.AnswerLabel(slot)->geometry();
-                QCOMPARE(label.left() - star.left(), 336 - 307);
-                if (mirrored)
-                    QCOMPARE(star.left(), w.Get(QStringLiteral("lQuestion"))->x());
+                QCOMPARE(LogicalPlace(*w.AnswerStar(slot)).left(), 307);
+                QCOMPARE(LogicalPlace(*w.AnswerLabel(slot)).left(), 336);
             }
             w.AnswerByKeyboard(question != 2);
         }
@@ -353,33 +384,45 @@ private slots:
         QVERIFY(w.Panel(QStringLiteral("pFinished"))->isHidden());
     }
 
-    // In the Arabic window an Arabic question's rows stand where the form
-    // has them, mirrored: star at the right, text before it; so do those of
-    // an answer of digits alone, which reads its question's way, and a
-    // question of digits alone reads the window's way.
-    void arabicRowsStandAsTheFormMirrored()
+    void arabicWindowReadsEveryRowFromTheRight_data()
     {
-        DataFolder data;
+        QTest::addColumn<QByteArray>("bank");
         // UTF-8, with its mark.
-        data.WriteBank({"\xEF\xBB\xBF"
-                        "1~ما عاصمة مصر؟$القاهرة*1969**",
-                        "1~1 + 1 =$2*3**"});
+        QTest::newRow("Arabic") << QByteArray("\xEF\xBB\xBF"
+                                              "1~ما عاصمة مصر؟$القاهرة (مصر)*أسوان**");
+        QTest::newRow("Latin") << QByteArray("1~Capital of Arvenia?$Tolm (north)*Brask**");
+        QTest::newRow("digits") << QByteArray("1~1 + 1 =$2*3**");
+    }
+
+    // In the Arabic window every answer row stands where the form has it,
+    // mirrored: its star at the right, its text ending left of the star,
+    // whatever the text's script; the question's lines end at the right.
+    // Within its box a text runs its own way, as Qt lays it out: an English
+    // answer left to right, ending at the box's right end.
+    void arabicWindowReadsEveryRowFromTheRight()
+    {
+        QFETCH(QByteArray, bank);
+        DataFolder data;
+        data.WriteBank({bank.toStdString()});
         const TLanguage translation(QStringLiteral("ar"));
         const TsFile texts = TranslationFile(QStringLiteral("ar"));
         TestDesktop boxes;
         Window w(data, texts, boxes);
         w.Show();
-        w.StartCustomQuiz(2);
-        for (int question = 0; question < 2; ++question) {
-            QCOMPARE(w.Get(QStringLiteral("lQuestion"))->layoutDirection(), Qt::RightToLeft);
-            for (int slot = 0; slot < 2; ++slot) {
-                const QRect star = w.AnswerStar(slot)->geometry();
-                const QRect label = w.AnswerLabel(slot)->geometry();
-                QCOMPARE(star.left(), 782 - 307 - 19);
-                QCOMPARE(label.right() + 1, 782 - 336);
-            }
-            QTest::keyClick(w.operator->(), Qt::Key_1);
-            QTest::keyClick(w.operator->(), Qt::Key_Return);
+        w.StartCustomQuiz(1);
+
+        auto *question = w.Get<TQuestionLabel>(QStringLiteral("lQuestion"));
+        QCOMPARE(question->layoutDirection(), Qt::RightToLeft);
+        const auto [inkLeft, inkRight] = InkedColumns(question->grab().toImage());
+        QVERIFY2(inkRight >= question->contentsRect().right() - 2, qPrintable(QString::number(inkRight)));
+        QVERIFY(inkLeft > question->contentsRect().width() / 2);
+
+        for (int slot = 0; slot < 2; ++slot) {
+            TPictureButton *label = w.AnswerLabel(slot);
+            QCOMPARE(w.AnswerStar(slot)->geometry().left(), 782 - 307 - 19);
+            QCOMPARE(label->geometry().right() + 1, 782 - 336);
+            const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(shown == TextEndingRight(*label, shown.pixel(0, 0)), qPrintable(label->text()));
         }
         QVERIFY(boxes.messages.empty());
     }

@@ -323,6 +323,50 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
+    void linksByKeyboard_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("opens");
+        const QString email = QStringLiteral("mailto:support@vantor.example.org");
+        const QString web = QStringLiteral("http://www.vantor.example.org/");
+        QTest::newRow("e-mail, Enter") << 1 << Qt::Key_Return << "Label12" << email;
+        QTest::newRow("e-mail, Space") << 1 << Qt::Key_Space << "Label12" << email;
+        QTest::newRow("web, Enter on the keypad") << 2 << Qt::Key_Enter << "Label13" << web;
+        QTest::newRow("web, Space") << 2 << Qt::Key_Space << "Label13" << web;
+        QTest::newRow("round to the e-mail, Enter") << 3 << Qt::Key_Return << "Label12" << email;
+    }
+
+    // Tab goes from the window to the e-mail link, then the web link, and
+    // round again; the link with the focus shows it, and Enter or Space
+    // opens it as a click does. As the window opens no link has the focus.
+    void linksByKeyboard()
+    {
+        QFETCH(int, tabs);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, link);
+        QFETCH(QString, opens);
+        TfrmAbout window(desktop);
+        auto *target = Child<TPictureButton>(window, qPrintable(link));
+        for (int showing = 0; showing < 2; ++showing) {
+            window.open();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QCOMPARE(QApplication::focusWidget(), &window);
+            const QImage plain = target->grab().toImage();
+            for (int tab = 0; tab < tabs; ++tab)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), target);
+            QVERIFY(target->grab().toImage() != plain);
+            QTest::keyClick(target, key);
+            QCOMPARE(desktop.opened, std::vector<std::string>{opens.toStdString()});
+            QVERIFY(window.isVisible());
+            desktop.opened.clear();
+            // Shown again, it opens with no link focused.
+            window.close();
+        }
+    }
+
     // The second click of a double click opens nothing more.
     void doubleClickOpensALinkOnce()
     {

@@ -95,7 +95,10 @@ void MainWindowAtspiTest::aScreenReaderHearsAQuestionAndTheResults()
     TestDesktop desktop;
     MainWindowDriver w(data, 5, desktop);
     w.Show();
-    QCOMPARE(listener.Next(1), QStringList{QStringLiteral("window frame | Vantor 1.0 beta / October 6th 2007")});
+    // The window opens holding the focus itself, on no control.
+    QCOMPARE(listener.Next(2),
+             QStringList({QStringLiteral("window frame | Vantor 1.0 beta / October 6th 2007"),
+                          QStringLiteral("focus frame | Vantor 1.0 beta / October 6th 2007 |  |  |  |")}));
     // On an X server a key takes effect as the program next waits; each
     // key's focus is heard before the next key.
     const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

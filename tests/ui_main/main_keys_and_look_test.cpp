@@ -3,6 +3,7 @@
 
 #include "textroom/textroom.h"
 #include "ui/about.h"
+#include "ui/checkversion.h"
 #include "ui/fonts.h"
 #include "ui/questionlabel.h"
 #include "tests/support/captures.h"
@@ -24,6 +25,27 @@
 #include <vector>
 
 namespace {
+
+// Counts the showings of the version check and closes each before its
+// check runs, so that no test asks the update site.
+class VersionCheckCatcher : public QObject
+{
+public:
+    VersionCheckCatcher() { qApp->installEventFilter(this); }
+
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *check = qobject_cast<TfrmCheckVersion *>(watched);
+        if (!check || event->type() != QEvent::Show)
+            return false;
+        ++shown;
+        QMetaObject::invokeMethod(check, &QDialog::reject, Qt::QueuedConnection);
+        return true;
+    }
+};
 
 // Controls that can hold the keyboard focus on the panel shown now.
 QList<QWidget *> TabStops(QWidget *window)
@@ -68,6 +90,7 @@ private slots:
     void arrowKeysMoveAmongTheAnswers();
     void threeAnswerQuestionIgnoresKeysFourAndFive();
     void enterPressesTheFocusedButton();
+    void versionButtonByKeyboard();
     void aboutDuringQuizLeavesTheQuestion();
     void coveredPanelTakesNoFocusOrKeys();
     void everyFocusableControlShowsItsFocus();
@@ -311,6 +334,50 @@ void MainWindowKeysAndLookTest::enterPressesTheFocusedButton()
     QVERIFY(boxes.messages.empty());
 }
 
+// The version button, which has no letter, is the one the keyboard reaches
+// by Tab: from the window as it opens, and after each panel's own controls.
+// Enter and Space open the version check.
+void MainWindowKeysAndLookTest::versionButtonByKeyboard()
+{
+    DataFolder data;
+    data.WriteBank(Questions(5));
+    TestDesktop boxes;
+    Window w(data, boxes);
+    VersionCheckCatcher checks;
+    w.Show();
+    QWidget *version = w.Get(QStringLiteral("SpeedButton3"));
+    const auto focused = [] { return QApplication::focusWidget(); };
+    // As the window opens no control has the focus, so none shows it.
+    QVERIFY(!focused() || focused() == w.operator->());
+    const QImage plain = version->grab().toImage();
+    w.Type(Qt::Key_Tab);
+    QCOMPARE(focused(), version);
+    QVERIFY(version->grab().toImage() != plain);
+    w.Type(Qt::Key_Return);
+    QCOMPARE(checks.shown, 1);
+    // Back in the window, as the desktop gives it back after the dialog,
+    // the focus is where it was.
+    w.Show();
+    QCOMPARE(focused(), version);
+    w.Type(Qt::Key_Space);
+    QCOMPARE(checks.shown, 2);
+    w.Show();
+
+    // On the mode choice it follows the last tile, and the round goes on
+    // to the difficulty.
+    w.Type(Qt::Key_N);
+    QCOMPARE(focused(), w.Get(QStringLiteral("rbEasy")));
+    w.Type(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), version);
+    w.Type(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), w.Get(QStringLiteral("iCustom")));
+    w.Type(Qt::Key_Tab);
+    w.Type(Qt::Key_Tab);
+    QCOMPARE(focused(), w.Get(QStringLiteral("rbEasy")));
+    QCOMPARE(checks.shown, 2);
+    QVERIFY(boxes.messages.empty());
+}
+
 void MainWindowKeysAndLookTest::aboutDuringQuizLeavesTheQuestion()
 {
     DataFolder data;
@@ -336,6 +403,7 @@ void MainWindowKeysAndLookTest::aboutDuringQuizLeavesTheQuestion()
     w.Type(Qt::Key(Qt::Key_1 + chosen));
     closeWhenShown();
     w.Click(QStringLiteral("SpeedButton2"));
+    w.Show(); // active again, as the desktop makes it after the dialog
     closeWhenShown();
     w.Type(Qt::Key_A); // the bare letter of "&about"
     frmAbout = nullptr;
@@ -359,10 +427,12 @@ void MainWindowKeysAndLookTest::coveredPanelTakesNoFocusOrKeys()
     // "&New Quiz" on the custom panel puts the mode choice over it.
     w.Click(QStringLiteral("sbNewQuiz"));
     QWidget *choice = w.Panel(QStringLiteral("pNewQuiz"));
+    QWidget *version = w.Get(QStringLiteral("SpeedButton3"));
     for (int press = 0; press < 12; ++press) {
         w.Type(Qt::Key_Tab);
         QWidget *focus = QApplication::focusWidget();
-        QVERIFY2(focus && choice->isAncestorOf(focus), focus ? qPrintable(focus->objectName()) : "no focus");
+        QVERIFY2(focus && (choice->isAncestorOf(focus) || focus == version),
+                 focus ? qPrintable(focus->objectName()) : "no focus");
         // Enter on a difficulty starts nothing; on the custom panel's
         // "Start Quiz" beneath it would.
         if (qobject_cast<QRadioButton *>(focus)) {

@@ -132,8 +132,11 @@ void MainWindowLayoutTest::layoutAndStacking()
     }
     QCOMPARE(w.Place(w.AnswerLabel(3)).topLeft(), QPoint(336, 149));
     QCOMPARE(Tag(w.AnswerLabel(4)), 4);
-    for (const char *name : {"sbNewQuiz", "SpeedButton2", "SpeedButton3"})
+    // The header's buttons take no focus where their letters reach them;
+    // the version button, which has none, is reached by Tab alone.
+    for (const char *name : {"sbNewQuiz", "SpeedButton2"})
         QCOMPARE(w.Button(QString::fromLatin1(name))->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(w.Button(QStringLiteral("SpeedButton3"))->focusPolicy(), Qt::TabFocus);
 
     // Panels above every direct control; among them pQuiz on top, then
     // pNewQuiz, pFinished, pCustom (later siblings are drawn over earlier).
@@ -149,15 +152,16 @@ void MainWindowLayoutTest::layoutAndStacking()
 
     // Tab order: panel by panel, each panel's own order; the tiles after
     // the difficulty in their own order, the answer rows before "next
-    // question >>".
+    // question >>"; the version button after the panels, before the round
+    // starts again.
     QStringList chain;
     QWidget *start = w.Get(QStringLiteral("rbEasy"));
-    for (QWidget *at = start; chain.size() < 17; at = at->nextInFocusChain())
+    for (QWidget *at = start; chain.size() < 19; at = at->nextInFocusChain())
         if ((at->focusPolicy() & Qt::TabFocus) && at != w.operator->())
             chain << at->objectName();
     QCOMPARE(chain, QStringList({"rbEasy", "rbHard", "iQuick", "iMedium", "iHard", "iCustom", "lAnswer1", "lAnswer2",
                                  "lAnswer3", "lAnswer4", "lAnswer5", "bNext", "bCustomStart", "tbCustom", "bCustomBack",
-                                 "bClose", "bShowResults"}));
+                                 "bClose", "bShowResults", "SpeedButton3", "rbEasy"}));
 
     QCOMPARE(w->font().pixelSize(), 11);
     QCOMPARE(w.Label(QStringLiteral("lQuestion"))->font().pixelSize(), 19);
