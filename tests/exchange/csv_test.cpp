@@ -32,8 +32,8 @@ class CsvImport : public ::testing::TestWithParam<CsvCase>
 
 TEST_P(CsvImport, GivesTheBankOrEveryFault)
 {
-    ImportSettings settings = GetParam().strict ? StrictImportSettings(ExchangeFormat::Csv)
-                                                : ImportSettingsFor(ExchangeFormat::Csv);
+    ImportSettings settings =
+        GetParam().strict ? StrictImportSettings(ExchangeFormat::Csv) : ImportSettingsFor(ExchangeFormat::Csv);
     settings.Encoding = GetParam().encoding;
     const ImportRun run = RunImport(settings, GetParam().input);
     EXPECT_EQ(run.findings, GetParam().findings);
@@ -268,7 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "A typing error,Nothing\n"
                 "Physics,\"At sea level, water boils at\",100?d?C,90?d?C,110?d?C\n",
                 "1~What is wrong with \"caf\xC3\xA9\"?$UTF-8 read as Windows-1252*A typing error*Nothing**\r\n"
-                "1~At sea level, water boils at$100\xB0" "C*90\xB0" "C*110\xB0" "C**\r\n",
+                "1~At sea level, water boils at$100\xB0"
+                "C*90\xB0"
+                "C*110\xB0"
+                "C**\r\n",
                 {"1: warning: columns the question bank has no place for are read past: \"Topic\"",
                  "3:43: warning: \"?d?\" in an answer is shown as a degree sign \"\xC2\xB0\"",
                  "3:50: warning: \"?d?\" in an answer is shown as a degree sign \"\xC2\xB0\"",
@@ -279,9 +282,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "Topic,Question,Answer,Wrong 1,Wrong 2\n"
                 "Text \x96 encodings,\"What is wrong with \"\"caf\xC3\xA9\"\"?\",UTF-8 read as Windows-1252,"
                 "A typing error,Nothing\n"
-                "Physics,\"At sea level, water boils at\",100\xB0" "C,90\xB0" "C,110\xB0" "C\n",
+                "Physics,\"At sea level, water boils at\",100\xB0"
+                "C,90\xB0"
+                "C,110\xB0"
+                "C\n",
                 "1~What is wrong with \"caf\xC3\xA9\"?$UTF-8 read as Windows-1252*A typing error*Nothing**\r\n"
-                "1~At sea level, water boils at$100\xB0" "C*90\xB0" "C*110\xB0" "C**\r\n",
+                "1~At sea level, water boils at$100\xB0"
+                "C*90\xB0"
+                "C*110\xB0"
+                "C**\r\n",
                 {"1: warning: columns the question bank has no place for are read past: \"Topic\""},
                 false,
                 std::nullopt}));

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"DegreeCodeInAnswerWarnsAndIsStoredAsTheSign", "1,,Ice melts at 0?d?C,0?d?C,4?d?C",
                   {"2:24: warning: \"?d?\" in an answer is shown as a degree sign \"\xC2\xB0\"",
                    "2:30: warning: \"?d?\" in an answer is shown as a degree sign \"\xC2\xB0\""},
-                  "1~Ice melts at 0?d?C$0\xB0" "C*4\xB0" "C**\r\n"},
+                  "1~Ice melts at 0?d?C$0\260C*4\260C**\r\n"},
         FieldCase{"PictureWithSlash", "1,sub/pic,q,a,b",
                   {"2:3: picture name \"sub/pic\" must be a plain file name, without \"/\" or \"\\\""}, ""},
         FieldCase{"PictureWithBackslash", "1,sub\\pic,q,a,b",
