@@ -62,6 +62,10 @@ using BankRecordSink = std::function<void(TQuestionObject &&, const BankRecordIn
 TQuestionObject ParseQuestionLine(std::string_view line, int *answerMarkers = nullptr,
                                   TextEncoding encoding = TextEncoding::Windows1252);
 
+// An answer field as its record holds it: each "?d?", left to right, the
+// degree sign in the bank's encoding.
+std::string WithDegreeSigns(std::string_view field, TextEncoding encoding);
+
 // How a bank's bytes tell its encoding. A bank that begins with the UTF-8
 // byte-order mark is UTF-8. One without the mark is UTF-8 too when its bytes,
 // up to the control-Z that ends it, are all valid UTF-8 and hold at least

@@ -8,8 +8,6 @@
 
 using namespace bankformat;
 
-namespace {
-
 std::string WithDegreeSigns(std::string_view field, TextEncoding encoding)
 {
     std::string text;
@@ -21,6 +19,8 @@ std::string WithDegreeSigns(std::string_view field, TextEncoding encoding)
     text.append(field);
     return text;
 }
+
+namespace {
 
 std::string_view WithoutLeadingBlanks(std::string_view text)
 {

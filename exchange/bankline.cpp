@@ -10,6 +10,7 @@
 #include "base/cp1252.h"
 #include "base/encoding.h"
 #include "base/utf8.h"
+#include "bank/bank.h"
 #include "bank/pictures.h"
 
 namespace {
@@ -275,8 +276,14 @@ bool BankLineEncoder::EncodeAnswers(const ImportedQuestion &question, EncodedQue
             good = false;
             continue;
         }
-        if (const std::size_t degree = answer.Text().find("?d?"); degree != std::string_view::npos)
+        // Stored as the degree sign the program shows, as a "°" is: the
+        // same questions make the same bank, its encoding chosen on the
+        // same texts, however the file wrote the sign.
+        if (const std::size_t degree = answer.Text().find("?d?"); degree != std::string_view::npos) {
             diagnostics_.Warning(answer.PositionOf(degree), "\"?d?\" in an answer is shown as a degree sign \"\u00B0\"");
+            encoded.Answers[i] = WithDegreeSigns(encoded.Answers[i], encoding_);
+            Widen(TextRange::Windows1252);
+        }
     }
     if (answers.size() < 2) {
         Fault(question.At, "a question needs at least two answers; this one has " + std::to_string(answers.size()) +

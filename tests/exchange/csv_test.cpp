@@ -17,6 +17,8 @@ struct CsvCase
     // Strict: any fault refuses the file, as before; else a faulty question
     // is skipped and the rest come in.
     bool strict = true;
+    // The bank's; absent: chosen from the texts.
+    std::optional<TextEncoding> encoding = TextEncoding::Windows1252;
 };
 
 void PrintTo(const CsvCase &c, std::ostream *os)
@@ -30,8 +32,10 @@ class CsvImport : public ::testing::TestWithParam<CsvCase>
 
 TEST_P(CsvImport, GivesTheBankOrEveryFault)
 {
-    const ImportRun run = GetParam().strict ? RunStrictImport(ExchangeFormat::Csv, GetParam().input)
-                                            : RunImport(ExchangeFormat::Csv, GetParam().input);
+    ImportSettings settings =
+        GetParam().strict ? StrictImportSettings(ExchangeFormat::Csv) : ImportSettingsFor(ExchangeFormat::Csv);
+    settings.Encoding = GetParam().encoding;
+    const ImportRun run = RunImport(settings, GetParam().input);
     EXPECT_EQ(run.findings, GetParam().findings);
     EXPECT_EQ(run.bank, GetParam().bank);
 }
@@ -253,7 +257,43 @@ INSTANTIATE_TEST_SUITE_P(
                 "Frage,Richtig,Falsch 1\nCaf\xE9 oder Tee?,Tee,Kaffee\n",
                 "1~Caf\xE9 oder Tee?$Tee*Kaffee**\r\n",
                 {},
-                false}));
+                false},
+        // "?d?" in an answer is stored as the degree sign the program shows,
+        // so that the bank is the one the sign itself gives. Kept as "?d?",
+        // the texts' bytes here would all read as UTF-8, the bank would be
+        // UTF-8, and its own export would come back a Windows-1252 bank.
+        CsvCase{"Windows1252DegreeCode",
+                "Topic,Question,Answer,Wrong 1,Wrong 2\n"
+                "Text \x96 encodings,\"What is wrong with \"\"caf\xC3\xA9\"\"?\",UTF-8 read as Windows-1252,"
+                "A typing error,Nothing\n"
+                "Physics,\"At sea level, water boils at\",100?d?C,90?d?C,110?d?C\n",
+                "1~What is wrong with \"caf\xC3\xA9\"?$UTF-8 read as Windows-1252*A typing error*Nothing**\r\n"
+                "1~At sea level, water boils at$100\xB0"
+                "C*90\xB0"
+                "C*110\xB0"
+                "C**\r\n",
+                {"1: warning: columns the question bank has no place for are read past: \"Topic\"",
+                 "3:43: warning: \"?d?\" in an answer is shown as a degree sign \"\xC2\xB0\"",
+                 "3:50: warning: \"?d?\" in an answer is shown as a degree sign \"\xC2\xB0\"",
+                 "3:58: warning: \"?d?\" in an answer is shown as a degree sign \"\xC2\xB0\""},
+                false,
+                std::nullopt},
+        CsvCase{"Windows1252DegreeSign",
+                "Topic,Question,Answer,Wrong 1,Wrong 2\n"
+                "Text \x96 encodings,\"What is wrong with \"\"caf\xC3\xA9\"\"?\",UTF-8 read as Windows-1252,"
+                "A typing error,Nothing\n"
+                "Physics,\"At sea level, water boils at\",100\xB0"
+                "C,90\xB0"
+                "C,110\xB0"
+                "C\n",
+                "1~What is wrong with \"caf\xC3\xA9\"?$UTF-8 read as Windows-1252*A typing error*Nothing**\r\n"
+                "1~At sea level, water boils at$100\xB0"
+                "C*90\xB0"
+                "C*110\xB0"
+                "C**\r\n",
+                {"1: warning: columns the question bank has no place for are read past: \"Topic\""},
+                false,
+                std::nullopt}));
 
 TEST(CsvImport, ColumnsGivenForAFileWithoutHeader)
 {

@@ -52,12 +52,17 @@ inline ImportRun RunImport(ExchangeFormat format, std::string_view input, int le
 
 // With strict rules and markers skipped: any fault refuses the file, as
 // imports always did.
-inline ImportRun RunStrictImport(ExchangeFormat format, std::string_view input)
+inline ImportSettings StrictImportSettings(ExchangeFormat format)
 {
     ImportSettings settings = ImportSettingsFor(format);
     settings.Strict = true;
     settings.Markers = MarkerRule::Skip;
-    return RunImport(settings, input);
+    return settings;
+}
+
+inline ImportRun RunStrictImport(ExchangeFormat format, std::string_view input)
+{
+    return RunImport(StrictImportSettings(format), input);
 }
 
 struct ExportRun
