@@ -10,8 +10,11 @@
 #include "base/filedescriptor.h"
 
 // Files are read and copied in blocks of this size: large enough that a
-// read costs little more than copying the bytes.
-inline constexpr std::size_t FileBlockSize = std::size_t{1} << 18;
+// read costs little more than copying the bytes, and below the 128 KiB from
+// which glibc maps a block of its own. A mapped block, once freed, raises
+// that bound and the heap then keeps more room (0.2 MiB at the peak of a
+// 10 MB bank's load, after its encoding pass).
+inline constexpr std::size_t FileBlockSize = std::size_t{1} << 16;
 
 // $TMPDIR, or /tmp when it is not set.
 std::string TemporaryFolder();
