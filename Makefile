@@ -13,7 +13,7 @@ PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev 
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 # What the tests and benchmarks add.
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream xvfb xauth \
-                 libatspi2.0-dev at-spi2-core dbus-daemon
+                 libatspi2.0-dev at-spi2-core dbus-daemon fonts-tlwg-loma-otf fonts-lohit-deva
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FORMAT_PACKAGES := clang-format
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

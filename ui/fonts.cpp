@@ -125,8 +125,9 @@ void TBoldCaption::paintEvent(QPaintEvent *event)
 // windows draw with (Tahoma, MS Sans Serif, DejaVu Sans), in ems: stacked
 // Vietnamese marks and a ring and an acute over a capital reach 1.1 em up,
 // hamza and kasra under an alef 0.46 em down. Thai and Devanagari marks
-// keep within that in the faces that draw those scripts (Noto's reach
-// 1.07 em up and 0.29 em down).
+// keep within that in the faces that draw those scripts (Loma's reach 1.06
+// em up and 0.45 em down, Lohit Devanagari's 0.93 and 0.30), and a label
+// drawing with such a face makes its line as tall as that face's.
 constexpr qreal MarksReachUp = 1.1;
 constexpr qreal MarksReachDown = 0.46;
 

@@ -1,8 +1,9 @@
 // Every mark of every letter is drawn: each text control of the three
 // windows shows capitals with marks above them (and letters with marks
-// below) with all their ink, as the same letter drawn freely in the
-// control's font has it, read from the window's own pixels, where parents
-// clip what a control draws beyond them.
+// below; the question and answers Thai and Devanagari too) with all their
+// ink, as the same letter drawn freely in the control's font has it, read
+// from the window's own pixels, where parents clip what a control draws
+// beyond them.
 
 #include "ui/about.h"
 #include "ui/checkversion.h"
@@ -13,6 +14,7 @@
 #include "tests/support/mainwindow_driver.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -33,6 +35,13 @@ const QStringList MarkedAbove{QStringLiteral(u"\u00DC"), QStringLiteral(u"\u00D6
                               QStringLiteral(u"\u00D1"), QStringLiteral(u"\u0401"), QStringLiteral(u"\u0419"),
                               QStringLiteral(u"\u1EA4"), QStringLiteral(u"\u0623")};
 const QStringList MarkedBelow{QStringLiteral(u"\u1EAC"), QStringLiteral(u"\u0625")};
+// Thai tone marks stacked over vowel signs, a Thai vowel under a letter,
+// Devanagari vowel signs over the headline and under a conjunct, drawn in
+// faces of their own (fonts-tlwg-loma, fonts-lohit-deva). Only the bank's
+// texts can be in these scripts: no translation of the windows is.
+const QStringList BankScripts{QStringLiteral(u"\u0E1D\u0E31\u0E48"), QStringLiteral(u"\u0E1B\u0E39\u0E48"),
+                              QStringLiteral(u"\u0E0E\u0E38"), QStringLiteral(u"\u0915\u093F"),
+                              QStringLiteral(u"\u0930\u094D\u0915\u0943")};
 
 // Rows of ink around the baseline, in device pixels.
 struct Ink
@@ -162,6 +171,9 @@ private slots:
     // machine without it falls back to: an empty folder stands in for it.
     void initTestCase()
     {
+        // Without a face for them, the scripts would be drawn as boxes.
+        QVERIFY(!QFontDatabase::families(QFontDatabase::Thai).isEmpty());
+        QVERIFY(!QFontDatabase::families(QFontDatabase::Devanagari).isEmpty());
         if (qEnvironmentVariable("VANTOR_MARKS_FACES") == QLatin1String("fallback")) {
             RegisterProgramFonts(noWineFonts.path());
             QCOMPARE(QFontInfo(ProgramFont(11)).family(), QStringLiteral("DejaVu Sans"));
@@ -253,7 +265,9 @@ void MarksTest::everyMarkIsDrawn()
     const qreal density = text.control->devicePixelRatio();
     const auto capital = text.Rows(QStringLiteral("H"));
     QVERIFY(capital);
-    for (const QString &letter : MarkedAbove + MarkedBelow) {
+    const bool bankText = window == QLatin1String("main") &&
+                          (control == QLatin1String("lQuestion") || control.startsWith(QLatin1String("lAnswer")));
+    for (const QString &letter : MarkedAbove + MarkedBelow + (bankText ? BankScripts : QStringList())) {
         const auto rows = text.Rows(letter);
         QVERIFY2(rows, qPrintable(letter));
         if (MarkedAbove.contains(letter))
