@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <QStyle>
+#include <QtMath>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -90,14 +91,36 @@ bool DrawnAtScreenPixels(const QWidget &widget)
     return widget.devicePixelRatio() > 1 && widget.font().bold() && widget.font().pixelSize() > 0;
 }
 
+namespace {
+
+// The widget's font at the screen's pixel size, drawn scaled down by the
+// ratio. At 150 % that size lies between two whole pixel sizes: a point size
+// gives it exactly.
+QFont AtScreenPixels(const QWidget &widget)
+{
+    QFont font = widget.font();
+    font.setPointSizeF(widget.font().pixelSize() * widget.devicePixelRatio() * 72 / widget.logicalDpiY());
+    return font;
+}
+
+// How much wider than its font measures it the widget draws a text at the
+// screen's own pixel size: at 150 % the version check's bold headings by
+// most of a letter.
+int WidthBeyondMetrics(const QWidget &widget, const QString &text)
+{
+    if (!DrawnAtScreenPixels(widget))
+        return 0;
+    const int drawn = qCeil(QFontMetricsF(AtScreenPixels(widget)).horizontalAdvance(text) / widget.devicePixelRatio());
+    return std::max(0, drawn - widget.fontMetrics().horizontalAdvance(text));
+}
+
+} // namespace
+
 void DrawTextAtScreenPixels(QPainter &painter, const QWidget &widget, const QRect &box, Qt::Alignment alignment,
                             const QString &text, QPalette::ColorRole role)
 {
     const qreal ratio = widget.devicePixelRatio();
-    // The size in device pixels, which at 150 % lies between two whole
-    // pixel sizes: a point size gives it exactly.
-    QFont font = widget.font();
-    font.setPointSizeF(widget.font().pixelSize() * ratio * 72 / widget.logicalDpiY());
+    const QFont font = AtScreenPixels(widget);
     painter.save();
     painter.scale(1 / ratio, 1 / ratio);
     painter.setFont(font);
@@ -109,6 +132,11 @@ void DrawTextAtScreenPixels(QPainter &painter, const QWidget &widget, const QRec
     widget.style()->drawItemText(&painter, QRect(box.topLeft() * ratio, box.size() * ratio), flags, widget.palette(),
                                  widget.isEnabled(), text, role);
     painter.restore();
+}
+
+QSize TBoldCaption::sizeHint() const
+{
+    return TCaption::sizeHint() + QSize(WidthBeyondMetrics(*this, text()), 0);
 }
 
 void TBoldCaption::paintEvent(QPaintEvent *event)

@@ -53,6 +53,8 @@ class TBoldCaption : public TCaption
 public:
     using TCaption::TCaption;
 
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

@@ -71,6 +71,25 @@ void VerifyHeavierThanRegular(QWidget &label)
              qPrintable(QStringLiteral("%1: %2 against %3").arg(label.objectName()).arg(Ink(bold)).arg(Ink(shownRegular))));
 }
 
+// A label shows the whole of its text: in its window, the same ink around
+// it as when it has room to spare on the right.
+void VerifyWholeText(QWidget &label)
+{
+    constexpr int Spare = 40;
+    QWidget &window = *label.window();
+    const QSize size = label.size();
+    const QRect around = QRect(label.mapTo(&window, QPoint(0, 0)), size).adjusted(0, 0, Spare, 0);
+    const QImage shown = window.grab(around).toImage();
+    const QSize most = label.maximumSize();
+    label.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    label.resize(size.width() + Spare, size.height());
+    const QImage roomy = window.grab(around).toImage();
+    label.resize(size);
+    label.setMaximumSize(most);
+    QVERIFY2(Ink(shown) == Ink(roomy), qPrintable(QStringLiteral("%1 \"%2\" is cut at its right edge")
+                                                      .arg(label.objectName(), label.property("text").toString())));
+}
+
 int Grey(const QImage &image, int x, int y) { return qGray(image.pixel(x, y)); }
 
 // The header's icon, drawn at twice the density, lies at (22, 16) in device
@@ -319,6 +338,29 @@ private slots:
         w.Click(chosen);
         QVERIFY(chosen->font().bold());
         VerifyHeavierThanRegular(*chosen);
+    }
+
+    // Bold text drawn at the screen's own pixel size can be wider than Qt
+    // measures it in logical pixels (at 150 % "Installed Version" lost its
+    // last letter): the headings and the chosen answer show all of theirs.
+    void boldTextIsShownWhole()
+    {
+        TestDesktop desktop;
+        TfrmCheckVersion check(desktop);
+        for (const char *name : {"Label1", "Label2"})
+            VerifyWholeText(*check.findChild<QLabel *>(QLatin1String(name)));
+
+        DataFolder data;
+        std::vector<std::string> bank = Questions(3);
+        for (std::string &line : bank)
+            line.replace(line.find("$Right"), 6, "$Right: the longest river in Africa,");
+        data.WriteBank(bank);
+        MainWindowDriver w(data, 3, desktop);
+        w.Show();
+        w.StartCustomQuiz(1);
+        TPictureButton *chosen = w.AnswerLabel(w.RightSlot());
+        w.Click(chosen);
+        VerifyWholeText(*chosen);
     }
 };
 
