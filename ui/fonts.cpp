@@ -37,8 +37,8 @@ bool BitmapFaceShowsRight()
 void RegisterProgramFonts(const QString &folder)
 {
     // Only faces that are right at every size the windows use: the bold
-    // Tahoma of fonts-wine is bold at 11 pixels only and regular above, so
-    // Qt is left to thicken the regular face instead.
+    // Tahoma of fonts-wine draws no heavier than the regular one, so Qt is
+    // left to thicken the regular face instead.
     for (const char *file : {"tahoma.ttf", "ms_sans_serif.ttf"}) {
         // Where MS Sans Serif would not show right, the windows that ask for
         // it get Tahoma, its scalable relative and next in DialogFont.
