@@ -14,6 +14,7 @@
 #include "bank/bank.h"
 #include "bank/pictures.h"
 #include "base/counting.h"
+#include "base/cp1252.h"
 #include "base/encoding.h"
 #include "base/error.h"
 #include "base/messagetext.h"
@@ -34,6 +35,7 @@ markers, a level other than 1 or 2, an empty question or counted answer, a
 picture missing from the ../images/ folder beside the bank's folder or not a
 JPEG picture the program can show, the same question twice, a bidirectional
 control such as U+202E in a text or a picture name, a file saved as UTF-16,
+a byte that is not UTF-8 among UTF-8 letters (the bank is then Windows-1252),
 a question or an answer that may not fit its box even in the least size the
 window draws it in), notes on pictures larger than their 281 x 176 box (shown
 scaled down), the totals, and which quiz lengths each difficulty can serve.
@@ -188,6 +190,7 @@ public:
         WarnAboutQuestion(record, info);
         WarnAboutBidiControls(record, info);
         WarnAboutRoom(record, info);
+        WarnAboutStrayByte(record, info);
     }
 
     const Totals &Counted() const { return totals_; }
@@ -210,8 +213,11 @@ public:
     // A bank saved as UTF-8 without the mark, as Linux editors save it, is
     // read as UTF-8 all the same; the author hears of it, and of the mark,
     // which keeps the bank UTF-8 should a byte of another encoding come in.
-    void NoteEncoding(const BankEncodingProbe &probe) const
+    void NoteEncoding(const BankEncodingProbe &probe)
     {
+        // UTF-8 letters before the byte that made the bank Windows-1252.
+        if (!probe.Marked() && probe.Encoding() == TextEncoding::Windows1252)
+            utf8BeforeStrayByte_ = probe.FirstBeyondAscii();
         if (probe.Marked() || probe.Encoding() != TextEncoding::Utf8)
             return;
         std::cout << TextForMessage(file_ +
@@ -362,7 +368,34 @@ private:
                                std::to_string(AnswerRowWidth) + " pixels wide; shorten it");
     }
 
+    // A bank of UTF-8 letters with one byte of another encoding (a letter
+    // pasted from a Windows-1252 file) is read as Windows-1252 as a whole,
+    // and every other letter beyond ASCII shows garbled: the byte is named.
+    void WarnAboutStrayByte(const TQuestionObject &record, const BankRecordInfo &info)
+    {
+        if (utf8BeforeStrayByte_.empty())
+            return;
+        const auto warn = [&](const std::string &what, std::string_view text) {
+            const std::size_t at = FirstInvalidUtf8(text);
+            if (at == std::string_view::npos || utf8BeforeStrayByte_.empty())
+                return;
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[at]));
+            Warn(info, "byte " + std::string(byte) + " in " + what +
+                           " is not UTF-8, though the letters before it are, so the whole bank is read as "
+                           "Windows-1252, where \"" +
+                           utf8BeforeStrayByte_ + "\" shows as \"" + Cp1252ToUtf8(utf8BeforeStrayByte_) +
+                           "\"; type that character again in an editor that saves UTF-8");
+            utf8BeforeStrayByte_.clear();
+        };
+        warn("the question", record.Question);
+        warn("the picture name", record.ImageName);
+        for (int i = 0; i < record.AnswerCount; ++i)
+            warn("answer " + std::to_string(i + 1), record.Answers[static_cast<std::size_t>(i)]);
+    }
+
     std::string file_;
+    std::string utf8BeforeStrayByte_;
     std::string pictureFolder_;
     TextEncoding encoding_ = TextEncoding::Windows1252;
     Totals totals_;

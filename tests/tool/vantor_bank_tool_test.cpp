@@ -621,4 +621,22 @@ TEST(ToolCheck, NotesThatAnUnmarkedUtf8BankIsReadAsUtf8)
     }
 }
 
+// A bank of UTF-8 letters with one byte of Windows-1252 pasted in is read
+// as Windows-1252, its other letters garbled: check names the byte's line.
+TEST(ToolCheck, WarnsOfAByteThatTurnsAUtf8BankIntoWindows1252)
+{
+    Workspace space;
+    const std::string bank = space.Bank(
+        "1~Gr\u00FC\u00DFe?$a*b**\r\n1~Caf\xE9 au lait?$a*b**\r\n1~Stra\u00DFe?$c\xE0t*d**\r\n", "stray.dat");
+    const ToolRun run = space.Tool({"check", bank});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(Contains(run.out, bank + ":2: warning: byte 0xE9 in the question is not UTF-8, though the letters "
+                                         "before it are, so the whole bank is read as Windows-1252, where "
+                                         "\"\u00FC\" shows as \"\u00C3\u00BC\"; type that character again in an "
+                                         "editor that saves UTF-8\n"))
+        << run.out;
+    // Once: the later stray byte adds nothing to what to do.
+    EXPECT_TRUE(Contains(run.out, "0 errors, 1 warning\n")) << run.out;
+}
+
 } // namespace
