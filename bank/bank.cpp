@@ -66,9 +66,10 @@ void ReadBankBytes(int fd, const BankEncodingSink &begin, const std::function<vo
     BankEncodingProbe probe;
     const off_t start = ::lseek(fd, 0, SEEK_CUR);
     if (start >= 0) {
-        // A file: read once for its encoding, then again. A failure of the
-        // first reading comes again in the second, after the bytes before it.
-        ReadInBlocks(fd, [&probe](std::string_view block) { probe.Feed(block); });
+        // A file: read for its encoding, as far as it takes, then again from
+        // the start. A failure of the first reading comes again in the
+        // second, after the bytes before it.
+        ReadInBlocksWhile(fd, [&probe](std::string_view block) { return probe.Feed(block); });
         begin(probe);
         if (::lseek(fd, start, SEEK_SET) < 0 || !ReadInBlocks(fd, take))
             throw std::system_error(errno, std::system_category());
