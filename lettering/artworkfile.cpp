@@ -1,22 +1,24 @@
 #include "lettering/artworkfile.h"
 
+#include "base/replacefile.h"
+
 #include <QFile>
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
+#include <string>
+#include <system_error>
 
 namespace {
 
-struct FileCloser
+void Append(png_structp png, png_bytep bytes, png_size_t size)
 {
-    void operator()(std::FILE *file) const { std::fclose(file); }
-};
+    static_cast<std::string *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(bytes), size);
+}
 
 // libpng reports its errors by longjmp: nothing that needs destroying may
 // live between setjmp and the writes.
-bool WriteRows(std::FILE *file, const QImage &pixels, bool alpha)
+bool EncodeRows(std::string &encoded, const QImage &pixels, bool alpha)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -28,7 +30,7 @@ bool WriteRows(std::FILE *file, const QImage &pixels, bool alpha)
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &encoded, Append, nullptr);
     png_set_IHDR(png, info, png_uint_32(pixels.width()), png_uint_32(pixels.height()), 8,
                  alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -48,8 +50,15 @@ bool SaveArtworkPng(const QImage &image, const QString &path)
 {
     const bool alpha = image.hasAlphaChannel();
     const QImage pixels = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(QFile::encodeName(path).constData(), "wb"));
-    if (!file || !WriteRows(file.get(), pixels, alpha))
+    std::string encoded;
+    if (!EncodeRows(encoded, pixels, alpha))
         return false;
-    return std::fflush(file.get()) == 0 && !std::ferror(file.get());
+    try {
+        FileReplacement file(QFile::encodeName(path).toStdString(), {});
+        file.Write(encoded);
+        file.Commit();
+    } catch (const std::system_error &) {
+        return false;
+    }
+    return true;
 }
