@@ -452,6 +452,9 @@ private:
         const std::optional<std::int32_t> number = NumberIn(Cell(layout_.Right));
         if (!number)
             return false;
+        // Once told, the file counts so to its end.
+        if (numbering_ != Numbering::Undecided)
+            return true;
         CollectOptions(Cells::Copied);
         std::size_t options = optionCount_;
         while (options > 0 && options_[options - 1].Empty())

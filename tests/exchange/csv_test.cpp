@@ -241,6 +241,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "1~First?$b*a*c**\r\n1~Second?$d*e*f**\r\n",
                 {},
                 false},
+        // Once a number as high as the options says they count from 1, a
+        // later 0 is a fault of its row, not a change for the rows after it.
+        CsvCase{"NumbersOnceToldStayTold",
+                "question,A,B,C,D,answer\nQ1?,a1,b1,c1,d1,4\nQ2?,a2,b2,c2,d2,0\nQ3?,a3,b3,c3,d3,2\n",
+                "1~Q1?$d1*a1*b1*c1**\r\n1~Q3?$b3*a3*c3*d3**\r\n",
+                {"3:17: warning: skipped the question: the correct answer \"0\" names none of the 4 options: give its "
+                 "letter, its number (1 is the first) or its text as written"},
+                false},
         CsvCase{"IndexColumnCountsFromZero",
                 "question,option1,option2,correct_index\nQ?,x,y,1\n",
                 "1~Q?$y*x**\r\n",
