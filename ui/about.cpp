@@ -83,7 +83,7 @@ void TfrmAbout::FormCreate()
         ConnectHandler(desktop, &Timer1, &QTimer::timeout, this, &TfrmAbout::Timer1Timer);
         ConnectHandler(desktop, ui->SpeedButton1, &QAbstractButton::clicked, this, &TfrmAbout::SpeedButton1Click);
         ConnectHandler(desktop, ui->Label12, &QAbstractButton::clicked, this, &TfrmAbout::Label12Click);
-        ConnectHandler(desktop, ui->Label13, &QAbstractButton::clicked, this, [this] { Label13Click(*ui->Label13); });
+        ConnectHandler(desktop, ui->Label13, &QAbstractButton::clicked, this, &TfrmAbout::Label13Click);
 
         // The address shown is the one the handler opens.
         ui->Label12->SetPlainText(QString::fromStdString(MakerEmail));
@@ -205,9 +205,9 @@ void TfrmAbout::Label12Click()
 }
 
 // The address is the link's own text, so what is shown is what opens.
-void TfrmAbout::Label13Click(const QAbstractButton &sender)
+void TfrmAbout::Label13Click()
 {
-    desktop.ShellOpen(sender.text().toStdString());
+    desktop.ShellOpen(ui->Label13->text().toStdString());
 }
 
 void TfrmAbout::Timer1Timer()

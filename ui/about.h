@@ -40,7 +40,7 @@ private:
     void FormClose();
     void SpeedButton1Click();
     void Label12Click();
-    void Label13Click(const QAbstractButton &sender);
+    void Label13Click();
     void Timer1Timer();
 
     void DescribeControls();

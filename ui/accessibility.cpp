@@ -203,12 +203,3 @@ QString NameAfter(const QString &leadIn, const QString &text)
 {
     return leadIn + QLatin1Char(' ') + text;
 }
-
-void ShowHints(QWidget &window)
-{
-    for (QWidget *control : window.findChildren<QWidget *>()) {
-        const QString hint = control->property("hint").toString();
-        if (!hint.isEmpty())
-            control->setToolTip(hint);
-    }
-}

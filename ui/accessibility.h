@@ -52,7 +52,3 @@ public:
 // A name made of the words that stand before a text and the text ("Latest
 // version: 1.0 beta"), a space between.
 QString NameAfter(const QString &leadIn, const QString &text);
-
-// Every control that carries a "hint" text shows it as its tooltip, which a
-// screen reader reads as the control's description.
-void ShowHints(QWidget &window);

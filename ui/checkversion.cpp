@@ -80,21 +80,16 @@ QString ShownHistory(const QString &history)
     return shown;
 }
 
-void SetLabel(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    FitToText(*label); // labels size themselves to their text
-}
-
+// Labels size themselves to their text.
 void SetLabel(QLabel *label, std::string_view text)
 {
-    SetLabel(label, Text(ShownPart(text)));
+    SetFittedText(*label, Text(ShownPart(text)));
 }
 
 // A release date, in the windows' language; compared as it came.
 void SetDateLabel(QLabel *label, std::string_view date)
 {
-    SetLabel(label, ShownDate(Text(ShownPart(date))));
+    SetFittedText(*label, ShownDate(Text(ShownPart(date))));
 }
 
 QFont HistoryFont()
@@ -255,10 +250,10 @@ void TfrmCheckVersion::RunCheck()
     SetLabel(ui->lLAVersion, lines[1]);
 
     if (lines[0] == installedDate && lines[1] == installedVersion) {
-        SetLabel(ui->lWhat, tr("No new version is available!"));
+        SetFittedText(*ui->lWhat, tr("No new version is available!"));
         return;
     }
-    SetLabel(ui->lWhat, tr("A new version is available!"));
+    SetFittedText(*ui->lWhat, tr("A new version is available!"));
     ui->bHistory->setEnabled(true);
     ui->bDownload->setEnabled(true);
     ui->mHistory->setPlainText(ShownHistory(Text(UpToNul(View(Fetch(HistoryUrl()))))));
@@ -266,10 +261,10 @@ void TfrmCheckVersion::RunCheck()
 
 void TfrmCheckVersion::ShowConnectionError()
 {
-    SetLabel(ui->lLADate, tr("Error"));
-    SetLabel(ui->lLAVersion, tr("Error"));
+    SetFittedText(*ui->lLADate, tr("Error"));
+    SetFittedText(*ui->lLAVersion, tr("Error"));
     //: %1 is the update site's name.
-    SetLabel(ui->lWhat, tr("Unable to connect to %1!").arg(site.bareDomain));
+    SetFittedText(*ui->lWhat, tr("Unable to connect to %1!").arg(site.bareDomain));
 }
 
 QByteArray TfrmCheckVersion::Fetch(const QUrl &url)

@@ -144,7 +144,7 @@ void TfrmMain::ApplyFonts()
     ui->lStatus->setPalette(onFooter);
 
     // Labels size themselves to their text: the captions and the custom
-    // count to the form's, the others as each text is set (SetLabelText);
+    // count to the form's, the others as each text is set (SetFittedText);
     // lQuestion keeps its fixed box.
     for (QLabel *label : {ui->Label1, ui->lCustomCount})
         label->adjustSize();
@@ -243,7 +243,6 @@ void TfrmMain::DescribeControls()
     ui->pQuiz->setAccessibleName(tr("Quiz"));
     //: A screen reader's name for the panel with the score.
     ui->pFinished->setAccessibleName(tr("Results"));
-    ShowHints(*this);
 }
 
 void TfrmMain::GuardPanelsAgainstDoubleClicks()

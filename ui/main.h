@@ -86,7 +86,6 @@ private:
     void ClearChosenRow();
     void FocusDifficulty();
     void FocusAnswers();
-    void SetLabelText(QLabel *label, const QString &text);
     TPictureButton &AnswerLabel(int slot) const;
     TPictureButton &AnswerStar(int slot) const;
 

@@ -155,7 +155,7 @@ void TfrmMain::rbEasyClick(int difficulty)
 
 void TfrmMain::tbCustomChange(int position)
 {
-    SetLabelText(ui->lCustomCount, QString::number(position));
+    SetFittedText(*ui->lCustomCount, QString::number(position));
 }
 
 void TfrmMain::bCustomStartClick()
@@ -248,7 +248,7 @@ void TfrmMain::ShowQuestionView()
         //: Where an answer stands among the question's answers, as a screen reader says it: "2 of 4".
         AnswerLabel(slot).setAccessibleDescription(tr("%1 of %2").arg(slot + 1).arg(shownAnswers));
     }
-    SetLabelText(ui->lStatus, tr("Question %1 of %2").arg(view.QuestionNumber).arg(view.QuizLength));
+    SetFittedText(*ui->lStatus, tr("Question %1 of %2").arg(view.QuestionNumber).arg(view.QuizLength));
     // A screen reader says the question, with the status line as its
     // caption, as the focus comes to it with its new text; then "next
     // question >>" is disabled, when it no longer holds the focus.
@@ -288,8 +288,8 @@ void TfrmMain::ShowQuizResult()
     ui->lStatus->hide();
     ui->sbNewQuiz->setEnabled(true);
 
-    SetLabelText(ui->lCorrect, QString::number(result.Correct));
-    SetLabelText(ui->lIncorrect, QString::number(result.Incorrect));
+    SetFittedText(*ui->lCorrect, QString::number(result.Correct));
+    SetFittedText(*ui->lIncorrect, QString::number(result.Incorrect));
     // The figures are read together with their captions.
     ui->lCorrect->setAccessibleName(NameAfter(ui->Label2->text(), ui->lCorrect->text()));
     ui->lIncorrect->setAccessibleName(NameAfter(ui->Label3->text(), ui->lIncorrect->text()));
@@ -414,10 +414,4 @@ void TfrmMain::ClearChosenRow()
 void TfrmMain::FocusDifficulty()
 {
     Difficulties.checkedButton()->setFocus(Qt::OtherFocusReason);
-}
-
-void TfrmMain::SetLabelText(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    FitToText(*label);
 }

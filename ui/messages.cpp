@@ -9,9 +9,9 @@
 
 namespace {
 
-QString Translate(const char *source, int n = -1)
+QString Translate(const char *source)
 {
-    return QCoreApplication::translate("Messages", source, nullptr, n);
+    return QCoreApplication::translate("Messages", source);
 }
 
 // Each kind's message in the windows' language; untranslated, it reads as

@@ -45,13 +45,6 @@ public:
     // bank's texts are plain.
     void SetPlainText(const QString &text);
 
-    // The hover look comes when the mouse moves over the button, or the
-    // keyboard focus comes to it, and stays after it has left, until another
-    // button of the same group takes the hover: the tile crossed last stays
-    // highlighted.
-    void TakeHover();
-    bool HasHover() const { return hover; }
-
     // Drawn as part of another button (an answer's star, of its text): it
     // shows that button's chosen look while that one is checked, and a
     // screen reader finds it within that button rather than on its own.
@@ -75,6 +68,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The hover look comes when the mouse moves over the button, or the
+    // keyboard focus comes to it, and stays after it has left, until another
+    // button of the same group takes the hover: the tile crossed last stays
+    // highlighted.
+    void TakeHover();
+
     Qt::LayoutDirection TextDirection() const;
     Qt::Alignment TextAlignment() const;
     void SetHover(bool hasHover);

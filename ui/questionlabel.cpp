@@ -25,14 +25,9 @@ int PitchOf(const QFont &font)
 
 } // namespace
 
-int TQuestionLabel::LinePitch() const
-{
-    return PitchOf(font());
-}
-
 int TQuestionLabel::HeightFor(int lineCount) const
 {
-    return (lineCount - 1) * LinePitch() + QFontMetrics(font()).height();
+    return (lineCount - 1) * PitchOf(font()) + QFontMetrics(font()).height();
 }
 
 // Lays out the lines whose tops lie within boxHeight; those below the box

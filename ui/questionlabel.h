@@ -22,9 +22,6 @@ class TQuestionLabel : public QLabel
 public:
     using QLabel::QLabel;
 
-    // Distance in pixels from one line's top to the next, in the label's
-    // font.
-    int LinePitch() const;
     // The height that holds lineCount lines in the label's font.
     int HeightFor(int lineCount) const;
     // The font the text is drawn in: the label's, or a smaller size of it.

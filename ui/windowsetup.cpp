@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -119,6 +120,12 @@ void FitToText(QWidget &label)
     const QPoint start = LogicalPlace(label).topLeft();
     label.adjustSize();
     SetLogicalPlace(label, QRect(start, label.size()));
+}
+
+void SetFittedText(QLabel &label, const QString &text)
+{
+    label.setText(text);
+    FitToText(label);
 }
 
 void FitToTextBefore(QWidget &label, int end)

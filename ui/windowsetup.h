@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QLabel;
 class QRect;
 class QWidget;
 
@@ -53,6 +54,8 @@ void SetLogicalPlace(QWidget &control, const QRect &place);
 
 // Sizes a label to its text, keeping the edge its reading starts from.
 void FitToText(QWidget &label);
+// Sets a label's text and sizes the label to it, as FitToText.
+void SetFittedText(QLabel &label, const QString &text);
 
 // While a window is made, before it mirrors: sizes a label to its text,
 // and moves one that would reach past end (a word in another language, a

@@ -166,7 +166,7 @@ void MainWindowAccessibilityTest::whatAScreenReaderFindsInEachState()
                                 .arg(QLatin1String(step.state), presented.join(" | "),
                                      step.presented.join(" | "))));
     }
-    // The hints, which show as no tooltips, are read as descriptions.
+    // The hints, the controls' tooltips, are read as descriptions.
     QCOMPARE(w.Accessible(QStringLiteral("SpeedButton3"))->text(QAccessible::Description),
              QStringLiteral("check for new version"));
     QCOMPARE(w.Accessible(QStringLiteral("rbHard"))->text(QAccessible::Description),
