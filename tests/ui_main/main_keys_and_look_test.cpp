@@ -18,8 +18,11 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -608,11 +611,22 @@ void MainWindowKeysAndLookTest::longQuestionIsDrawnSmallerToFit()
     const QString joined = question->ShownLines().join(QString());
     if (whole) {
         QCOMPARE(joined, QString::fromStdString(text));
-        // The next size up would not have held it.
+        // The next size up would not have held it: laid out in the box's
+        // width, its lines, at least 1.15 em apart (22 pixels at 19), reach
+        // past the box's bottom.
         QFont larger = shown;
         larger.setPixelSize(shown.pixelSize() + 1);
-        const int linesAtLarger = (QFontMetrics(larger).horizontalAdvance(joined) + 744) / 745;
-        QVERIFY(linesAtLarger > 1);
+        QTextLayout layout(joined, larger);
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(wrapping);
+        layout.beginLayout();
+        while (layout.createLine().isValid())
+            layout.lineAt(layout.lineCount() - 1).setLineWidth(question->contentsRect().width());
+        layout.endLayout();
+        const QFontMetrics metrics(larger);
+        const int pitch = std::max(metrics.lineSpacing(), int(std::ceil(larger.pixelSize() * 1.15)));
+        QVERIFY((layout.lineCount() - 1) * pitch + metrics.height() > question->contentsRect().height());
     } else {
         QCOMPARE(shown.pixelSize(), LeastTextPixels);
         QVERIFY(QString::fromStdString(text).startsWith(joined));
