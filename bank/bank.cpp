@@ -102,7 +102,6 @@ void ReadBankBytes(int fd, const BankEncodingSink &begin, const std::function<vo
 void ReadBank(int fd, const BankRecordSink &sink, const BankEncodingSink &told)
 {
     std::optional<BankParser> parser;
-    int ranOutAt = 0;
     try {
         ReadBankBytes(
             fd,
@@ -119,11 +118,10 @@ void ReadBank(int fd, const BankRecordSink &sink, const BankEncodingSink &told)
         // A line longer than memory holds (a device read as a bank, a file
         // of zeros): the line is named once the parser has given back what
         // it held, so that there is room to say so.
-        ranOutAt = parser ? parser->Line() : 1;
+        const int line = parser ? parser->Line() : 1;
         parser.reset();
+        throw BankFileError(VantorError(ErrorKind::OutOfMemoryLoadingBank), line);
     }
-    if (ranOutAt > 0)
-        throw BankFileError(VantorError(ErrorKind::OutOfMemoryLoadingBank), ranOutAt);
 }
 
 void ReadBankFile(const std::string &path, const BankRecordSink &sink, const BankEncodingSink &told)

@@ -119,8 +119,6 @@ public:
 
     // The 1-based line currently being read.
     int Line() const { return line_; }
-    // A control-Z has ended the file.
-    bool Ended() const { return ended_; }
 
 private:
     void TakeLine(std::string_view line);
@@ -132,7 +130,7 @@ private:
     int line_ = 1;
     bool ended_ = false;
     bool started_ = false; // the start of the file, where a mark may be, was seen
-    TextEncoding encoding_;
+    const TextEncoding encoding_;
 };
 
 // Parses a whole bank held in memory.

@@ -47,10 +47,8 @@ void BankParser::TakeLine(std::string_view line)
     pending_.assign(line);
     if (!started_) {
         started_ = true;
-        if (pending_.starts_with(Utf8ByteOrderMark)) {
-            encoding_ = TextEncoding::Utf8;
+        if (pending_.starts_with(Utf8ByteOrderMark))
             pending_.erase(0, Utf8ByteOrderMark.size());
-        }
     }
     if (encoding_ == TextEncoding::Utf8)
         CheckUtf8();
@@ -67,7 +65,6 @@ void BankParser::TakeLine(std::string_view line)
         }
         sink_(std::move(record), BankRecordInfo{line_, answerMarkers, encoding_});
     }
-    pending_.clear();
 }
 
 // The whole line as it stands in the file, notes and carriage returns

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-// A NUL ends a text, as it would in the edit box of the original platform.
+// A NUL ends a text, as it ends a C string: what follows it is never shown.
 std::string_view UpToNul(std::string_view text);
 
 // Cuts a text into lines at CR LF, lone CR or lone LF. A break at the very

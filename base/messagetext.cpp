@@ -23,12 +23,6 @@ bool StartsIsolate(char32_t cp)
     return cp >= 0x2066 && cp <= 0x2068;
 }
 
-// C0 controls, DEL and the C1 controls U+0080 to U+009F.
-bool IsControl(char32_t cp)
-{
-    return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0);
-}
-
 // "\x1b" for a byte or a control, "\u202e" for a character beyond.
 void AppendEscaped(std::string &out, char32_t value)
 {

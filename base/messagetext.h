@@ -25,6 +25,12 @@ std::string PathForMessage(std::string_view path);
 // messages as they are; the bank tool prints them through this.
 std::string TextForMessage(std::string_view text);
 
+// C0 controls, DEL and the C1 controls U+0080 to U+009F.
+constexpr bool IsControl(char32_t cp)
+{
+    return cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
+}
+
 // The invisible characters that change the order in which the text around
 // them is shown: the embeddings and overrides U+202A to U+202E, the isolates
 // U+2066 to U+2069 and the marks U+200E and U+200F.

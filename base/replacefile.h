@@ -61,7 +61,6 @@ public:
     void Commit();
 
 private:
-    void OpenNamed();
     void NameUnnamed();
     void ForgetName();
 

@@ -1,8 +1,6 @@
 #include "base/utf8.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <utility>
 
 namespace {

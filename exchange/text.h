@@ -9,18 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/messagetext.h"
+
 // "U+00E9".
 std::string CodePointName(char32_t cp);
 
 // Characters that show nothing by themselves (combining marks, zero-width
 // and direction marks, odd spaces), which a message must name by number.
 bool IsInvisible(char32_t cp);
-
-// C0 and C1 controls and DEL.
-constexpr bool IsControl(char32_t cp)
-{
-    return cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
-}
 
 // A table of the bytes among chars, to look a byte up in while searching.
 constexpr std::array<bool, 256> ByteTable(std::string_view chars)

@@ -6,7 +6,6 @@
 #include <new>
 #include <string_view>
 #include <system_error>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,8 +37,8 @@ auto Reporting(Step &&step) -> decltype(step())
 // The report replaces the old one whole (FileReplacement), so that whatever
 // stands at its name (a symbolic link, a hard link to the bank, a pipe) is
 // replaced, never written through. It is written anew at every request;
-// of the old report only its permissions carry over, which the user may
-// have set so that others can read it, or cannot.
+// of the old report its mode, owner and access control list carry over,
+// which the user may have set so that others can read it, or cannot.
 class ReportFile
 {
 public:

@@ -47,9 +47,7 @@ private:
 // failed write or close; what was written before the failure is then the
 // report. When memory runs out, throws OutOfMemoryWritingReport and leaves
 // the old report.
-// The bank's texts are Windows-1252 and go in byte for byte, and so does the
-// report when both labels have Windows-1252 bytes; when a label needs more
-// (Polish, Russian), the report is UTF-8 and the bank's texts are converted.
+// Its bytes are ReportEncoder's.
 void WriteAnswerReport(const std::string &path, const std::vector<std::string> &userAnswers,
                        const TQuestionList &bank, const ReportLabels &labels = {});
 

@@ -34,9 +34,8 @@ std::string PicturePath(const std::string &exePath, const std::string &imageName
 std::string ReportFilePath(const std::string &exePath);
 
 // Hands a document path or an address to the desktop's default program;
-// the outcome is not examined. The owner, parameters, directory and show
-// command of the original call have no counterpart on this desktop, so only
-// the file name is passed on. The program's opener is the desktop's
+// the outcome is not examined. Only the file name is passed on: a desktop
+// opener takes no parameters, working folder or window state. The program's opener is the desktop's
 // (app/main.cpp); tests pass one that records.
 using ShellOpener = std::function<void(const std::string &fileName)>;
 
