@@ -42,6 +42,11 @@ std::optional<int> DescriptorNumber(std::string_view digits)
 
 } // namespace
 
+OutputError TemporaryFileError()
+{
+    return OutputError("cannot use a temporary file in " + TemporaryFolder() + ": " + std::strerror(errno));
+}
+
 bool SameFile(const struct stat &one, const struct stat &other)
 {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;

@@ -22,6 +22,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A scratch file in the temporary folder could not be made or written: the
+// error, with errno's reason.
+OutputError TemporaryFileError();
+
 // Whether two statuses are of one file: the same device and inode.
 bool SameFile(const struct stat &one, const struct stat &other);
 // Whether what is written into this file reaches a reader of it: a regular

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "exchange/text.h"
+#include "base/ascii.h"
 #include "base/cp1252.h"
 #include "base/encoding.h"
 #include "base/utf8.h"
@@ -73,12 +74,7 @@ std::string PictureNameFault(std::string_view name)
 
 bool EndsWithJpg(std::string_view name)
 {
-    if (name.size() < 4)
-        return false;
-    std::string ending(name.substr(name.size() - 4));
-    for (char &c : ending)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return ending == ".jpg";
+    return name.size() >= 4 && EqualsCaseless(name.substr(name.size() - 4), ".jpg");
 }
 
 constexpr char32_t ByteOrderMark = 0xFEFF;

@@ -2,8 +2,10 @@
 
 // The bank's side of an import: checks an imported question against what a
 // bank line can hold and encodes it in the bank's encoding, Windows-1252 or
-// UTF-8. What cannot be stored is an error at its place in the input, never
-// a silent change.
+// UTF-8. What cannot be stored is a fault at its place in the input, which
+// skips its question (refuses the file under --strict), never a silent
+// change; the markers that end a bank's fields become look-alikes, with a
+// warning.
 
 #include <algorithm>
 #include <array>

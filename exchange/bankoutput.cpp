@@ -1,7 +1,5 @@
 #include "exchange/bankoutput.h"
 
-#include <cerrno>
-#include <cstring>
 #include <string>
 
 #include <unistd.h>
@@ -12,22 +10,13 @@
 #include "base/output.h"
 #include "base/utf8.h"
 
-namespace {
-
-OutputError TemporaryTrouble()
-{
-    return OutputError("cannot use a temporary file in " + TemporaryFolder() + ": " + std::strerror(errno));
-}
-
-} // namespace
-
 BankOutput::BankOutput(std::optional<TextEncoding> encoding, ByteSink sink)
     : asked_(encoding), sink_(std::move(sink))
 {
     if (!asked_) {
         waiting_ = OpenScratchFile();
         if (!waiting_.IsOpen())
-            throw TemporaryTrouble();
+            throw TemporaryFileError();
     }
 }
 
@@ -42,7 +31,7 @@ void BankOutput::Write(std::string_view lines)
 {
     if (waiting_.IsOpen()) {
         if (!WriteAll(waiting_.Get(), lines))
-            throw TemporaryTrouble();
+            throw TemporaryFileError();
         return;
     }
     if (asked_ == TextEncoding::Utf8)
@@ -101,7 +90,7 @@ bool BankOutput::Windows1252ReadsAsUtf8()
 void BankOutput::ReadWaiting(bool toWindows1252, const std::function<bool(std::string_view)> &take)
 {
     if (::lseek(waiting_.Get(), 0, SEEK_SET) != 0)
-        throw TemporaryTrouble();
+        throw TemporaryFileError();
     LineSplitter lines;
     std::string converted;
     const auto convert = [&converted](std::string_view line) { AppendCp1252(line, converted); };
@@ -115,7 +104,7 @@ void BankOutput::ReadWaiting(bool toWindows1252, const std::function<bool(std::s
         return more = take(block);
     });
     if (!read)
-        throw TemporaryTrouble();
+        throw TemporaryFileError();
     if (more && toWindows1252) {
         converted.clear();
         convert(lines.TakeRest());

@@ -35,8 +35,6 @@ constexpr std::size_t FirstAnswerField = 3;
 constexpr std::string_view HeaderRow = "level,picture,question,answer1,answer2,answer3,answer4,answer5";
 constexpr char Separators[] = {',', ';', '\t'};
 
-constexpr QuestionKind MultipleResponse{"multiple response question", "multiple response questions"};
-
 // The header's names split at separator, quotes and blanks around them
 // removed; enough for a header, whose names hold neither.
 std::vector<std::string_view> HeaderNamesIn(std::string_view line, char separator)

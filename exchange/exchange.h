@@ -89,6 +89,8 @@ inline constexpr QuestionKind QuestionWithoutItsPicture{"question whose picture 
 
 // Questions left out for a fault of their own, such as an empty answer.
 inline constexpr QuestionKind FaultyQuestion{"question with a fault", "questions with faults"};
+// More than one right answer: the bank holds one.
+inline constexpr QuestionKind MultipleResponse{"multiple response question", "multiple response questions"};
 
 // What an import does with a marker character ("$ * # ^ ~") inside a text,
 // which the bank cannot hold.

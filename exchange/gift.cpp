@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/ascii.h"
 #include "base/encoding.h"
 #include "base/utf8.h"
 #include "exchange/giftanswers.h"
@@ -39,10 +40,7 @@ std::optional<std::string> PictureBaseName(std::string_view source)
     std::string name = PercentDecoded(source);
     if (name.size() <= 4 || FirstInvalidUtf8(name) != std::string::npos)
         return std::nullopt;
-    std::string ending = name.substr(name.size() - 4);
-    for (char &c : ending)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (ending != ".jpg")
+    if (!EqualsCaseless(std::string_view(name).substr(name.size() - 4), ".jpg"))
         return std::nullopt;
     name.resize(name.size() - 4);
     return name;

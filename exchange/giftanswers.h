@@ -34,7 +34,7 @@ inline constexpr GiftSkip SkippedNumerical{{"numerical question", "numerical que
 inline constexpr GiftSkip SkippedMatching{{"matching question", "matching questions"}, "a matching question"};
 inline constexpr GiftSkip SkippedShortAnswer{{"short answer question", "short answer questions"},
                                              "a short answer question"};
-inline constexpr GiftSkip SkippedMultipleResponse{{"multiple response question", "multiple response questions"},
+inline constexpr GiftSkip SkippedMultipleResponse{MultipleResponse,
                                                   "a multiple response question (answers with percentage weights)"};
 
 class GiftAnswerBlock

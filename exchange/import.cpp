@@ -41,7 +41,6 @@ bool ReadsAsWindows1252(std::string_view line)
     return beyond * 2 <= ascii;
 }
 
-// Until a file shows its encoding, every line is looked at.
 bool HasByteBeyondAscii(std::string_view line)
 {
     return SkipAscii(line) < line.size();
@@ -90,9 +89,6 @@ void BankImport::TakeLine(std::string_view line)
         reader_->TakeLine(InUtf8(line), line_);
 }
 
-// The line as UTF-8. The first character beyond ASCII settles the input's
-// encoding: UTF-8 when it is well-formed, else Windows-1252 when the line
-// reads as such.
 // The block's whole lines checked at once, which is faster than line by
 // line: in a UTF-8 input, for being UTF-8; before the encoding is known, or
 // in Windows-1252, for being ASCII, the same in every encoding.
@@ -108,6 +104,9 @@ void BankImport::CheckWholeLines(std::string_view block)
         checked_ = lines;
 }
 
+// The line as UTF-8. The first character beyond ASCII settles the input's
+// encoding: UTF-8 when it is well-formed, else Windows-1252 when the line
+// reads as such.
 std::string_view BankImport::InUtf8(std::string_view line)
 {
     if (line.data() >= checked_.data() && line.data() + line.size() <= checked_.data() + checked_.size())

@@ -28,11 +28,6 @@ constexpr std::string_view UnfitInNames = "~^$*#/\\<>:\"|?";
 constexpr std::size_t NameLimit = 200;
 constexpr int MostNumbers = 10000;
 
-std::string Reason()
-{
-    return std::strerror(errno);
-}
-
 // The file's bytes when its size is one of those asked for; the rest are
 // not worth reading.
 std::optional<std::string> ReadIfSized(const std::string &path, std::size_t size, std::size_t otherSize)
@@ -63,11 +58,6 @@ bool Exists(const std::string &path)
     {
     };
     return ::lstat(path.c_str(), &status) == 0;
-}
-
-OutputError AsideTrouble()
-{
-    return OutputError("cannot use a temporary file in " + TemporaryFolder() + ": " + Reason());
 }
 
 } // namespace
@@ -130,9 +120,9 @@ void IncomingPictures::HoldAside(const std::string &name, std::string_view jpeg,
     if (there)
         return;
     if (!aside_.IsOpen() && !(aside_ = OpenScratchFile()).IsOpen())
-        throw AsideTrouble();
+        throw TemporaryFileError();
     if (!WriteAll(aside_.Get(), jpeg))
-        throw AsideTrouble();
+        throw TemporaryFileError();
     asideSize_ += static_cast<off_t>(jpeg.size());
 }
 
@@ -180,7 +170,7 @@ void IncomingPictures::WriteOut(const Held &held)
     const std::string path = folder_ + held.Name + ".jpg";
     std::string jpeg(held.Size, '\0');
     if (::pread(aside_.Get(), jpeg.data(), held.Size, held.Offset) != static_cast<ssize_t>(held.Size))
-        throw AsideTrouble();
+        throw TemporaryFileError();
     if (Exists(path))
         throw OutputError("cannot write " + path + ": a file of that name came into the folder while importing");
     try {
@@ -203,7 +193,7 @@ void IncomingPictures::Commit()
         if (::mkdir(folder_.c_str(), 0777) == 0)
             madeFolder_ = true;
         else if (errno != EEXIST)
-            throw OutputError("cannot make the pictures folder " + folder_ + ": " + Reason());
+            throw OutputError("cannot make the pictures folder " + folder_ + ": " + std::strerror(errno));
         for (const Held &held : held_) {
             if (!held.There)
                 WriteOut(held);

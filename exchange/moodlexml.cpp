@@ -22,6 +22,7 @@
 
 #include <expat.h>
 
+#include "base/ascii.h"
 #include "base/utf8.h"
 #include "exchange/base64.h"
 #include "exchange/html.h"
@@ -98,7 +99,6 @@ constexpr QuestionKind OtherType{"question of a type the question bank cannot ho
                                  "questions of types the question bank cannot hold"};
 // Questions without a type are what another XML of questions reads as.
 constexpr QuestionKind Untyped{"question without a type", "questions without a type", true};
-constexpr QuestionKind MultipleResponse{"multiple response question", "multiple response questions"};
 
 bool IsXmlSpace(char c)
 {
@@ -112,14 +112,6 @@ std::string_view TrimXmlSpace(std::string_view text)
     while (!text.empty() && IsXmlSpace(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-std::string Lowered(std::string_view text)
-{
-    std::string lower(text);
-    for (char &c : lower)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return lower;
 }
 
 const char *AttributeNamed(const XML_Char **attributes, std::string_view name)
@@ -147,7 +139,7 @@ double FractionValue(std::string_view text)
 // <single> says false or 0 (or is empty); converters write "False" too.
 bool IsSingle(std::string_view single)
 {
-    const std::string value = Lowered(TrimXmlSpace(single));
+    const std::string value = AsciiLowered(TrimXmlSpace(single));
     return !(value.empty() || value == "false" || value == "0");
 }
 
@@ -754,7 +746,7 @@ private:
     // A true/false question's answers are written "true" and "false".
     static void NameTruthValue(SourceText &answer)
     {
-        const std::string value = Lowered(answer.Text());
+        const std::string value = AsciiLowered(answer.Text());
         if (value != "true" && value != "false")
             return;
         const SourcePosition at = answer.Start();

@@ -1,7 +1,6 @@
 // vantor-bank check: what the program would complain about in a bank or
 // silently mishandle, its totals, and the quizzes it can serve.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -20,6 +19,7 @@
 #include "base/messagetext.h"
 #include "base/utf8.h"
 #include "commands.h"
+#include "exchange/text.h"
 #include "picture/jpegpicture.h"
 #include "quiz/quiz.h"
 #include "textroom/textroom.h"
@@ -165,9 +165,7 @@ BidiControls BidiControlsIn(std::string_view text)
             ++found.More;
             continue;
         }
-        char code[8];
-        std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(cp));
-        found.First = "U+" + std::string(code) + " (" + std::string(BidiControlName(cp)) + ")";
+        found.First = CodePointName(cp) + " (" + std::string(BidiControlName(cp)) + ")";
     }
     return found;
 }
@@ -379,9 +377,7 @@ private:
             const std::size_t at = FirstInvalidUtf8(text);
             if (at == std::string_view::npos || utf8BeforeStrayByte_.empty())
                 return;
-            char byte[8];
-            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[at]));
-            Warn(info, "byte " + std::string(byte) + " in " + what +
+            Warn(info, "byte " + HexByte(static_cast<unsigned char>(text[at])) + " in " + what +
                            " is not UTF-8, though the letters before it are, so the whole bank is read as "
                            "Windows-1252, where \"" +
                            utf8BeforeStrayByte_ + "\" shows as \"" + Cp1252ToUtf8(utf8BeforeStrayByte_) +
