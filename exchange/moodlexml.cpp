@@ -28,6 +28,7 @@
 #include "exchange/html.h"
 #include "exchange/htmlmarkup.h"
 #include "exchange/reader.h"
+#include "exchange/text.h"
 #include "exchange/writer.h"
 
 namespace {
@@ -590,12 +591,7 @@ private:
         std::string name;
         for (const char c : TrimXmlSpace(name_))
             name += IsXmlSpace(c) ? ' ' : c;
-        if (Utf8Length(name) > NameLimit) {
-            std::size_t at = 0;
-            for (std::size_t count = 0; count < NameLimit && at < name.size(); ++count)
-                at += std::max<std::size_t>(Utf8SequenceLength(name, at), 1);
-            name = name.substr(0, at) + "...";
-        }
+        name = Shortened(name, NameLimit);
         return name.empty() ? std::string() : " (\"" + name + "\")";
     }
 

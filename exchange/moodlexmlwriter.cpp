@@ -7,6 +7,7 @@
 
 #include "base/utf8.h"
 #include "exchange/base64.h"
+#include "exchange/text.h"
 #include "exchange/writer.h"
 
 namespace {
@@ -101,13 +102,7 @@ std::string AddressOf(std::string_view name)
 // picture is named by the picture.
 std::string NameOf(const ExportedQuestion &question)
 {
-    const std::string_view text = question.Question;
-    std::size_t at = 0;
-    for (std::size_t count = 0; at < text.size() && count < NameLength; ++count)
-        at += std::max<std::size_t>(Utf8SequenceLength(text, at), 1);
-    std::string name(text.substr(0, at));
-    if (at < text.size())
-        name += "...";
+    std::string name = Shortened(question.Question, NameLength);
     if (name.empty())
         name = question.Picture.empty() ? "Question" : question.Picture;
     return name;

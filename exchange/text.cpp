@@ -3,6 +3,7 @@
 #include "base/cp1252.h"
 #include "base/utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,14 @@ std::string CodePointName(char32_t cp)
     for (char32_t rest = cp; rest != 0 || digits.size() < 4; rest >>= 4)
         digits.insert(digits.begin(), Digits[rest & 0xF]);
     return "U+" + digits;
+}
+
+std::string Shortened(std::string_view text, std::size_t characters)
+{
+    std::size_t at = 0;
+    for (std::size_t count = 0; at < text.size() && count < characters; ++count)
+        at += std::max<std::size_t>(Utf8SequenceLength(text, at), 1);
+    return at < text.size() ? std::string(text.substr(0, at)) + "..." : std::string(text);
 }
 
 bool IsInvisible(char32_t cp)

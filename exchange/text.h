@@ -14,6 +14,10 @@
 // "U+00E9".
 std::string CodePointName(char32_t cp);
 
+// UTF-8 text cut after its first characters characters, "..." added where
+// it was cut: a question's name from its text.
+std::string Shortened(std::string_view text, std::size_t characters);
+
 // Characters that show nothing by themselves (combining marks, zero-width
 // and direction marks, odd spaces), which a message must name by number.
 bool IsInvisible(char32_t cp);
