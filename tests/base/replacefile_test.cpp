@@ -91,6 +91,7 @@ TEST_P(Replacement, KeptModeComesWithCommit)
     options.KeepAttributes = true;
     FileReplacement file(Path("bank.dat"), options);
     if (Named()) {
+        ASSERT_EQ(Names().size(), 2u); // the bank and its temporary
         for (const std::string &name : Names()) {
             if (name != "bank.dat") {
                 EXPECT_EQ(Mode(name), 0600u) << name;

@@ -19,15 +19,9 @@ const std::string Mark = "\xEF\xBB\xBF";
 ImportRun ImportAs(std::string_view input, std::optional<TextEncoding> encoding,
                    ExchangeFormat format = ExchangeFormat::Csv)
 {
-    ImportRun run;
-    ImportSettings settings = ImportSettingsFor(format);
+    ImportSettings settings = StrictImportSettings(format);
     settings.Encoding = encoding;
-    settings.Strict = true;
-    settings.Markers = MarkerRule::Skip;
-    run.totals = ImportFromBytes(
-        input, settings, [&run](std::string_view bytes) { run.bank += bytes; },
-        [&run](const Diagnostic &diagnostic) { run.findings.push_back(Describe(diagnostic)); });
-    return run;
+    return RunImport(settings, input);
 }
 
 // Enough rows that the bank is copied out of waiting in several blocks,

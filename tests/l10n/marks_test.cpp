@@ -80,6 +80,8 @@ Ink FreeInk(const QFont &font, const QString &letter, qreal density)
     painter.drawText(em, 2 * em, letter);
     painter.end();
     const auto rows = InkedRows(picture, blank);
+    if (!rows)
+        qFatal("%s left no ink", qPrintable(letter));
     const int baseline = qRound(2 * em * density);
     return {baseline - rows->first, rows->second + 1 - baseline};
 }
@@ -280,6 +282,7 @@ void MarksTest::everyMarkIsDrawn()
             whole = free.above + free.below;
         } else {
             const auto spare = text.RowsWithRoom(letter);
+            QVERIFY2(spare, qPrintable(letter));
             whole = spare->second - spare->first + 1;
         }
         const int shown = rows->second - rows->first + 1;

@@ -740,7 +740,6 @@ private slots:
         }
         TestDesktop boxes;
         const TsFile texts = TranslationFile(QStringLiteral("en"));
-        TestDesktop desktop;
         Window w(data, texts, boxes);
         TQuizEngine engine(QuestionList, data.Root(), data.Bank());
         std::optional<QuizRefused> refusal;

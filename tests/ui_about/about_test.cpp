@@ -6,7 +6,6 @@
 #include "tests/support/drawn_artwork.h"
 #include "tests/support/textbox.h"
 
-#include <QFile>
 #include <QFontInfo>
 #include <QFontDatabase>
 #include <QLabel>
@@ -79,9 +78,8 @@ private:
 private slots:
     void initTestCase()
     {
-        const QString face = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
-        if (QFile::exists(face))
-            QFontDatabase::addApplicationFont(face);
+        // fonts-wine, which make installs.
+        QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf")) >= 0);
     }
 
     void cleanupTestCase() { QuestionList.clear(); }
@@ -197,12 +195,11 @@ private slots:
         }
         // In the designed face the fixed texts have their designed sizes and
         // the maker's texts keep to the room the layout gives them.
-        if (QFontInfo(window.font()).family() == QStringLiteral("MS Sans Serif")) {
-            QCOMPARE(TextBox(Child<QLabel>(window, "Label1")).size(), QSize(23, 13));
-            QCOMPARE(TextBox(Child<QLabel>(window, "Label2")).size(), QSize(27, 13));
-            QVERIFY(Child<QLabel>(window, "Label3")->width() <= 166);
-            QVERIFY(Child<QLabel>(window, "Label11")->width() <= 206);
-        }
+        QCOMPARE(QFontInfo(window.font()).family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(TextBox(Child<QLabel>(window, "Label1")).size(), QSize(23, 13));
+        QCOMPARE(TextBox(Child<QLabel>(window, "Label2")).size(), QSize(27, 13));
+        QVERIFY(Child<QLabel>(window, "Label3")->width() <= 166);
+        QVERIFY(Child<QLabel>(window, "Label11")->width() <= 206);
     }
 
     void showCloseAndShowAgain()

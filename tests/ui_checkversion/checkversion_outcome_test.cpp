@@ -353,14 +353,11 @@ private slots:
         const auto dialog = CheckedDialog(desktop, LocalSite(server.port()));
         QCOMPARE(Text(dialog.get(), "lWhat"), NewVersion);
 
-        QElapsedTimer clock;
-        clock.start();
         QTest::mouseClick(Button(dialog.get(), "bHistory"), Qt::LeftButton);
         auto *box = Child<QPlainTextEdit>(dialog.get(), "mHistory");
         QVERIFY(!dialog->grab().isNull());
         box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
         QVERIFY(!dialog->grab().isNull());
-        qInfo("unfolded, shown and scrolled to the end in %lld ms", qlonglong(clock.elapsed()));
         QCOMPARE(dialog->height(), 455);
         QVERIFY(box->isVisible());
 
