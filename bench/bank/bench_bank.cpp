@@ -9,13 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/peakgrowth.h"
 #include "bench/smoke.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,43 +34,13 @@ struct BankCase
     double peakBytes = 0;
 };
 
-// A figure of /proc/self/status in bytes: "VmRSS" now, "VmHWM" the highest
-// since the last reset.
-double StatusBytes(std::string_view field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field) && line[field.size()] == ':')
-            return std::stod(line.substr(field.size() + 1)) * 1024;
-    }
-    return 0;
-}
-
-// Measured in a child process, so that neither other loads nor the memory
-// the heap kept from them count.
+// The most resident memory one load adds, in bytes.
 double LoadPeakBytes(const std::string &path)
 {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return 0;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::ofstream("/proc/self/clear_refs") << "5"; // the highest resident size starts again from now
-        const double before = StatusBytes("VmRSS");
-        TQuestionList list;
-        LoadQuestions(path, list);
-        const double added = StatusBytes("VmHWM") - before;
-        const bool sent = ::write(pipe[1], &added, sizeof added) == sizeof added;
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(pipe[1]);
-    double added = 0;
-    if (child < 0 || ::read(pipe[0], &added, sizeof added) != sizeof added)
-        added = 0;
-    ::close(pipe[0]);
-    if (child > 0)
-        ::waitpid(child, nullptr, 0);
-    return added;
+    return 1024.0 * PeakGrowthKiB([&path] {
+               TQuestionList list;
+               LoadQuestions(path, list);
+           });
 }
 
 void LoadBank(benchmark::State &state, const BankCase *c)

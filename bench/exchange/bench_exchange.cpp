@@ -14,11 +14,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/peakgrowth.h"
 #include "bench/smoke.h"
 #include "bench/timing.h"
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -241,44 +241,6 @@ ImportTotals ImportOnce(const GeneratedInput &input)
     return totals;
 }
 
-long StatusKiB(std::string_view key)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(key))
-            return std::strtol(line.c_str() + key.size(), nullptr, 10);
-    return -1;
-}
-
-// The peak resident memory one import adds, in KiB, measured in a child
-// process; -1 where the system does not say.
-long PeakGrowthKiB(const GeneratedInput &input)
-{
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return -1;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        long growth = -1;
-        const long before = StatusKiB("VmRSS:");
-        // Resets the high-water mark to the current size.
-        if (std::ofstream clear("/proc/self/clear_refs"); clear << "5" && clear.flush()) {
-            ImportOnce(input);
-            growth = StatusKiB("VmHWM:") - before;
-        }
-        [[maybe_unused]] const ssize_t wrote = ::write(pipeFds[1], &growth, sizeof growth);
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    long growth = -1;
-    if (::read(pipeFds[0], &growth, sizeof growth) != sizeof growth)
-        growth = -1;
-    ::close(pipeFds[0]);
-    ::waitpid(child, nullptr, 0);
-    return growth;
-}
-
 void Report(benchmark::State &state, const GeneratedInput &input)
 {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.Bytes()));
@@ -309,7 +271,7 @@ void ImportBenchmark(benchmark::State &state, GeneratedInput *input)
     const double perRun = total / static_cast<double>(state.iterations());
     if (input->lineCountSeconds > 0)
         state.counters["x_line_count"] = perRun / input->lineCountSeconds;
-    state.counters["peak_growth_KiB"] = static_cast<double>(PeakGrowthKiB(*input));
+    state.counters["peak_growth_KiB"] = static_cast<double>(PeakGrowthKiB([input] { ImportOnce(*input); }));
     Report(state, *input);
 }
 
