@@ -1,7 +1,7 @@
 // Every translated text of the windows fits the control that shows it, in
 // every language, at the control's own font, drawn at the screen's density:
 // ctest runs this at 100 % and 200 %, with the faces of fonts-wine and
-// (VANTOR_FIT_FACES=fallback) with those a machine without fonts-wine falls
+// (VANTOR_FACES=fallback) with those a machine without fonts-wine falls
 // back to. The controls keep the places the layout gives them, mirrored in
 // a language read right to left, so a wording too long for its box must be
 // shortened, not the box moved; only the captions, the difficulty buttons
@@ -18,6 +18,7 @@
 #include "ui/main.h"
 #include "ui/windowsetup.h"
 #include "tests/support/mainwindow_driver.h"
+#include "faces.h"
 #include "tests/support/tsfile.h"
 
 #include <QAbstractButton>
@@ -45,11 +46,6 @@ namespace {
 // The room a text needs beside what it meets: a label's neighbour, the
 // edge of its panel, a button's frame.
 constexpr int Gap = 4;
-
-bool WithFallbackFaces()
-{
-    return qEnvironmentVariable("VANTOR_FIT_FACES") == QLatin1String("fallback");
-}
 
 enum class Shown
 {
@@ -483,15 +479,7 @@ class FitTest : public QObject
 
 private slots:
     // Without fonts-wine its folder holds no Tahoma: an empty one stands in.
-    void initTestCase()
-    {
-        if (WithFallbackFaces())
-            RegisterProgramFonts(noWineFonts.path());
-        else
-            RegisterProgramFonts();
-        QCOMPARE(QFontInfo(ProgramFont(11)).family(),
-                 WithFallbackFaces() ? QStringLiteral("DejaVu Sans") : QStringLiteral("Tahoma"));
-    }
+    void initTestCase() { QCOMPARE(RegisterTestFaces(noWineFonts), ExpectedFace()); }
 
     void everyTextFitsItsControl_data()
     {

@@ -11,6 +11,7 @@
 #include "ui/main.h"
 #include "ui/picturebutton.h"
 #include "tests/support/captures.h"
+#include "faces.h"
 #include "tests/support/mainwindow_driver.h"
 
 #include <QAbstractButton>
@@ -169,19 +170,14 @@ class MarksTest : public QObject
     Q_OBJECT
 
 private slots:
-    // With fonts-wine's faces, and (VANTOR_MARKS_FACES=fallback) with those a
+    // With fonts-wine's faces, and (VANTOR_FACES=fallback) with those a
     // machine without it falls back to: an empty folder stands in for it.
     void initTestCase()
     {
         // Without a face for them, the scripts would be drawn as boxes.
         QVERIFY(!QFontDatabase::families(QFontDatabase::Thai).isEmpty());
         QVERIFY(!QFontDatabase::families(QFontDatabase::Devanagari).isEmpty());
-        if (qEnvironmentVariable("VANTOR_MARKS_FACES") == QLatin1String("fallback")) {
-            RegisterProgramFonts(noWineFonts.path());
-            QCOMPARE(QFontInfo(ProgramFont(11)).family(), QStringLiteral("DejaVu Sans"));
-        } else {
-            RegisterProgramFonts();
-        }
+        QCOMPARE(RegisterTestFaces(noWineFonts), ExpectedFace());
     }
 
     void everyMarkIsDrawn_data();
